@@ -1,0 +1,70 @@
+#include "bibliotheque.hpp"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLibrary>
+#include <memory>
+
+namespace {
+
+Bibliotheque bibliotheque;
+std::unique_ptr<QLibrary> fichier;
+
+template <typename Fonction>
+bool Resoudre(QLibrary& lib, const char* nom, std::function<Fonction>& cible, QString* erreur) {
+    auto f = reinterpret_cast<Fonction*>(lib.resolve(nom));
+    if (!f) {
+        if (erreur)
+            *erreur = QStringLiteral("La bibliothèque de simulation « %1 » ne fournit pas le point d'entrée « %2 ».")
+                          .arg(lib.fileName(), QString::fromLatin1(nom));
+        return false;
+    }
+    cible = f;
+    return true;
+}
+
+} // namespace
+
+bool ChargerBibliotheque(const QString& chemin, QString* erreur) {
+    auto lib = std::make_unique<QLibrary>(chemin);
+    if (!lib->load()) {
+        if (erreur)
+            *erreur = QStringLiteral("Impossible de charger la bibliothèque de simulation « %1 ».\n%2")
+                          .arg(chemin, lib->errorString());
+        return false;
+    }
+    Bibliotheque b;
+    bool ok = Resoudre(*lib, "ChargeQuorvale", b.ChargeQuorvale, erreur) &&
+              Resoudre(*lib, "SauveQuorvale", b.SauveQuorvale, erreur) &&
+              Resoudre(*lib, "GetQuorvale", b.GetQuorvale, erreur) &&
+              Resoudre(*lib, "SetQuorvale", b.SetQuorvale, erreur) &&
+              Resoudre(*lib, "ModelesQuorvale", b.ModelesQuorvale, erreur) &&
+              Resoudre(*lib, "ExportData", b.ExportData, erreur) &&
+              Resoudre(*lib, "GetNbReac", b.GetNbReac, erreur) &&
+              Resoudre(*lib, "GetReacNb", b.GetReacNb, erreur) &&
+              Resoudre(*lib, "EvalProposition", b.EvalProposition, erreur) &&
+              Resoudre(*lib, "ResetPop", b.ResetPop, erreur) &&
+              Resoudre(*lib, "ChoixCandidat", b.ChoixCandidat, erreur) &&
+              Resoudre(*lib, "StopSound", b.StopSound, erreur);
+    if (!ok) {
+        lib->unload();
+        return false;
+    }
+    bibliotheque = std::move(b);
+    fichier = std::move(lib);
+    return true;
+}
+
+QString CheminBibliothequeParDefaut() {
+    QString dossier = QCoreApplication::instance() ? QCoreApplication::applicationDirPath()
+                                                   : QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
+    // Build tree: beside the program; installed: the program's own library folder.
+    for (const QString& candidat : {dossier + QLatin1Char('/') + QLatin1String(NomFichierBibliotheque),
+                                    dossier + QStringLiteral("/../lib/quorvale/") + QLatin1String(NomFichierBibliotheque)})
+        if (QFileInfo::exists(candidat))
+            return QFileInfo(candidat).absoluteFilePath();
+    return dossier + QLatin1Char('/') + QLatin1String(NomFichierBibliotheque);
+}
+
+Bibliotheque& Lib() { return bibliotheque; }
+void InstallerBibliotheque(Bibliotheque b) { bibliotheque = std::move(b); }

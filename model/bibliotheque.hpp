@@ -1,0 +1,34 @@
+// The program's only way to the simulation library. The library is loaded by file name at
+// start-up; tests install a scripted one instead.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <functional>
+
+struct Bibliotheque {
+    std::function<int16_t(const char*)> ChargeQuorvale;
+    std::function<int16_t(const char*)> SauveQuorvale;
+    std::function<void(int16_t, int16_t, char*)> GetQuorvale;
+    std::function<void(int16_t, int16_t, const char*)> SetQuorvale;
+    std::function<void()> ModelesQuorvale;
+    std::function<void()> ExportData;
+    std::function<int16_t()> GetNbReac;
+    std::function<int16_t(int16_t)> GetReacNb;
+    std::function<int16_t(int16_t)> EvalProposition;
+    std::function<void()> ResetPop;
+    std::function<int16_t()> ChoixCandidat;
+    std::function<void()> StopSound;
+};
+
+inline constexpr const char* NomFichierBibliotheque = "libquorvale.so";
+
+// Loads the library file and resolves the twelve entry points. On failure, returns false and
+// sets erreur to a French message naming the file (and the missing entry point).
+bool ChargerBibliotheque(const QString& chemin, QString* erreur);
+// The library beside the running program.
+QString CheminBibliothequeParDefaut();
+
+// The library in use; tests replace it.
+Bibliotheque& Lib();
+void InstallerBibliotheque(Bibliotheque b);

@@ -1,0 +1,15 @@
+// The advisers' ready-made policies, over the mirror. They read past values from the library
+// and write lever entries of the mirror only; the levers reach the library at the next step.
+#pragma once
+
+#include <functional>
+
+// Closing the six ministry pages stores their fields first; the window layer registers it.
+void DefinirFermeturePages(std::function<void()> fermer);
+
+void PolitiqueCabinet();    // keep the economy as it is
+void PolitiqueRelance();    // relaunch it
+void PolitiqueStabilite();  // return to the balances
+
+enum class Politique { Maintien, Relance, Rigueur };
+void AppliquerPolitique(Politique p);

@@ -1,0 +1,57 @@
+// The shared routines: the only code that talks to the library about values.
+#pragma once
+
+#include <QString>
+#include <QVector>
+#include <functional>
+
+#include "miroir.hpp"
+
+// --- Number and text forms ---------------------------------------------------------------
+
+// Standard number-to-text form: leading space when not negative, "-" otherwise, "." decimal
+// point, no leading zero before the point, no thousands separator, no trailing zeros.
+QString NombreEnTexte(double x);
+// Leading number of a text: blanks are skipped, a sign, digits, one ".", an exponent;
+// anything else (a comma included) ends it. No number gives 0.
+double NombreEnTete(const QString& texte);
+
+QString VirguleEnPoint(QString texte);
+double Arrondi2(double x);
+void Borner(double min, double& x, double max);
+QString BornerTexte(double min, const QString& texte, double max, const QString& lettre = {});
+double Maxi(double a, double b);
+double Mini(double a, double b);
+QString FormatNombre(const Valeur& x);
+QString FormatNombre(double x);
+// Advisers' rounding with bounds: max above, min below, else Arrondi2.
+double BornerArrondi(double min, double x, double max);
+
+// --- Library reads and writes ------------------------------------------------------------
+
+// Raw text of variable k at period p, as the library wrote it into a 50-space buffer.
+QString TexteBrut(int k, int p);
+Valeur ValeurModele(int k);
+QString TexteModele(int k, int p);
+double ValeurModeleA(int k, int p);
+void EcrireValeur(int k, const Valeur& v);
+void LireModele();
+void EcrireLeviers();
+
+// RelireModele = LireModele, then the ministry pages fill themselves from the fresh mirror.
+// The window layer registers that second half here.
+void RelireModele();
+void DefinirChargementPages(std::function<void()> charger);
+
+// --- History chart data --------------------------------------------------------------------
+
+struct PointHistorique {
+    double valeur;
+    int couleur;    // 4 (red) for a negative value, 1 (blue) otherwise
+    QString annee;  // number-to-text form of the year
+};
+// The 13 past years of variable k, oldest first.
+QVector<PointHistorique> PointsHistorique(int k);
+
+// Sound cues: names are taken, nothing is played.
+void JouerSon(const QString& fichier);

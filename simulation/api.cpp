@@ -1,0 +1,125 @@
+// The C entry points: text in and out, one state per process.
+#include "quorvale.h"
+
+#include <cstring>
+#include <filesystem>
+#include <random>
+
+#include "fichiers.hpp"
+#include "modele.hpp"
+
+namespace {
+
+qv::Etat etat;
+bool graineImposee = false;
+uint64_t graine = 0;
+
+// Cuts a UTF-8 text to fit the caller's buffer without splitting a character.
+void CopierTampon(const std::string& s, char* tampon) {
+    size_t n = std::min(s.size(), static_cast<size_t>(QUORVALE_TAILLE_TAMPON - 1));
+    if (n < s.size())
+        while (n > 0 && (static_cast<unsigned char>(s[n]) & 0xC0) == 0x80)
+            --n;
+    std::memcpy(tampon, s.data(), n);
+    tampon[n] = '\0';
+}
+
+// A text read from the program, cut to a sane length on a character boundary.
+std::string TexteRecu(const char* texte) {
+    std::string s(texte, strnlen(texte, 4096));
+    if (s.size() > 4095)
+        s.resize(4095);
+    return s;
+}
+
+} // namespace
+
+extern "C" {
+
+int16_t ChargeQuorvale(const char* nomFichier) {
+    if (!nomFichier || !qv::NomFichierAcceptable(nomFichier))
+        return 0;
+    std::filesystem::path chemin = nomFichier;
+    bool depart = std::strcmp(nomFichier, "standard.dta") == 0;
+    if (depart && !std::filesystem::exists(chemin)) {
+        auto dossier = qv::DossierDonneesLivrees();
+        if (dossier.empty())
+            return 0;
+        chemin = dossier / nomFichier;
+    }
+    auto lu = qv::ChargerFichier(chemin);
+    if (!lu)
+        return 0;
+    etat = std::move(lu->etat);
+    // A starting state has no generator of its own: each new game draws one.
+    if (lu->depart) {
+        etat.alea.Graine(graineImposee ? graine : std::random_device{}() * 0x100000001ull ^ std::random_device{}());
+        qv::NouvellePartie(etat);
+    }
+    return 1;
+}
+
+int16_t SauveQuorvale(const char* nomFichier) {
+    if (!nomFichier || !qv::NomFichierAcceptable(nomFichier))
+        return 0;
+    return qv::EcrireFichierAtomique(nomFichier, qv::EcrireEtat(etat)) ? 1 : 0;
+}
+
+void GetQuorvale(int16_t index, int16_t periode, char* tampon) {
+    if (!tampon)
+        return;
+    if (!qv::IndexValide(index) || !qv::PeriodeValide(periode)) {
+        tampon[0] = '\0';
+        return;
+    }
+    CopierTampon(qv::EstTexte(index) ? etat.textes[index][periode] : qv::NombreEnTexte(etat.nombres[index][periode]),
+                 tampon);
+}
+
+void SetQuorvale(int16_t index, int16_t periode, const char* texte) {
+    if (!texte || !qv::IndexValide(index) || periode != 0)
+        return;
+    std::string s = TexteRecu(texte);
+    if (qv::EstTexte(index)) {
+        etat.textes[index][0] = s;
+        return;
+    }
+    // The program sends what the player typed: a leading number is enough, garbage is ignored.
+    if (auto x = qv::LireNombre(s))
+        etat.nombres[index][0] = *x;
+}
+
+void ModelesQuorvale(void) {
+    qv::DecalerPeriodes(etat);
+    qv::CalculerAnnee(etat);
+}
+
+void ExportData(void) { qv::EcrireFichierAtomique(qv::NomFichierExport, qv::TexteExport(etat)); }
+
+int16_t GetNbReac(void) { return static_cast<int16_t>(etat.reactions.size()); }
+
+int16_t GetReacNb(int16_t position) {
+    if (position < 1 || static_cast<size_t>(position) > etat.reactions.size())
+        return 0;
+    return etat.reactions[static_cast<size_t>(position) - 1];
+}
+
+int16_t EvalProposition(int16_t equipe) {
+    if (equipe < -1 || equipe > 1)
+        return 0;
+    return qv::EvaluerProposition(etat, equipe);
+}
+
+void ResetPop(void) { qv::ReinitialiserPopularite(etat); }
+
+int16_t ChoixCandidat(void) { return qv::ChoisirCandidat(etat); }
+
+void StopSound(void) {}
+
+void GraineQuorvale(uint64_t g) {
+    graineImposee = true;
+    graine = g;
+    etat.alea.Graine(g);
+}
+
+} // extern "C"

@@ -1,0 +1,52 @@
+// The whole state of a simulated game, as the library keeps it.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "alea.hpp"
+
+namespace qv {
+
+inline constexpr int NbVariables = 195;
+inline constexpr int NbPeriodes = 14;  // 0 = current year, 1..13 = years back
+
+// Indices the library itself relies on.
+namespace var {
+inline constexpr int Annee = 65;
+inline constexpr int RevueDisponible = 66;
+inline constexpr int Legislatives = 67;
+inline constexpr int Presidentielles = 68;
+inline constexpr int Equipe1Gouverne = 109;
+inline constexpr int Equipe1Preside = 110;
+inline constexpr int Equipe2Incomplete = 111;
+inline constexpr int NomPremier1 = 127;
+inline constexpr int NomPremier2 = 128;
+inline constexpr int NomPresident1 = 129;
+inline constexpr int NomPresident2 = 130;
+inline constexpr int RecordNom = 171;
+} // namespace var
+
+constexpr bool EstTexte(int k) { return (k >= 127 && k <= 130) || k == 171; }
+constexpr bool IndexValide(int k) { return k >= 0 && k < NbVariables; }
+constexpr bool PeriodeValide(int p) { return p >= 0 && p < NbPeriodes; }
+
+struct Etat {
+    // nombres[k][p]: numeric value of variable k, p years back (unused for texts).
+    std::array<std::array<double, NbPeriodes>, NbVariables> nombres{};
+    // textes[k][p]: names, only for the text variables.
+    std::array<std::array<std::string, NbPeriodes>, NbVariables> textes{};
+    // Reactions raised by the last computed year, most important first.
+    std::vector<int16_t> reactions;
+    Alea alea;
+
+    double& v(int k, int p = 0) { return nombres[k][p]; }
+    double v(int k, int p = 0) const { return nombres[k][p]; }
+};
+
+// Shifts every variable one year back; period 0 keeps its value as the start of the new year.
+void DecalerPeriodes(Etat& e);
+
+} // namespace qv

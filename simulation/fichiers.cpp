@@ -1,0 +1,432 @@
+#include "fichiers.hpp"
+
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+#include "catalogue.hpp"
+
+namespace qv {
+namespace {
+
+constexpr std::string_view LigneFin = "fin ";
+
+uint64_t Fnv1a(std::string_view s) {
+    uint64_t h = 1469598103934665603ull;
+    for (unsigned char c : s) {
+        h ^= c;
+        h *= 1099511628211ull;
+    }
+    return h;
+}
+
+std::string TexteCite(std::string_view s) {
+    std::string r = "\"";
+    for (char c : s) {
+        if (c == '"' || c == '\\')
+            r += '\\';
+        if (c == '\n')
+            r += "\\n";
+        else
+            r += c;
+    }
+    return r + '"';
+}
+
+// Splits a line into words; a quoted word may hold blanks and escapes.
+std::optional<std::vector<std::string>> Mots(std::string_view ligne) {
+    std::vector<std::string> mots;
+    size_t i = 0;
+    while (i < ligne.size()) {
+        if (ligne[i] == ' ' || ligne[i] == '\t' || ligne[i] == '\r') {
+            ++i;
+            continue;
+        }
+        std::string mot;
+        if (ligne[i] == '"') {
+            ++i;
+            bool ferme = false;
+            while (i < ligne.size()) {
+                char c = ligne[i++];
+                if (c == '"') {
+                    ferme = true;
+                    break;
+                }
+                if (c == '\\') {
+                    if (i >= ligne.size())
+                        return std::nullopt;
+                    char d = ligne[i++];
+                    mot += d == 'n' ? '\n' : d;
+                } else {
+                    mot += c;
+                }
+            }
+            if (!ferme)
+                return std::nullopt;
+            mot.insert(mot.begin(), '\x01'); // marks a quoted word
+        } else {
+            while (i < ligne.size() && ligne[i] != ' ' && ligne[i] != '\t' && ligne[i] != '\r')
+                mot += ligne[i++];
+        }
+        mots.push_back(std::move(mot));
+    }
+    return mots;
+}
+
+bool EstCite(const std::string& mot) { return !mot.empty() && mot[0] == '\x01'; }
+
+std::optional<long long> LireEntier(std::string_view s) {
+    long long n = 0;
+    auto [fin, ec] = std::from_chars(s.data(), s.data() + s.size(), n);
+    if (ec != std::errc() || fin != s.data() + s.size())
+        return std::nullopt;
+    return n;
+}
+
+std::optional<double> LireReel(std::string_view s) {
+    double x = 0;
+    auto [fin, ec] = std::from_chars(s.data(), s.data() + s.size(), x);
+    if (ec != std::errc() || fin != s.data() + s.size() || !std::isfinite(x))
+        return std::nullopt;
+    return x;
+}
+
+bool ReactionValide(long long r) {
+    if (r < 0)
+        return false;
+    long long sujet = r % 100, libelle = r / 100;
+    return sujet >= 1 && sujet <= 73 && sujet != 48 && libelle <= 4;
+}
+
+// One variable line: index, mnemonic (starting state) or nothing (saved game), then 14 values.
+bool LireVariable(const std::vector<std::string>& mots, size_t debut, Etat& e, std::array<bool, NbVariables>& vues) {
+    if (mots.size() != debut + 1 + NbPeriodes)
+        return false;
+    auto k = LireEntier(mots[debut - 1]);
+    if (!k || !IndexValide(static_cast<int>(*k)) || vues[*k])
+        return false;
+    int i = static_cast<int>(*k);
+    vues[i] = true;
+    for (int p = 0; p < NbPeriodes; ++p) {
+        const std::string& mot = mots[debut + 1 + p];
+        if (EstTexte(i)) {
+            if (!EstCite(mot))
+                return false;
+            e.textes[i][p] = mot.substr(1);
+        } else {
+            auto x = EstCite(mot) ? std::nullopt : LireReel(mot);
+            if (!x)
+                return false;
+            e.nombres[i][p] = *x;
+        }
+    }
+    return true;
+}
+
+std::optional<Etat> LireDepart(std::istringstream& flux) {
+    Etat e;
+    std::array<bool, NbVariables> vues{};
+    std::string ligne;
+    while (std::getline(flux, ligne)) {
+        auto mots = Mots(ligne);
+        if (!mots)
+            return std::nullopt;
+        if (mots->empty() || (*mots)[0][0] == '#')
+            continue;
+        // index mnemonic v0 .. v13
+        if (!LireVariable(*mots, 1, e, vues))
+            return std::nullopt;
+    }
+    for (bool vu : vues)
+        if (!vu)
+            return std::nullopt;
+    return e;
+}
+
+std::optional<Etat> LirePartie(std::istringstream& flux) {
+    Etat e;
+    std::array<bool, NbVariables> vues{};
+    bool reactionsVues = false, aleaVu = false;
+    std::string ligne;
+    while (std::getline(flux, ligne)) {
+        auto mots = Mots(ligne);
+        if (!mots || mots->empty())
+            return std::nullopt;
+        const std::string& genre = (*mots)[0];
+        if (genre == "v") {
+            // "v" index "-" v0 .. v13: the dash keeps both formats' columns aligned
+            if (!LireVariable(*mots, 2, e, vues))
+                return std::nullopt;
+        } else if (genre == "r" && !reactionsVues && mots->size() >= 2) {
+            auto n = LireEntier((*mots)[1]);
+            if (!n || *n < 0 || static_cast<size_t>(*n) != mots->size() - 2)
+                return std::nullopt;
+            for (size_t i = 2; i < mots->size(); ++i) {
+                auto r = LireEntier((*mots)[i]);
+                if (!r || !ReactionValide(*r))
+                    return std::nullopt;
+                e.reactions.push_back(static_cast<int16_t>(*r));
+            }
+            reactionsVues = true;
+        } else if (genre == "a" && !aleaVu && mots->size() == 2) {
+            uint64_t s = 0;
+            const std::string& h = (*mots)[1];
+            auto [fin, ec] = std::from_chars(h.data(), h.data() + h.size(), s, 16);
+            if (ec != std::errc() || fin != h.data() + h.size())
+                return std::nullopt;
+            e.alea.s = s;
+            aleaVu = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    for (bool vu : vues)
+        if (!vu)
+            return std::nullopt;
+    if (!reactionsVues || !aleaVu)
+        return std::nullopt;
+    return e;
+}
+
+} // namespace
+
+bool NomFichierAcceptable(std::string_view nom) {
+    if (nom.empty() || nom == "." || nom.find("..") != std::string_view::npos)
+        return false;
+    for (char c : nom)
+        if (c == '/' || c == '\\' || c == ':' || static_cast<unsigned char>(c) < 32)
+            return false;
+    return true;
+}
+
+std::string NombreEnTexte(double x) {
+    if (!std::isfinite(x))
+        return "0";
+    char tampon[64];
+    if (std::fabs(x) < 1e15) {
+        std::snprintf(tampon, sizeof tampon, "%.6f", x);
+        std::string s = tampon;
+        while (!s.empty() && s.back() == '0')
+            s.pop_back();
+        if (!s.empty() && s.back() == '.')
+            s.pop_back();
+        if (s == "-0")
+            s = "0";
+        return s;
+    }
+    std::snprintf(tampon, sizeof tampon, "%.15g", x);
+    return tampon;
+}
+
+std::optional<double> LireNombre(std::string_view texte) {
+    size_t i = 0;
+    while (i < texte.size() && (texte[i] == ' ' || texte[i] == '\t'))
+        ++i;
+    std::string s;
+    if (i < texte.size() && (texte[i] == '-' || texte[i] == '+'))
+        s += texte[i++];
+    bool chiffres = false, point = false;
+    for (; i < texte.size(); ++i) {
+        char c = texte[i];
+        if (c >= '0' && c <= '9') {
+            s += c;
+            chiffres = true;
+        } else if ((c == '.' || c == ',') && !point) {
+            s += '.';
+            point = true;
+        } else {
+            break;
+        }
+    }
+    if (!chiffres)
+        return std::nullopt;
+    if (s[0] == '+')
+        s.erase(0, 1);
+    // A lone leading point (" .5") is the program's own form.
+    size_t signe = s[0] == '-' ? 1 : 0;
+    if (s[signe] == '.')
+        s.insert(signe, "0");
+    if (s.back() == '.')
+        s.pop_back();
+    return LireReel(s);
+}
+
+std::optional<EtatLu> LireEtat(const std::string& contenu) {
+    auto finEntete = contenu.find('\n');
+    if (finEntete == std::string::npos)
+        return std::nullopt;
+    std::string_view entete(contenu.data(), finEntete);
+    if (!entete.empty() && entete.back() == '\r')
+        entete.remove_suffix(1);
+
+    if (entete == EnteteDepart) {
+        std::istringstream flux(contenu.substr(finEntete + 1));
+        if (auto e = LireDepart(flux))
+            return EtatLu{std::move(*e), true};
+        return std::nullopt;
+    }
+    if (entete != EntetePartie)
+        return std::nullopt;
+    // Saved game: the last line carries the checksum of everything before it.
+    if (contenu.back() != '\n')
+        return std::nullopt;
+    auto debutFin = contenu.rfind('\n', contenu.size() - 2);
+    if (debutFin == std::string::npos || debutFin < finEntete)
+        return std::nullopt;
+    std::string_view derniere(contenu.data() + debutFin + 1, contenu.size() - debutFin - 2);
+    if (derniere.substr(0, LigneFin.size()) != LigneFin)
+        return std::nullopt;
+    uint64_t somme = 0;
+    auto chiffres = derniere.substr(LigneFin.size());
+    auto [fin, ec] = std::from_chars(chiffres.data(), chiffres.data() + chiffres.size(), somme, 16);
+    if (ec != std::errc() || fin != chiffres.data() + chiffres.size())
+        return std::nullopt;
+    std::string_view corps(contenu.data(), debutFin + 1);
+    if (Fnv1a(corps) != somme)
+        return std::nullopt;
+    std::istringstream flux(std::string(contenu.data() + finEntete + 1, debutFin - finEntete));
+    if (auto e = LirePartie(flux))
+        return EtatLu{std::move(*e), false};
+    return std::nullopt;
+}
+
+std::optional<EtatLu> ChargerFichier(const std::filesystem::path& chemin) {
+    std::ifstream f(chemin, std::ios::binary);
+    if (!f)
+        return std::nullopt;
+    std::ostringstream contenu;
+    contenu << f.rdbuf();
+    if (f.bad())
+        return std::nullopt;
+    return LireEtat(contenu.str());
+}
+
+std::string EcrireEtat(const Etat& e) {
+    std::string s;
+    s.reserve(64 * 1024);
+    s += EntetePartie;
+    s += '\n';
+    char tampon[40];
+    for (int k = 0; k < NbVariables; ++k) {
+        s += "v ";
+        s += std::to_string(k);
+        s += " -";
+        for (int p = 0; p < NbPeriodes; ++p) {
+            s += ' ';
+            if (EstTexte(k)) {
+                s += TexteCite(e.textes[k][p]);
+            } else {
+                // Shortest form that reads back to the same double.
+                auto [fin, ec] = std::to_chars(tampon, tampon + sizeof tampon, e.nombres[k][p]);
+                s.append(tampon, fin);
+            }
+        }
+        s += '\n';
+    }
+    s += "r " + std::to_string(e.reactions.size());
+    for (int16_t r : e.reactions)
+        s += ' ' + std::to_string(r);
+    s += '\n';
+    auto [fin, ec] = std::to_chars(tampon, tampon + sizeof tampon, e.alea.s, 16);
+    s += "a ";
+    s.append(tampon, fin);
+    s += '\n';
+    auto [fin2, ec2] = std::to_chars(tampon, tampon + sizeof tampon, Fnv1a(s), 16);
+    s += LigneFin;
+    s.append(tampon, fin2);
+    s += '\n';
+    return s;
+}
+
+bool EcrireFichierAtomique(const std::filesystem::path& chemin, const std::string& contenu) {
+    std::filesystem::path temporaire = chemin;
+    temporaire += ".tmp" + std::to_string(::getpid());
+    int fd = ::open(temporaire.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return false;
+    const char* p = contenu.data();
+    size_t reste = contenu.size();
+    bool ok = true;
+    while (reste > 0) {
+        ssize_t n = ::write(fd, p, reste);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            ok = false;
+            break;
+        }
+        p += n;
+        reste -= static_cast<size_t>(n);
+    }
+    if (ok && ::fsync(fd) != 0)
+        ok = false;
+    if (::close(fd) != 0)
+        ok = false;
+    if (ok && std::rename(temporaire.c_str(), chemin.c_str()) != 0)
+        ok = false;
+    if (!ok)
+        ::unlink(temporaire.c_str());
+    return ok;
+}
+
+std::string TexteExport(const Etat& e) {
+    std::string s = "\xEF\xBB\xBF"; // BOM: French spreadsheets then read UTF-8
+    int annee = static_cast<int>(std::lround(e.v(var::Annee)));
+    s += "index;mnémonique;titre";
+    for (int p = NbPeriodes - 1; p >= 0; --p)
+        s += ';' + std::to_string(annee - p);
+    s += "\r\n";
+    auto champ = [](std::string_view t) {
+        std::string r = "\"";
+        for (char c : t) {
+            if (c == '"')
+                r += '"';
+            r += c;
+        }
+        return r + '"';
+    };
+    for (int k = 0; k < NbVariables; ++k) {
+        const auto& fiche = catalogue::Fiche(k);
+        s += std::to_string(k) + ';' + std::string(fiche.mnemonique) + ';' + champ(fiche.titre);
+        for (int p = NbPeriodes - 1; p >= 0; --p) {
+            s += ';';
+            if (EstTexte(k)) {
+                s += champ(e.textes[k][p]);
+            } else {
+                // Decimal comma: the separator a French spreadsheet expects.
+                std::string n = NombreEnTexte(e.nombres[k][p]);
+                for (char& c : n)
+                    if (c == '.')
+                        c = ',';
+                s += n;
+            }
+        }
+        s += "\r\n";
+    }
+    return s;
+}
+
+std::filesystem::path DossierDonneesLivrees() {
+    // Beside the library (build tree: bin/data), or the installed share folder.
+    Dl_info info{};
+    if (dladdr(reinterpret_cast<void*>(&DossierDonneesLivrees), &info) && info.dli_fname) {
+        std::filesystem::path lib = std::filesystem::path(info.dli_fname).parent_path();
+        for (auto candidat : {lib / "data", lib / ".." / ".." / "share" / "quorvale", lib / ".." / "share" / "quorvale"})
+            if (std::filesystem::exists(candidat / "standard.dta"))
+                return candidat;
+    }
+#ifdef QUORVALE_DONNEES_SOURCE
+    return QUORVALE_DONNEES_SOURCE;
+#else
+    return {};
+#endif
+}
+
+} // namespace qv

@@ -1,0 +1,251 @@
+// The entry points as the program sees them: text in, text out, files in the current directory.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+#include "quorvale.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Lire(int k, int p = 0) {
+    char tampon[QUORVALE_TAILLE_TAMPON];
+    std::fill(std::begin(tampon), std::end(tampon), ' ');
+    GetQuorvale(static_cast<int16_t>(k), static_cast<int16_t>(p), tampon);
+    return tampon;
+}
+
+std::vector<std::string> ToutLire() {
+    std::vector<std::string> v;
+    for (int k = 0; k < 195; ++k)
+        for (int p = 0; p < 14; ++p)
+            v.push_back(Lire(k, p));
+    v.push_back(std::to_string(GetNbReac()));
+    for (int i = 1; i <= GetNbReac(); ++i)
+        v.push_back(std::to_string(GetReacNb(static_cast<int16_t>(i))));
+    return v;
+}
+
+std::string Contenu(const fs::path& f) {
+    std::ifstream in(f, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void Ecrire(const fs::path& f, const std::string& s) {
+    std::ofstream out(f, std::ios::binary);
+    out << s;
+}
+
+// Each test runs in a folder of its own, the game folder of the library.
+class Api : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ancien = fs::current_path();
+        dossier = fs::temp_directory_path() / ("quorvale-api-" + std::to_string(::getpid()) + "-" +
+                                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dossier);
+        fs::create_directories(dossier);
+        fs::current_path(dossier);
+        GraineQuorvale(1234);
+        ASSERT_EQ(ChargeQuorvale("standard.dta"), 1);
+    }
+    void TearDown() override {
+        fs::current_path(ancien);
+        fs::permissions(dossier, fs::perms::owner_all, fs::perm_options::add);
+        fs::remove_all(dossier);
+    }
+    fs::path ancien, dossier;
+};
+
+} // namespace
+
+TEST_F(Api, StartingStateIs1989WithThirteenYearsOfHistory) {
+    EXPECT_EQ(Lire(65), "1989");
+    for (int p = 1; p <= 13; ++p)
+        EXPECT_EQ(Lire(65, p), std::to_string(1989 - p));
+    EXPECT_EQ(Lire(67), "1993");
+    EXPECT_EQ(Lire(68), "1995");
+    EXPECT_EQ(Lire(52), "9.6");
+}
+
+TEST_F(Api, SetThenGetRoundTrips) {
+    struct Cas {
+        int index;
+        const char* ecrit;
+        const char* lu;
+    } cas[] = {
+        {57, " 9.5", "9.5"}, {57, "-1.25", "-1.25"}, {57, "7,75", "7.75"}, {45, " 5500", "5500"},
+        {57, " .5", "0.5"},  {51, "6.2abc", "6.2"},  {127, "Éloïse Martin", "Éloïse Martin"}, {128, "", ""},
+    };
+    for (const auto& c : cas) {
+        SetQuorvale(static_cast<int16_t>(c.index), 0, c.ecrit);
+        EXPECT_EQ(Lire(c.index), c.lu) << c.ecrit;
+    }
+    // Garbage leaves the previous value; past periods are not written.
+    SetQuorvale(57, 0, "abc");
+    EXPECT_EQ(Lire(57), "0.5");
+    std::string avant = Lire(57, 1);
+    SetQuorvale(57, 1, " 99");
+    EXPECT_EQ(Lire(57, 1), avant);
+}
+
+TEST_F(Api, OutOfRangeIndicesAndPeriodsAreHarmless) {
+    auto avant = ToutLire();
+    for (auto [k, p] : std::vector<std::pair<int, int>>{{-1, 0}, {195, 0}, {32767, 0}, {-32768, 0}, {0, 14}, {0, -1}, {194, 99}}) {
+        EXPECT_EQ(Lire(k, p), "");
+        SetQuorvale(static_cast<int16_t>(k), static_cast<int16_t>(p), " 1");
+    }
+    EXPECT_EQ(GetReacNb(0), 0);
+    EXPECT_EQ(GetReacNb(-5), 0);
+    EXPECT_EQ(GetReacNb(static_cast<int16_t>(GetNbReac() + 1)), 0);
+    EXPECT_EQ(ToutLire(), avant);
+}
+
+TEST_F(Api, LongNameIsCutOnACharacterBoundary) {
+    std::string nom;
+    for (int i = 0; i < 30; ++i)
+        nom += "é";  // 2 bytes each
+    SetQuorvale(129, 0, nom.c_str());
+    char tampon[QUORVALE_TAILLE_TAMPON + 8];
+    std::fill(std::begin(tampon), std::end(tampon), 'X');
+    GetQuorvale(129, 0, tampon);
+    std::string lu = tampon;
+    EXPECT_EQ(lu.size(), 48u);
+    EXPECT_EQ(lu, nom.substr(0, 48));
+    EXPECT_EQ(tampon[QUORVALE_TAILLE_TAMPON], 'X');  // nothing beyond the 50 bytes
+}
+
+TEST_F(Api, SaveThenLoadGivesTheSameStateAndTheSameFuture) {
+    SetQuorvale(127, 0, "Premier « un »");
+    SetQuorvale(57, 0, " 8.25");
+    ModelesQuorvale();
+    ASSERT_EQ(SauveQuorvale("partie.qvr"), 1);
+    auto sauve = ToutLire();
+    ModelesQuorvale();
+    ModelesQuorvale();
+    auto suite = ToutLire();
+
+    ASSERT_EQ(ChargeQuorvale("partie.qvr"), 1);
+    EXPECT_EQ(ToutLire(), sauve);
+    ModelesQuorvale();
+    ModelesQuorvale();
+    EXPECT_EQ(ToutLire(), suite);
+}
+
+TEST_F(Api, BadFilesAreRefusedAndLeaveTheStateUntouched) {
+    ASSERT_EQ(SauveQuorvale("bonne.qvr"), 1);
+    const std::string bon = Contenu("bonne.qvr");
+    SetQuorvale(57, 0, " 3.5");
+    auto avant = ToutLire();
+
+    std::string retourne = bon;
+    retourne[bon.size() / 2] ^= 0x04;
+    std::string nan = bon;
+    nan.replace(nan.find("\nv 57 - ") + 8, 1, "nan ");
+    struct Cas {
+        const char* nom;
+        std::string contenu;
+    } cas[] = {
+        {"tronquee.qvr", bon.substr(0, bon.size() / 3)},
+        {"coupee.qvr", bon.substr(0, bon.size() - 2)},
+        {"retournee.qvr", retourne},
+        {"vide.qvr", ""},
+        {"etrangere.qvr", "PK\x03\x04 not a game at all\n"},
+        {"nombre.qvr", nan},
+    };
+    for (const auto& c : cas) {
+        Ecrire(c.nom, c.contenu);
+        EXPECT_EQ(ChargeQuorvale(c.nom), 0) << c.nom;
+        EXPECT_EQ(ToutLire(), avant) << c.nom;
+    }
+    EXPECT_EQ(ChargeQuorvale("absente.qvr"), 0);
+    for (const char* nom : {"../bonne.qvr", "/tmp/bonne.qvr", "sous/bonne.qvr", "..", "", "a\\b.qvr"}) {
+        EXPECT_EQ(ChargeQuorvale(nom), 0) << nom;
+        EXPECT_EQ(SauveQuorvale(nom), 0) << nom;
+    }
+    EXPECT_EQ(ToutLire(), avant);
+}
+
+TEST_F(Api, FailedSaveKeepsThePreviousFile) {
+    ASSERT_EQ(SauveQuorvale("partie.qvr"), 1);
+    const std::string ancienne = Contenu("partie.qvr");
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root writes into read-only folders";
+    fs::permissions(dossier, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    SetQuorvale(57, 0, " 12");
+    EXPECT_EQ(SauveQuorvale("partie.qvr"), 0);
+    fs::permissions(dossier, fs::perms::owner_all, fs::perm_options::add);
+    EXPECT_EQ(Contenu("partie.qvr"), ancienne);
+    EXPECT_EQ(ChargeQuorvale("partie.qvr"), 1);
+}
+
+TEST_F(Api, SaveOverADirectoryFailsWithoutDamage) {
+    // Another way a save can fail, and one that root cannot bypass.
+    fs::create_directory("dossier.qvr");
+    fs::create_directory("dossier.qvr/plein");
+    EXPECT_EQ(SauveQuorvale("dossier.qvr"), 0);
+    EXPECT_TRUE(fs::is_directory("dossier.qvr/plein"));
+    for (const auto& f : fs::directory_iterator("."))
+        EXPECT_EQ(f.path().filename().string().find(".tmp"), std::string::npos) << f.path();
+}
+
+TEST_F(Api, ModelRunAdvancesTheYearAndKeepsTheLevers) {
+    SetQuorvale(57, 0, " 11.5");
+    SetQuorvale(17, 0, " 10");
+    std::string smic = Lire(45);
+    ModelesQuorvale();
+    EXPECT_EQ(Lire(65), "1990");
+    EXPECT_EQ(Lire(65, 1), "1989");
+    EXPECT_EQ(Lire(17), "10");
+    EXPECT_EQ(Lire(57, 1), "11.5");
+    EXPECT_EQ(Lire(45, 1), smic);
+}
+
+TEST_F(Api, ExportIsASemicolonSpreadsheetWithAllVariables) {
+    ExportData();
+    std::ifstream in("quorvale.out", std::ios::binary);
+    ASSERT_TRUE(in);
+    std::vector<std::string> lignes;
+    for (std::string l; std::getline(in, l);)
+        lignes.push_back(l);
+    ASSERT_EQ(lignes.size(), 196u);
+    EXPECT_EQ(lignes[0].substr(0, 3), "\xEF\xBB\xBF");
+    EXPECT_NE(lignes[0].find(";1976;1977;"), std::string::npos);
+    EXPECT_NE(lignes[0].find(";1989"), std::string::npos);
+    EXPECT_EQ(lignes[1].rfind("0;agvo;\"Age minimum pour voter (années)\";", 0), 0u);
+    EXPECT_EQ(lignes[66].rfind("65;année;\"\";1976;", 0), 0u);
+    // 14 values after index, mnemonic and title
+    EXPECT_EQ(std::count(lignes[53].begin(), lignes[53].end(), ';'), 16);
+}
+
+TEST_F(Api, RandomBytesNeverCrashTheLoader) {
+    std::mt19937 gen(7);
+    ASSERT_EQ(SauveQuorvale("base.qvr"), 1);
+    std::string base = Contenu("base.qvr");
+    auto avant = ToutLire();
+    for (int essai = 0; essai < 200; ++essai) {
+        std::string s = base;
+        int n = 1 + static_cast<int>(gen() % 8);
+        for (int i = 0; i < n; ++i)
+            s[gen() % s.size()] = static_cast<char>(gen());
+        if (gen() % 3 == 0)
+            s.resize(gen() % s.size());
+        Ecrire("bruit.qvr", s);
+        if (ChargeQuorvale("bruit.qvr") == 1) {
+            ASSERT_EQ(s, base);  // only an unchanged file may load
+            avant = ToutLire();
+        }
+        ASSERT_EQ(ToutLire(), avant);
+    }
+}

@@ -1,0 +1,113 @@
+// The library's own text forms and the starting-state format.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "fichiers.hpp"
+
+using namespace qv;
+
+TEST(Fichiers, NumbersAsTheEntryPointsGiveThem) {
+    struct Cas {
+        double x;
+        const char* texte;
+    } cas[] = {{0, "0"},          {-0.0, "0"},        {1989, "1989"},          {9.6, "9.6"},
+               {-0.25, "-0.25"},  {2.346, "2.346"},   {1e-9, "0"},             {123456789.5, "123456789.5"},
+               {1e20, "1e+20"},   {NAN, "0"},         {-1234.125, "-1234.125"}};
+    for (const auto& c : cas)
+        EXPECT_EQ(NombreEnTexte(c.x), c.texte) << c.x;
+    EXPECT_LE(NombreEnTexte(-1.7976931348623157e308).size(), 49u);
+}
+
+TEST(Fichiers, NumbersAsTheProgramSendsThem) {
+    struct Cas {
+        const char* texte;
+        std::optional<double> x;
+    } cas[] = {{" 12.5", 12.5}, {"-3", -3.0},  {" .5", 0.5}, {"-.25", -0.25}, {"3,456", 3.456},
+               {"7abc", 7.0},   {"  +4", 4.0}, {"abc", {}},  {"", {}},        {" - ", {}},
+               {"5.", 5.0}};
+    for (const auto& c : cas)
+        EXPECT_EQ(LireNombre(c.texte), c.x) << c.texte;
+}
+
+TEST(Fichiers, OnlyPlainNamesOfTheCurrentDirectory) {
+    for (const char* bon : {"standard.dta", "partie-1.qvr", "a_b.qvr", "quorvale.out"})
+        EXPECT_TRUE(NomFichierAcceptable(bon)) << bon;
+    for (const char* mauvais : {"", ".", "..", "../x.qvr", "a/b", "/etc/passwd", "x..qvr", "c:x", "a\\b", "a\nb"})
+        EXPECT_FALSE(NomFichierAcceptable(mauvais)) << mauvais;
+}
+
+namespace {
+
+std::string Depart(int sauf = -1, int double_ = -1, const char* ligne57 = nullptr) {
+    std::string s = std::string(EnteteDepart) + "\n# commentaire\n\n";
+    for (int k = 0; k < NbVariables; ++k) {
+        if (k == sauf)
+            continue;
+        for (int fois = 0; fois < (k == double_ ? 2 : 1); ++fois) {
+            if (k == 57 && ligne57) {
+                s += ligne57;
+                s += '\n';
+                continue;
+            }
+            s += std::to_string(k) + " - ";
+            for (int p = 0; p < NbPeriodes; ++p)
+                s += EstTexte(k) ? "\"Nom \\\"cité\\\"\" " : std::to_string(k * 100 + p) + " ";
+            s += '\n';
+        }
+    }
+    return s;
+}
+
+} // namespace
+
+TEST(Fichiers, StartingStateIsReadWhole) {
+    auto lu = LireEtat(Depart());
+    ASSERT_TRUE(lu);
+    EXPECT_TRUE(lu->depart);
+    EXPECT_EQ(lu->etat.v(57, 3), 5703);
+    EXPECT_EQ(lu->etat.textes[127][13], "Nom \"cité\"");
+    EXPECT_TRUE(lu->etat.reactions.empty());
+}
+
+TEST(Fichiers, StartingStateWithAFaultIsRefused) {
+    const std::string court = "57 tint 1 2 3";
+    const std::string texte = "57 tint 1 2 3 4 5 6 7 8 9 10 11 12 13 \"x\"";
+    const std::string infini = "57 tint 1 2 3 4 5 6 7 8 9 10 11 12 13 inf";
+    const std::string ouvert = "57 tint 1 2 3 4 5 6 7 8 9 10 11 12 13 \"x";
+    EXPECT_FALSE(LireEtat(Depart(42)));          // a variable missing
+    EXPECT_FALSE(LireEtat(Depart(-1, 42)));      // a variable twice
+    EXPECT_FALSE(LireEtat(Depart(-1, -1, court.c_str())));
+    EXPECT_FALSE(LireEtat(Depart(-1, -1, texte.c_str())));
+    EXPECT_FALSE(LireEtat(Depart(-1, -1, infini.c_str())));
+    EXPECT_FALSE(LireEtat(Depart(-1, -1, ouvert.c_str())));
+    EXPECT_FALSE(LireEtat("QUORVALE ETAT 2\n"));
+    EXPECT_FALSE(LireEtat(""));
+}
+
+TEST(Fichiers, SavedGameKeepsEveryBit) {
+    auto lu = LireEtat(Depart());
+    ASSERT_TRUE(lu);
+    Etat e = lu->etat;
+    e.v(10, 2) = 0.1 + 0.2;
+    e.v(11, 13) = -1e-300;
+    e.textes[171][0] = "ligne\navec \\ et \"";
+    e.reactions = {101, 4, 273, 70};
+    e.alea.Graine(99);
+    e.alea.Suivant();
+    auto relu = LireEtat(EcrireEtat(e));
+    ASSERT_TRUE(relu);
+    EXPECT_FALSE(relu->depart);
+    EXPECT_EQ(relu->etat.nombres, e.nombres);
+    EXPECT_EQ(relu->etat.textes, e.textes);
+    EXPECT_EQ(relu->etat.reactions, e.reactions);
+    EXPECT_EQ(relu->etat.alea.s, e.alea.s);
+}
+
+TEST(Fichiers, SavedGameWithAnImpossibleReactionIsRefused) {
+    Etat e = LireEtat(Depart())->etat;
+    for (int16_t r : {48, 0, 74, 548, -1}) {
+        e.reactions = {r};
+        EXPECT_FALSE(LireEtat(EcrireEtat(e))) << r;
+    }
+}
