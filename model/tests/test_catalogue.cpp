@@ -1,0 +1,43 @@
+// The variable table against the conventions the windows rely on.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "catalogue.hpp"
+
+using namespace catalogue;
+
+TEST(Catalogue, EveryVariableOnceWithItsKind) {
+    auto toutes = Toutes();
+    std::set<std::string_view> mnemoniques;
+    for (int k = 0; k < NbVariables; ++k) {
+        const Variable& v = toutes[k];
+        EXPECT_EQ(v.index, k);
+        EXPECT_EQ(v.genre == Genre::Texte, EstTexte(k)) << k;
+        // A mnemonic names one variable only.
+        if (!v.mnemonique.empty())
+            EXPECT_TRUE(mnemoniques.insert(v.mnemonique).second) << v.mnemonique;
+        // The history grid has a titled row for each economic variable but the stock index.
+        EXPECT_EQ(!v.titre.empty(), k <= 62 && k != 1) << k;
+    }
+    for (int k : {66, 109, 110, 111, 131, 132, 133, 134, 139, 144})
+        EXPECT_EQ(Fiche(k).genre, Genre::Drapeau) << k;
+    EXPECT_EQ(Fiche(65).mnemonique, "année");
+    EXPECT_EQ(Fiche(52).titre, "Taux de chômage (%)");
+}
+
+TEST(Catalogue, LeversAreDistinctNumbersWrittenByThePages) {
+    std::set<int> vus;
+    for (int16_t k : Leviers) {
+        EXPECT_TRUE(vus.insert(k).second) << k;
+        EXPECT_NE(Fiche(k).genre, Genre::Texte) << k;
+        EXPECT_TRUE(Fiche(k).ecrivains & Levier) << k;
+    }
+    int marques = 0;
+    for (const auto& v : Toutes())
+        marques += (v.ecrivains & Levier) ? 1 : 0;
+    EXPECT_EQ(marques, 43);
+    EXPECT_EQ(Leviers.front(), 17);
+    EXPECT_EQ(Leviers[25], 9);
+    EXPECT_EQ(Leviers.back(), 192);
+}
