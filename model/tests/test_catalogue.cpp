@@ -15,8 +15,9 @@ TEST(Catalogue, EveryVariableOnceWithItsKind) {
         EXPECT_EQ(v.index, k);
         EXPECT_EQ(v.genre == Genre::Texte, EstTexte(k)) << k;
         // A mnemonic names one variable only.
-        if (!v.mnemonique.empty())
+        if (!v.mnemonique.empty()) {
             EXPECT_TRUE(mnemoniques.insert(v.mnemonique).second) << v.mnemonique;
+        }
         // The history grid has a titled row for each economic variable but the stock index.
         EXPECT_EQ(!v.titre.empty(), k <= 62 && k != 1) << k;
     }
