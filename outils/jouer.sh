@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Builds the game (optimised) and starts it.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+outils/dependances.sh
+cmake --preset release >/dev/null
+cmake --build --preset release
+exec build/release/bin/quorvale "$@"
