@@ -157,32 +157,42 @@ int Ecart(QRgb a, QRgb b)
     return r * r + v * v + bl * bl;
 }
 
-// A colour off the palette becomes an ordered dither of the two palette
-// colours that mix closest to it: an artist may paint shades and gradients.
+// A colour off the palette becomes an ordered dither of two palette colours:
+// an artist may paint shades and gradients. A colour that is an exact mix of
+// two (in sixteenths) keeps those two; any other takes the closest mix.
 struct Trame {
     QRgb fond, point;
     int part; // sixteenths of `point`
 };
 
+QRgb Melange(QRgb a, QRgb b, int n)
+{
+    return qRgb((qRed(a) * (16 - n) + qRed(b) * n) / 16, (qGreen(a) * (16 - n) + qGreen(b) * n) / 16,
+                (qBlue(a) * (16 - n) + qBlue(b) * n) / 16);
+}
+
 Trame TrameDe(QRgb c)
 {
-    Trame meilleure{Vga[0], Vga[0], 0};
+    Trame exacte{}, proche{};
+    long long durete = std::numeric_limits<long long>::max();
     long long ecartMin = std::numeric_limits<long long>::max();
     for (std::size_t i = 0; i < Vga.size(); ++i)
         for (std::size_t j = i; j < Vga.size(); ++j)
             for (int n = 0; n <= 16; ++n) {
                 const QRgb a = Vga[i], b = Vga[j];
-                const QRgb m = qRgb((qRed(a) * (16 - n) + qRed(b) * n) / 16,
-                                    (qGreen(a) * (16 - n) + qGreen(b) * n) / 16,
-                                    (qBlue(a) * (16 - n) + qBlue(b) * n) / 16);
+                const int ecart = Ecart(c, Melange(a, b, n));
+                if (ecart <= 3 && Ecart(a, b) < durete) {
+                    durete = Ecart(a, b);
+                    exacte = {a, b, n};
+                }
                 // Harsh pairs such as black and white are kept for true greys.
-                const long long e = 4LL * Ecart(c, m) + Ecart(a, b) / 8;
+                const long long e = 4LL * ecart + Ecart(a, b) / 8;
                 if (e < ecartMin) {
                     ecartMin = e;
-                    meilleure = {a, b, n};
+                    proche = {a, b, n};
                 }
             }
-    return meilleure;
+    return durete != std::numeric_limits<long long>::max() ? exacte : proche;
 }
 
 void VersPalette(QImage& image, bool detoure)
