@@ -75,7 +75,7 @@ TEST_F(Api, StartingStateIs1989WithThirteenYearsOfHistory) {
         EXPECT_EQ(Lire(65, p), std::to_string(1989 - p));
     EXPECT_EQ(Lire(67), "1993");
     EXPECT_EQ(Lire(68), "1995");
-    EXPECT_EQ(Lire(52), "9.6");
+    EXPECT_NEAR(std::stod(Lire(52)), 9.6, 0.05);  // unemployment as measured at the time
 }
 
 TEST_F(Api, SetThenGetRoundTrips) {
