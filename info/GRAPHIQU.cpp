@@ -1,0 +1,85 @@
+#include "GRAPHIQU.hpp"
+
+#include <QBarCategoryAxis>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QStackedBarSeries>
+#include <QValueAxis>
+
+#include "bandeau.hpp"
+#include "ecrans.hpp"
+#include "twips.hpp"
+
+QColor CouleurPoint(int code) { return code == 4 ? QColor(0x80, 0x00, 0x00) : QColor(0x00, 0x00, 0x80); }
+
+Graphique::Graphique() : Fenetre(QStringLiteral("Graphique"), Cadre::DialogueAvecMenu, {6255, 3360}) {
+    setWindowTitle(QStringLiteral("Graphique - "));
+    graphe = new QChart;
+    graphe->legend()->hide();
+    graphe->setAnimationOptions(QChart::NoAnimation);
+    graphe->setMargins(QMargins(4, 4, 4, 4));
+    auto* vue = new QChartView(graphe, this);
+    vue->setObjectName(QStringLiteral("Graph1"));
+    vue->setRenderHint(QPainter::Antialiasing);
+    vue->setGeometry(0, 0, width(), height() - Twips(375));
+    AjouterBandeauStandard(this);
+    PlacerTwips(this, 3000, 480);
+}
+
+void Graphique::Remplir(const QString& titre, const QString& unite, const QVector<PointHistorique>& points) {
+    setWindowTitle(titre);
+    graphe->setTitle(unite);
+    graphe->removeAllSeries();
+    for (QAbstractAxis* axe : graphe->axes())
+        graphe->removeAxis(axe);
+
+    // One bar per year; a stacked pair lets each bar take the colour of its sign.
+    auto* positifs = new QBarSet(QStringLiteral("positif"));
+    auto* negatifs = new QBarSet(QStringLiteral("négatif"));
+    positifs->setColor(CouleurPoint(1));
+    negatifs->setColor(CouleurPoint(4));
+    positifs->setBorderColor(CouleurPoint(1));
+    negatifs->setBorderColor(CouleurPoint(4));
+    QStringList annees;
+    double bas = 0, haut = 0;
+    for (const PointHistorique& p : points) {
+        *positifs << (p.couleur == 4 ? 0.0 : p.valeur);
+        *negatifs << (p.couleur == 4 ? p.valeur : 0.0);
+        annees << p.annee;
+        bas = std::min(bas, p.valeur);
+        haut = std::max(haut, p.valeur);
+    }
+    auto* serie = new QStackedBarSeries;
+    serie->append(positifs);
+    serie->append(negatifs);
+    serie->setBarWidth(0.7);
+    graphe->addSeries(serie);
+
+    auto* x = new QBarCategoryAxis;
+    x->append(annees);
+    QFont petite = x->labelsFont();
+    petite.setPointSizeF(7);
+    x->setLabelsFont(petite);
+    graphe->addAxis(x, Qt::AlignBottom);
+    serie->attachAxis(x);
+    auto* y = new QValueAxis;
+    if (bas == haut)
+        haut = bas + 1;
+    y->setRange(bas, haut);
+    y->applyNiceNumbers();
+    y->setLabelsFont(petite);
+    graphe->addAxis(y, Qt::AlignLeft);
+    serie->attachAxis(y);
+}
+
+Graphique* GrapheHistorique(int k, const QString& titre, const QString& unite) {
+    auto* g = qobject_cast<Graphique*>(Ecran(QStringLiteral("Graphique")));
+    if (!g) {
+        g = new Graphique;
+        EnregistrerEcran(QStringLiteral("Graphique"), g);
+    }
+    g->Remplir(titre, unite, PointsHistorique(k));
+    MontrerDevant(g);
+    return g;
+}

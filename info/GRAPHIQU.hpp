@@ -1,0 +1,24 @@
+// Graphique: the last thirteen years of one model variable, as bars.
+#pragma once
+
+#include "fenetre.hpp"
+#include "routines.hpp"
+
+class QChart;
+
+class Graphique : public Fenetre {
+    Q_OBJECT
+public:
+    Graphique();
+    void Remplir(const QString& titre, const QString& unite, const QVector<PointHistorique>& points);
+    QChart* Graph1() const { return graphe; }
+
+private:
+    QChart* graphe;
+};
+
+// Fills the one chart window with variable k (caption titre, unit text unite) and shows it.
+Graphique* GrapheHistorique(int k, const QString& titre, const QString& unite);
+
+// The 16-colour palette's colours of the chart's points: 1 blue, 4 red.
+QColor CouleurPoint(int code);

@@ -1,0 +1,84 @@
+#include "HISTORIQ.hpp"
+
+#include <QHeaderView>
+#include <QTableWidget>
+
+#include "bandeau.hpp"
+#include "catalogue.hpp"
+#include "routines.hpp"
+#include "twips.hpp"
+
+namespace {
+constexpr int Lignes = 74, Colonnes = 11;
+
+QString Titre(int k) {
+    auto t = catalogue::Fiche(k).titre;
+    return QString::fromUtf8(t.data(), qsizetype(t.size()));
+}
+} // namespace
+
+QString CaseHistorique(int k, int p) {
+    // The library's text goes through the number-to-text form and back, as everywhere.
+    double v = NombreEnTete(VirguleEnPoint(NombreEnTexte(ValeurModeleA(k, p))));
+    return FormatNombre(Arrondi2(v));
+}
+
+QVector<QStringList> GrilleHistorique() {
+    QVector<QStringList> grille(Lignes, QStringList(Colonnes));
+    const double annee = std::get<double>(ValeurModele(65));
+    for (int j = 1; j <= 10; ++j)
+        grille[0][j] = NombreEnTexte(annee - 11 + j);
+    int ligne = 1;
+    auto rangee = [&](int k) {
+        grille[ligne][0] = Titre(k);
+        for (int j = 1; j <= 10; ++j)
+            grille[ligne][j] = CaseHistorique(k, 11 - j);
+        ++ligne;
+    };
+    grille[ligne][0] = QStringLiteral("Décisions");
+    ligne += 2;
+    for (int k : DecisionsHistorique)
+        rangee(k);
+    ++ligne;
+    grille[ligne][0] = QStringLiteral("Résultats");
+    ligne += 2;
+    for (int k : ResultatsHistorique)
+        rangee(k);
+    return grille;
+}
+
+Historique::Historique() : Fenetre(QStringLiteral("historique"), Cadre::DialogueSansMenu, {8880, 4725}) {
+    setWindowTitle(QStringLiteral("Historique des 10 dernières années"));
+    GarderDevant(this);
+    const QVector<QStringList> cases = GrilleHistorique();
+
+    // Row 0 and column 0 stay in place while the rest scrolls: they are the headers.
+    grille = new QTableWidget(Lignes - 1, Colonnes - 1, this);
+    grille->setObjectName(QStringLiteral("Grid1"));
+    grille->setGeometry(Twips(120, 120, 8655, 4095));
+    grille->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    QFont police = grille->font();
+    police.setBold(false);
+    grille->setFont(police);
+    QStringList annees = cases[0].mid(1), titres;
+    for (int i = 1; i < Lignes; ++i)
+        titres << cases[i][0];
+    grille->setHorizontalHeaderLabels(annees);
+    grille->setVerticalHeaderLabels(titres);
+    grille->verticalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    grille->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    grille->verticalHeader()->setFixedWidth(Twips(4250));
+    grille->verticalHeader()->setDefaultSectionSize(grille->fontMetrics().height() + 4);
+    grille->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    grille->horizontalHeader()->setDefaultSectionSize(Twips(900));
+    grille->horizontalHeader()->setDefaultAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    for (int i = 1; i < Lignes; ++i)
+        for (int j = 1; j < Colonnes; ++j) {
+            auto* c = new QTableWidgetItem(cases[i][j]);
+            c->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            grille->setItem(i - 1, j - 1, c);
+        }
+
+    AjouterBandeauFermer(this, QStringLiteral("Command9"), 7920, 855);
+    PlacerTwips(this, 240, 675);
+}

@@ -1,0 +1,4 @@
+// The information windows register themselves with the office.
+#pragma once
+
+void InstallerFenetresInfo();

@@ -1,0 +1,64 @@
+// Bureau: the office, hub of the game, open for the whole of it.
+#pragma once
+
+#include <QHash>
+#include <QMainWindow>
+#include <array>
+
+class QAction;
+class QLabel;
+class QMenu;
+
+// Every information, decision and report window, in the order the office closes them.
+extern const std::array<const char*, 22> EcransDuBureau;
+// Closes every one of them that is open; decision pages store their fields as they close.
+void FermerEcrans();
+
+// The pages of member k (1..6): two ministry pages, or one report.
+QStringList PagesDuMembre(int k);
+// The caption of the office while member k (0: nobody) is convened.
+QString LegendeBureau(int k);
+// Portraits 1..6 or 7..12, chosen by variable 109 of the mirror.
+int DecalagePortraits();
+
+class Bureau : public QMainWindow {
+    Q_OBJECT
+public:
+    Bureau();
+
+    void Convoquer(int k);
+    void Congedier();  // nobody in the armchair, the dossiers covered again
+    void PremierDossier();
+    void SecondDossier();
+    void ValiderAnnee();
+    void NouvellePartie();
+    void Quitter();
+    // Unloads the office for good (not a close by the system).
+    void Decharger();
+    // The election panel replaces the desk while it is shown.
+    void MontrerPanneau(QWidget* panneau);
+    void RetirerPanneau();
+
+    QAction* Entree(const QString& nom) const;
+    QMenu* Menu(const QString& nom) const;
+    QWidget* Ministre(int k) const { return ministres[size_t(k)]; }
+    QWidget* AuTravail() const { return auTravail; }
+
+protected:
+    void changeEvent(QEvent* evenement) override;
+    void resizeEvent(QResizeEvent* evenement) override;
+    void closeEvent(QCloseEvent* evenement) override;
+
+private:
+    void CreerMenus();
+    void CreerBureau();
+    void TailleNormale();
+    void MenusActifs(bool actifs);
+
+    QWidget* auTravail = nullptr;
+    QWidget* panneau = nullptr;
+    std::array<QWidget*, 13> ministres{};
+    QHash<QString, QAction*> entrees;
+    QHash<QString, QMenu*> menus;
+    bool dechargement = false;
+};

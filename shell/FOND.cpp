@@ -1,0 +1,27 @@
+#include "FOND.hpp"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace {
+// Qt knows no desktop colour: the classic teal of the desktops of the time.
+const QColor CouleurBureauSysteme{0x00, 0x80, 0x80};
+}
+
+Fond::Fond() {
+    setObjectName(QStringLiteral("Fond"));
+    setWindowTitle(QStringLiteral("Quorvale"));
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnBottomHint | Qt::WindowDoesNotAcceptFocus);
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, CouleurBureauSysteme);
+    setPalette(p);
+}
+
+void Fond::Couvrir() {
+    QScreen* ecran = QGuiApplication::primaryScreen();
+    if (ecran)
+        setGeometry(ecran->geometry());
+    show();
+    lower();
+}

@@ -1,0 +1,12 @@
+// Fond: the background that hides the desktop behind the game's windows.
+#pragma once
+
+#include <QWidget>
+
+class Fond : public QWidget {
+    Q_OBJECT
+public:
+    Fond();
+    // Covers the whole screen, behind every other window.
+    void Couvrir();
+};

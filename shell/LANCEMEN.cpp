@@ -1,0 +1,162 @@
+#include "LANCEMEN.hpp"
+
+#include <QCloseEvent>
+#include <QDate>
+#include <QDir>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "bibliotheque.hpp"
+#include "ecrans.hpp"
+#include "fenetre.hpp"
+#include "images.hpp"
+#include "messages.hpp"
+#include "miroir.hpp"
+#include "partie.hpp"
+#include "routines.hpp"
+#include "twips.hpp"
+
+namespace {
+
+const QColor BleuFonce{0x00, 0x00, 0x80};
+
+QLabel* Etiquette(QWidget* parent, const char* nom, const QString& texte, QRect place, int points = 0) {
+    auto* l = new QLabel(texte, parent);
+    l->setObjectName(QString::fromLatin1(nom));
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, BleuFonce);
+    l->setPalette(p);
+    if (points) {
+        QFont f = l->font();
+        f.setPointSize(points);
+        l->setFont(f);
+        l->adjustSize();
+        l->move(place.topLeft());
+    } else {
+        l->setGeometry(place);
+        l->setWordWrap(true);
+        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
+    return l;
+}
+
+QPushButton* Bouton(QWidget* parent, const char* nom, const QString& texte, QPoint place) {
+    auto* b = new QPushButton(texte, parent);
+    b->setObjectName(QString::fromLatin1(nom));
+    b->setGeometry(QRect(place, TailleTwips(1695, 495)));
+    return b;
+}
+
+} // namespace
+
+QString NomNouvellePartie() { return QDate::currentDate().toString(QStringLiteral("ddMMyy")); }
+
+Lancement::Lancement() {
+    setObjectName(QStringLiteral("Lancement"));
+    setWindowTitle(QStringLiteral("Quorvale - lancement"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    FixerCadre(this, Cadre::DialogueSansMenu, TailleTwips(7455, 3795));
+
+    Etiquette(this, "Label1", QStringLiteral("V"), Twips(225, 225, 0, 0), 18);
+    Etiquette(this, "Etiquette1",
+              QStringLiteral("    ous jouez pour la première fois, ou bien vous voulez recommencer l'histoire depuis "
+                             "1989 : Cliquez Nouvelle partie"),
+              Twips(225, 345, 4935, 735));
+    Etiquette(this, "Label2", QStringLiteral("A"), Twips(210, 1095, 0, 0), 18);
+    Etiquette(this, "Etiquette2",
+              QStringLiteral("    u contraire, vous voulez reprendre une partie que vous avez sauvegardée : "
+                             "Sélectionnez son nom et cliquez Ancienne Partie"),
+              Twips(225, 1230, 5055, 675));
+    auto* image = new QLabel(this);
+    image->setObjectName(QStringLiteral("Image1"));
+    image->setPixmap(IconeJeu().pixmap(32, 32));
+    image->setGeometry(QRect(Twips(225, 3150), QSize(32, 32)));
+
+    Commande1 = Bouton(this, "Commande1", QStringLiteral("&Nouvelle partie"), Twips(5640, 360));
+    Commande2 = Bouton(this, "Commande2", QStringLiteral("&Ancienne partie"), Twips(5640, 1125));
+    Commande3 = Bouton(this, "Commande3", QStringLiteral("&Quitter Quorvale"), Twips(5625, 3120));
+    File1 = new QListWidget(this);
+    File1->setObjectName(QStringLiteral("File1"));
+    File1->setGeometry(Twips(5610, 1785, 1695, 1005));
+    setTabOrder(Commande1, Commande2);
+    setTabOrder(Commande2, File1);
+    setTabOrder(File1, Commande3);
+    Commande1->setDefault(true);
+
+    connect(Commande1, &QPushButton::clicked, this, &Lancement::NouvellePartie);
+    connect(Commande2, &QPushButton::clicked, this, &Lancement::AnciennePartie);
+    connect(Commande3, &QPushButton::clicked, this, &Lancement::reject);
+    connect(File1, &QListWidget::itemClicked, this, [this] { Commande2->setEnabled(true); });
+    connect(File1, &QListWidget::currentItemChanged, this,
+            [this](QListWidgetItem* item) { Commande2->setEnabled(Commande2->isEnabled() || item); });
+    connect(File1, &QListWidget::itemDoubleClicked, this, &Lancement::AnciennePartie);
+
+    Relister();
+    Sablier(false);
+    Commande2->setEnabled(false);
+    Commande1->setFocus();
+}
+
+void Lancement::Relister() {
+    File1->clear();
+    File1->addItems(QDir::current().entryList({QStringLiteral("*.qvr")}, QDir::Files, QDir::Name | QDir::IgnoreCase));
+    File1->setCurrentItem(nullptr);
+}
+
+void Lancement::NouvellePartie() {
+    Sablier(true);
+    if (Lib().ChargeQuorvale("standard.dta") != 1) {
+        // Without the starting state the game would begin from nothing.
+        Sablier(false);
+        Message(QStringLiteral("Quorvale"),
+                QStringLiteral("Impossible de charger l'état de départ de 1989 (le fichier « standard.dta » est "
+                               "absent ou endommagé).\n\nRéinstallez le jeu pour le retrouver."));
+        return;
+    }
+    Jeu().NomPartie = NomNouvellePartie();
+    if (FabriqueConnue(QStringLiteral("LesEquipes")))
+        MontrerEcran(QStringLiteral("LesEquipes"));
+    else
+        OuvrirBureau();
+    Sablier(false);
+    Partir();
+}
+
+void Lancement::AnciennePartie() {
+    QListWidgetItem* choix = File1->currentItem();
+    if (!choix)
+        return;
+    Sablier(true);
+    Jeu().NomPartie = choix->text();
+    int r = Lib().ChargeQuorvale(Jeu().NomPartie.toLocal8Bit().constData());
+    Jeu().NomPartie.chop(4);
+    if (r == 1) {
+        OuvrirBureau();
+        Sablier(false);
+        Partir();
+    } else {
+        Sablier(false);
+        Message(QStringLiteral("Quorvale"), QStringLiteral("Impossible de recharger la partie: ") + Jeu().NomPartie);
+    }
+}
+
+void Lancement::Partir() {
+    fini = true;
+    close();
+}
+
+void Lancement::reject() {
+    fini = true;
+    close();
+    FinDuProgramme();
+}
+
+void Lancement::closeEvent(QCloseEvent* evenement) {
+    evenement->accept();
+    // Closed by the system: nothing is left to play with.
+    if (!fini) {
+        fini = true;
+        FinDuProgramme();
+    }
+}

@@ -1,0 +1,71 @@
+#include "partie.hpp"
+
+#include <QApplication>
+#include <QPointer>
+
+#include "BUREAU.hpp"
+#include "CALCULAT.hpp"
+#include "FOND.hpp"
+#include "LANCEMEN.hpp"
+#include "QUORVALE.hpp"
+#include "aide.hpp"
+#include "fenetre.hpp"
+#include "miroir.hpp"
+#include "routines.hpp"
+
+namespace {
+QPointer<Fond> fond;
+QPointer<Bureau> bureau;
+QPointer<Lancement> lancement;
+
+std::function<void()>& Fin() {
+    static std::function<void()> f = [] {
+        Sablier(false);
+        FermerAide();
+        FermerCalculatrice();
+        QCoreApplication::exit(0);
+    };
+    return f;
+}
+} // namespace
+
+void Demarrer() {
+    if (!fond)
+        fond = new Fond;
+    fond->Couvrir();
+    Jeu().FondMasque = false;
+    auto* intro = new Quorvale;
+    Centrer(intro);
+    intro->show();
+    JouerSon(QStringLiteral("qvrintro.wav"));
+}
+
+void MontrerLancement() {
+    if (!lancement)
+        lancement = new Lancement;
+    lancement->Relister();
+    Centrer(lancement);
+    lancement->show();
+    lancement->raise();
+    lancement->activateWindow();
+}
+
+Bureau* OuvrirBureau() {
+    if (!bureau)
+        bureau = new Bureau;
+    bureau->show();
+    RelireModele();
+    return bureau;
+}
+
+Bureau* LeBureau() { return bureau; }
+QWidget* LeFond() { return fond; }
+QWidget* LeLancement() { return lancement; }
+
+void FinDuProgramme() { Fin()(); }
+
+std::function<void()> DefinirFinProgramme(std::function<void()> fin) {
+    std::function<void()> avant = Fin();
+    Fin() = std::move(fin);
+    return avant;
+}

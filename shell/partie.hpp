@@ -1,0 +1,20 @@
+// The run of the program: which window follows which, from the intro to the end.
+#pragma once
+
+#include <functional>
+
+class Bureau;
+class QWidget;
+
+// The background and the intro, the first windows of the run.
+void Demarrer();
+void MontrerLancement();
+// Shows the office of the game that was just started or loaded and refreshes the mirror.
+Bureau* OuvrirBureau();
+Bureau* LeBureau();
+QWidget* LeFond();
+QWidget* LeLancement();
+
+// Ends the run. Tests put their own ending in place and get the previous one back.
+void FinDuProgramme();
+std::function<void()> DefinirFinProgramme(std::function<void()> fin);

@@ -1,0 +1,38 @@
+// What every game window shares: its frame, its place on the screen, keeping it in front,
+// and being unloaded (destroyed) when it closes.
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+class QWidget;
+
+enum class Cadre {
+    DialogueSansMenu,  // fixed dialog border, no system menu, no maximise button
+    DialogueAvecMenu,  // fixed dialog border with a system menu (close button), no maximise button
+};
+
+// Frame flags for a top-level window; the client size is fixed.
+void FixerCadre(QWidget* fenetre, Cadre cadre, QSize client);
+// Top-left corner at (gauche, haut) twips from the screen's corner.
+void PlacerTwips(QWidget* fenetre, int gauche, int haut);
+// Centred on the screen.
+void Centrer(QWidget* fenetre);
+// Above every other window, without moving or resizing it.
+void GarderDevant(QWidget* fenetre);
+// Shows the window (loading it if needed), in front and active.
+void MontrerDevant(QWidget* fenetre);
+
+// The hourglass for the length of a long step; one switch for the whole program.
+void Sablier(bool actif);
+bool SablierActif();
+
+// A modeless game window: Esc and the cancel button close it, closing destroys it.
+class Fenetre : public QDialog {
+    Q_OBJECT
+public:
+    Fenetre(const QString& nom, Cadre cadre, QSize clientTwips);
+
+protected:
+    void reject() override;
+};

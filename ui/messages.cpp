@@ -1,0 +1,70 @@
+#include "messages.hpp"
+
+#include <QApplication>
+#include <QAbstractButton>
+#include <QMessageBox>
+
+#include "fenetre.hpp"
+
+namespace {
+
+QMessageBox::Icon IconeQt(Icone i) {
+    switch (i) {
+    case Icone::Question:
+        return QMessageBox::Question;
+    case Icone::Arret:
+        return QMessageBox::Critical;
+    case Icone::Information:
+        return QMessageBox::Information;
+    }
+    return QMessageBox::NoIcon;
+}
+
+// The pointer is normal while the player reads; a long step that was running goes on after.
+class PointeurNormal {
+public:
+    PointeurNormal() : sablier(SablierActif()) { Sablier(false); }
+    ~PointeurNormal() { Sablier(sablier); }
+
+private:
+    bool sablier;
+};
+
+Boites Reelles() {
+    Boites b;
+    b.question = [](const QString& titre, const QString& texte, Icone icone) {
+        PointeurNormal p;
+        QMessageBox boite(IconeQt(icone), titre, texte, QMessageBox::Yes | QMessageBox::No);
+        boite.button(QMessageBox::Yes)->setText(QStringLiteral("&Oui"));
+        boite.button(QMessageBox::No)->setText(QStringLiteral("&Non"));
+        boite.setWindowFlag(Qt::WindowStaysOnTopHint);
+        return boite.exec() == QMessageBox::Yes;
+    };
+    b.message = [](const QString& titre, const QString& texte, Icone icone, bool systeme) {
+        PointeurNormal p;
+        QMessageBox boite(IconeQt(icone), titre, texte, QMessageBox::Ok);
+        boite.setWindowModality(systeme ? Qt::ApplicationModal : Qt::WindowModal);
+        boite.setWindowFlag(Qt::WindowStaysOnTopHint);
+        boite.exec();
+    };
+    return b;
+}
+
+Boites& Actuelles() {
+    static Boites b = Reelles();
+    return b;
+}
+
+} // namespace
+
+Boites DefinirBoites(Boites boites) {
+    Boites avant = Actuelles();
+    Actuelles() = boites.question && boites.message ? std::move(boites) : Reelles();
+    return avant;
+}
+
+bool Question(const QString& titre, const QString& texte) { return Actuelles().question(titre, texte, Icone::Question); }
+
+void Message(const QString& titre, const QString& texte, Icone icone, bool systeme) {
+    Actuelles().message(titre, texte, icone, systeme);
+}

@@ -1,0 +1,20 @@
+// The game's message boxes. Tests answer them in place of the player.
+#pragma once
+
+#include <QString>
+#include <functional>
+
+enum class Icone { Question, Arret, Information };
+
+struct Boites {
+    // Yes/No; true for Yes.
+    std::function<bool(const QString& titre, const QString& texte, Icone icone)> question;
+    // OK only; systeme: nothing else of the program can be used until it is closed.
+    std::function<void(const QString& titre, const QString& texte, Icone icone, bool systeme)> message;
+};
+
+// The real boxes; tests install their own and get the previous ones back.
+Boites DefinirBoites(Boites boites);
+
+bool Question(const QString& titre, const QString& texte);
+void Message(const QString& titre, const QString& texte, Icone icone = Icone::Arret, bool systeme = false);

@@ -1,0 +1,14 @@
+#include "style.hpp"
+
+#include <QApplication>
+#include <QFont>
+#include <QStyleFactory>
+
+void InstallerStyle() {
+    if (QStyle* s = QStyleFactory::create(QStringLiteral("Fusion")))
+        QApplication::setStyle(s);
+    // The windows were laid out for an 8-point sans serif.
+    QFont police = QApplication::font();
+    police.setPointSizeF(8.25);
+    QApplication::setFont(police);
+}
