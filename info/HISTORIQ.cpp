@@ -79,6 +79,7 @@ Historique::Historique() : Fenetre(QStringLiteral("historique"), Cadre::Dialogue
             grille->setItem(i - 1, j - 1, c);
         }
 
+    grille->setCurrentCell(-1, -1);
     AjouterBandeauFermer(this, QStringLiteral("Command9"), 7920, 855);
     PlacerTwips(this, 240, 675);
 }

@@ -1,6 +1,7 @@
 #include "fenetre.hpp"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -74,3 +75,5 @@ Fenetre::Fenetre(const QString& nom, Cadre cadre, QSize clientTwips) {
 
 // A dialog's reject only hides it; the game unloads its windows.
 void Fenetre::reject() { close(); }
+
+void Fenetre::closeEvent(QCloseEvent* evenement) { evenement->accept(); }

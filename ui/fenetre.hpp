@@ -35,4 +35,6 @@ public:
 
 protected:
     void reject() override;
+    // Accepted as is: a dialog's own handling would turn it into a refused reject.
+    void closeEvent(QCloseEvent* evenement) override;
 };

@@ -1,0 +1,149 @@
+#include <QBarCategoryAxis>
+#include <QBarSet>
+#include <QChart>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QStackedBarSeries>
+#include <QTableWidget>
+#include <QTest>
+
+#include "GRAPHIQU.hpp"
+#include "HISTORIQ.hpp"
+#include "bibliotheque_scriptee.hpp"
+#include "ecrans.hpp"
+#include "info.hpp"
+#include "miroir.hpp"
+
+class TestInfo : public QObject {
+    Q_OBJECT
+    BibliothequeScriptee lib;
+
+private slots:
+    void init() {
+        lib = BibliothequeScriptee();
+        lib.Installer();
+        ReinitialiserJeu();
+        OublierEcrans();
+        InstallerFenetresInfo();
+        lib.Fixer(65, 0, "1989");
+    }
+    void cleanup() {
+        OublierEcrans();
+        QTest::qWait(0);
+    }
+
+    void graphiqueTreizeAns() {
+        // Period i is year 1989 - i; two of them negative, one exactly zero.
+        for (int i = 1; i <= 13; ++i)
+            lib.Fixer(6, i, std::to_string(i * 1.5));
+        lib.Fixer(6, 3, "-2.5");
+        lib.Fixer(6, 13, "-0.01");
+        lib.Fixer(6, 7, "0");
+        Graphique* g = GrapheHistorique(6, QStringLiteral("Taux de croissance du PIB"), QStringLiteral("%"));
+        QCOMPARE(g->windowTitle(), QStringLiteral("Taux de croissance du PIB"));
+        QCOMPARE(g->Graph1()->title(), QStringLiteral("%"));
+        QVERIFY(g->isVisible());
+        QVERIFY(g->windowFlags() & Qt::WindowStaysOnTopHint);
+
+        auto* serie = qobject_cast<QStackedBarSeries*>(g->Graph1()->series().value(0));
+        QVERIFY(serie);
+        QBarSet* bleu = serie->barSets().value(0);
+        QBarSet* rouge = serie->barSets().value(1);
+        QCOMPARE(bleu->color(), QColor(0x00, 0x00, 0x80));
+        QCOMPARE(rouge->color(), QColor(0x80, 0x00, 0x00));
+        QCOMPARE(bleu->count(), 13);
+        auto* x = qobject_cast<QBarCategoryAxis*>(g->Graph1()->axes(Qt::Horizontal).value(0));
+        QVERIFY(x);
+        QCOMPARE(x->count(), 13);
+        for (int n = 1; n <= 13; ++n) {
+            int i = 14 - n;  // point 1 is the oldest year
+            double v = i == 3 ? -2.5 : i == 13 ? -0.01 : i == 7 ? 0 : i * 1.5;
+            QCOMPARE(x->at(n - 1), QStringLiteral(" %1").arg(1989 - i));
+            QCOMPARE(bleu->at(n - 1), v < 0 ? 0.0 : v);
+            QCOMPARE(rouge->at(n - 1), v < 0 ? v : 0.0);
+        }
+    }
+
+    void graphiqueUnique() {
+        lib.Fixer(25, 1, "3");
+        Graphique* a = GrapheHistorique(6, QStringLiteral("Taux de croissance du PIB"), QStringLiteral("%"));
+        Graphique* b = GrapheHistorique(25, QStringLiteral("Taux d'inflation"), QStringLiteral("%"));
+        QCOMPARE(a, b);
+        QCOMPARE(b->windowTitle(), QStringLiteral("Taux d'inflation"));
+        auto* serie = qobject_cast<QStackedBarSeries*>(b->Graph1()->series().value(0));
+        QCOMPARE(b->Graph1()->series().size(), 1);
+        QCOMPARE(serie->barSets().value(0)->at(12), 3.0);
+        QCOMPARE(Ecran(QStringLiteral("Graphique")), b);
+        QVERIFY(b->findChild<QPushButton*>(QStringLiteral("Command2")));  // "&Imprimer"
+        QTest::keyClick(b, Qt::Key_Escape);
+        QVERIFY(!Ecran(QStringLiteral("Graphique")));
+    }
+
+    void grilleAnneesEtTitres() {
+        QVector<QStringList> g = GrilleHistorique();
+        QCOMPARE(g.size(), 74);
+        QCOMPARE(g[0].size(), 11);
+        QVERIFY(g[0][0].isEmpty());
+        QCOMPARE(g[0][1], QStringLiteral(" 1979"));
+        QCOMPARE(g[0][10], QStringLiteral(" 1988"));
+        QCOMPARE(g[1][0], QStringLiteral("Décisions"));
+        QVERIFY(g[2].join(QString()).isEmpty());
+        QCOMPARE(g[3][0], QStringLiteral("Dépenses publiques d'investissement (millions de francs)"));
+        QCOMPARE(g[24][0], QStringLiteral("Age minimum pour voter (années)"));
+        QCOMPARE(g[26][0], QStringLiteral("Résultats"));
+        QCOMPARE(g[28][0], QStringLiteral("Taux de croissance du PIB (ex. 4 pour 4 %)"));
+        QCOMPARE(g[67][0], QStringLiteral("Allocations familiales (millions de francs)"));
+        for (int r = 68; r < 74; ++r)
+            QVERIFY(g[r].join(QString()).isEmpty());
+    }
+
+    void grilleSuitLAnnee() {
+        lib.Fixer(65, 0, "1994");
+        QCOMPARE(GrilleHistorique()[0][10], QStringLiteral(" 1993"));
+    }
+
+    void caseArrondie_data() {
+        QTest::addColumn<QString>("brut");
+        QTest::addColumn<QString>("montre");
+        QTest::newRow("demi") << "0.5" << " 0.5";
+        QTest::newRow("négatif sous un") << "-0.25" << "-0.25";
+        QTest::newRow("troisième décimale 5") << "2.345" << " 2.35";
+        QTest::newRow("troisième décimale 4") << "2.344" << " 2.34";
+        QTest::newRow("entier") << "1989" << " 1989";
+        QTest::newRow("virgule du passé") << "3,456" << " 3";
+        QTest::newRow("zéro") << "0" << " 0";
+    }
+    void caseArrondie() {
+        QFETCH(QString, brut);
+        QFETCH(QString, montre);
+        lib.Fixer(57, 4, brut.toStdString());
+        QCOMPARE(CaseHistorique(57, 4), montre);
+        // Period 4 is column 7; variable 57 is the second decision row.
+        QCOMPARE(GrilleHistorique()[4][7], montre);
+    }
+
+    void fenetreHistorique() {
+        lib.Fixer(13, 1, "0.5");
+        QWidget* w = MontrerEcran(QStringLiteral("historique"));
+        auto* h = qobject_cast<Historique*>(w);
+        QVERIFY(h);
+        QCOMPARE(h->windowTitle(), QStringLiteral("Historique des 10 dernières années"));
+        QVERIFY(h->windowFlags() & Qt::WindowStaysOnTopHint);
+        QTableWidget* t = h->Grid1();
+        QCOMPARE(t->rowCount() + 1, 74);
+        QCOMPARE(t->columnCount() + 1, 11);
+        QCOMPARE(t->horizontalHeaderItem(0)->text(), QStringLiteral(" 1979"));
+        QCOMPARE(t->verticalHeaderItem(2)->text(), GrilleHistorique()[3][0]);
+        QCOMPARE(t->item(2, 9)->text(), QStringLiteral(" 0.5"));
+        QVERIFY(t->item(2, 9)->textAlignment() & Qt::AlignRight);
+        QCOMPARE(t->verticalHeader()->width(), 283);
+        QCOMPARE(t->columnWidth(0), 60);
+        QVERIFY(!h->findChild<QPushButton*>(QStringLiteral("Command2")));  // no print button
+        QCOMPARE(h->findChild<QPushButton*>(QStringLiteral("Command9"))->text(), QStringLiteral("&Fermer"));
+        QTest::keyClick(h, Qt::Key_Escape);
+        QVERIFY(!Ecran(QStringLiteral("historique")));
+    }
+};
+
+QTEST_MAIN(TestInfo)
+#include "test_info.moc"

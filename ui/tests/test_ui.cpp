@@ -1,0 +1,277 @@
+#include <QCloseEvent>
+#include <QFile>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "aide.hpp"
+#include "bandeau.hpp"
+#include "ecrans.hpp"
+#include "fenetre.hpp"
+#include "impression.hpp"
+#include "manuel.hpp"
+#include "twips.hpp"
+
+namespace {
+
+// A window that records its close, as a decision page stores its fields.
+class Page : public Fenetre {
+public:
+    Page(const QString& nom, QStringList* journal) : Fenetre(nom, Cadre::DialogueSansMenu, {4000, 3000}), journal(journal) {}
+
+protected:
+    void closeEvent(QCloseEvent* e) override {
+        *journal << objectName();
+        Fenetre::closeEvent(e);
+    }
+
+private:
+    QStringList* journal;
+};
+
+// Records the strip's hiding and showing around the grab.
+class Temoin : public QObject {
+public:
+    QStringList vu;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Hide)
+            vu << QStringLiteral("cache");
+        else if (e->type() == QEvent::Show)
+            vu << QStringLiteral("montre");
+        return false;
+    }
+};
+
+} // namespace
+
+class TestUi : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() {
+        OublierEcrans();
+        FermerAide();
+        DefinirCheminManuel({});
+        QTest::qWait(0);
+    }
+
+    void twips_data() {
+        QTest::addColumn<int>("twips");
+        QTest::addColumn<int>("pixels");
+        QTest::newRow("zéro") << 0 << 0;
+        QTest::newRow("un pixel") << 15 << 1;
+        QTest::newRow("demi pixel vers le bas") << 7 << 0;
+        QTest::newRow("demi pixel vers le haut") << 8 << 1;
+        QTest::newRow("bandeau") << 375 << 25;
+        QTest::newRow("bureau") << 8940 << 596;
+    }
+    void twips() {
+        QFETCH(int, twips);
+        QFETCH(int, pixels);
+        QCOMPARE(Twips(twips), pixels);
+    }
+
+    void manuelLu() {
+        Manuel m = LireManuel(QStringLiteral("# note\r\n= 1 Sommaire\r\nBienvenue.\r\n\r\n= 12 Cours de la Bourse\r\n"
+                                             "La Bourse, voir [[1]] et [[54|le PIB]].\n- un\n- deux\n= 13\n"));
+        QCOMPARE(m.size(), 3);
+        QCOMPARE(m[1].titre, QStringLiteral("Sommaire"));
+        QCOMPARE(m[1].texte, QStringLiteral("Bienvenue."));
+        QCOMPARE(m[12].titre, QStringLiteral("Cours de la Bourse"));
+        QVERIFY(m[13].texte.isEmpty());
+        QString page = PageManuel(m, 12);
+        QVERIFY(page.contains(QStringLiteral("<a href=\"sujet:1\">Sommaire</a>")));
+        QVERIFY(page.contains(QStringLiteral("<a href=\"sujet:54\">le PIB</a>")));
+        QVERIFY(page.contains(QStringLiteral("<li>un</li><li>deux</li>")));
+        QVERIFY(!page.contains(QStringLiteral("note")));
+    }
+
+    void sommaireListeLesSujets() {
+        Manuel m = LireManuel(QStringLiteral("= 1 Sommaire\nIci.\n= 30 Indice des prix\nTexte.\n= 31 Vide\n"));
+        QString index = PageManuel(m, 1);
+        QVERIFY(index.contains(QStringLiteral("<a href=\"sujet:30\">Indice des prix</a>")));
+        QVERIFY(!index.contains(QStringLiteral("sujet:31\"")));  // nothing to read there yet
+    }
+
+    void sujetSansTexte_data() {
+        QTest::addColumn<int>("numero");
+        QTest::addColumn<QString>("titre");
+        QTest::newRow("absent du manuel") << 77 << QStringLiteral("Sujet n° 77");
+        QTest::newRow("titre sans texte") << 31 << QStringLiteral("Vide");
+    }
+    void sujetSansTexte() {
+        QFETCH(int, numero);
+        QFETCH(QString, titre);
+        Manuel m = LireManuel(QStringLiteral("= 1 Sommaire\nIci.\n= 31 Vide\n"));
+        QString page = PageManuel(m, numero);
+        QVERIFY(page.contains(titre));
+        QVERIFY(page.contains(QStringLiteral("pas encore rédigé")));
+        QVERIFY(page.contains(QStringLiteral("sujet:1")));
+    }
+
+    void manuelLivreASonSommaire() {
+        QFile f(QStringLiteral(MANUEL_LIVRE));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        Manuel m = LireManuel(QString::fromUtf8(f.readAll()));
+        QVERIFY(m.contains(1));
+        QVERIFY(!m[1].texte.isEmpty());
+    }
+
+    void aideOuvreLeManuelDevant() {
+        DefinirCheminManuel(QStringLiteral(MANUEL_LIVRE));
+        Aide(1);
+        QWidget* v = VisionneuseAide();
+        QVERIFY(v);
+        QCOMPARE(v->windowTitle(), QStringLiteral("Manuel de Quorvale"));
+        QVERIFY(v->isVisible());
+        QVERIFY(v->windowFlags() & Qt::WindowStaysOnTopHint);
+        QCOMPARE(v->property("sujet").toInt(), 1);
+        Aide(54);
+        QCOMPARE(VisionneuseAide(), v);  // the open viewer is reused
+        QCOMPARE(v->property("sujet").toInt(), 54);
+        FermerAide();
+        QTest::qWait(0);
+        QVERIFY(!VisionneuseAide());
+    }
+
+    void manuelAbsent() {
+        DefinirCheminManuel(QStringLiteral("/nulle/part/qvridoc.txt"));
+        Aide(1);
+        auto* texte = VisionneuseAide()->findChild<QWidget*>(QStringLiteral("Texte"));
+        QVERIFY(texte->property("plainText").toString().contains(QStringLiteral("Manuel introuvable")));
+    }
+
+    void registreChargeUneFois() {
+        QStringList journal;
+        int construites = 0;
+        DefinirFabrique(QStringLiteral("Info_eco"), [&] {
+            ++construites;
+            return new Page(QStringLiteral("Info_eco"), &journal);
+        });
+        QWidget* a = MontrerEcran(QStringLiteral("Info_eco"));
+        QWidget* b = MontrerEcran(QStringLiteral("Info_eco"));
+        QCOMPARE(a, b);
+        QCOMPARE(construites, 1);
+        QVERIFY(a->isVisible());
+        QVERIFY(a->windowFlags() & Qt::WindowStaysOnTopHint);
+        QVERIFY(!MontrerEcran(QStringLiteral("Magique")));  // not built yet: nothing happens
+    }
+
+    void dechargerFermeLaFenetre_data() {
+        QTest::addColumn<bool>("montree");
+        QTest::newRow("montrée") << true;
+        QTest::newRow("chargée sans être montrée") << false;
+    }
+    void dechargerFermeLaFenetre() {
+        QFETCH(bool, montree);
+        QStringList journal;
+        DefinirFabrique(QStringLiteral("MinEco1"), [&] { return new Page(QStringLiteral("MinEco1"), &journal); });
+        QPointer<QWidget> w = montree ? MontrerEcran(QStringLiteral("MinEco1")) : ChargerEcran(QStringLiteral("MinEco1"));
+        DechargerEcran(QStringLiteral("MinEco1"));
+        QCOMPARE(journal, QStringList{QStringLiteral("MinEco1")});  // it stored its fields
+        QVERIFY(!Ecran(QStringLiteral("MinEco1")));
+        QTRY_VERIFY(w.isNull());
+        DechargerEcran(QStringLiteral("MinEco1"));
+        QCOMPARE(journal.size(), 1);
+    }
+
+    void fermeeParSonBouton() {
+        QStringList journal;
+        DefinirFabrique(QStringLiteral("Info_fin"), [&] {
+            auto* p = new Page(QStringLiteral("Info_fin"), &journal);
+            AjouterBandeauStandard(p);
+            return p;
+        });
+        QWidget* w = MontrerEcran(QStringLiteral("Info_fin"));
+        QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
+        QVERIFY(!Ecran(QStringLiteral("Info_fin")));  // gone at once, not at its destruction
+        QWidget* neuve = MontrerEcran(QStringLiteral("Info_fin"));
+        QVERIFY(neuve && neuve->isVisible());
+    }
+
+    void echapFerme() {
+        QStringList journal;
+        DefinirFabrique(QStringLiteral("Sondages"), [&] { return new Page(QStringLiteral("Sondages"), &journal); });
+        QPointer<QWidget> w = MontrerEcran(QStringLiteral("Sondages"));
+        QTest::keyClick(w, Qt::Key_Escape);
+        QCOMPARE(journal, QStringList{QStringLiteral("Sondages")});
+        QTRY_VERIFY(w.isNull());
+    }
+
+    void bandeauStandard() {
+        Page p(QStringLiteral("Info_reve"), nullptr);
+        BandeauStandard b = AjouterBandeauStandard(&p);
+        QCOMPARE(b.bandeau->objectName(), QStringLiteral("StatusBar"));
+        QCOMPARE(b.bandeau->palette().color(QPalette::Window), QColor(0xFF, 0xFF, 0xE0));
+        QCOMPARE(b.bandeau->geometry(), QRect(0, p.height() - 25, p.width(), 25));
+        QCOMPARE(b.fermer->text(), QStringLiteral("&Fermer"));
+        QCOMPARE(b.imprimer->text(), QStringLiteral("&Imprimer"));
+        QVERIFY(b.imprimer->geometry().right() < b.fermer->geometry().left());  // "&Fermer" rightmost
+        QVERIFY(b.fermer->geometry().right() < p.width());
+    }
+
+    void impression_data() {
+        QTest::addColumn<bool>("accepte");
+        QTest::newRow("annulée") << false;
+        QTest::newRow("imprimée") << true;
+    }
+    void impression() {
+        QFETCH(bool, accepte);
+        QTemporaryDir dossier;
+        QString pdf = dossier.filePath(QStringLiteral("page.pdf"));
+        DefinirDialogueImpression([&](QPrinter& imprimante) {
+            imprimante.setOutputFormat(QPrinter::PdfFormat);
+            imprimante.setOutputFileName(pdf);
+            return accepte;
+        });
+        Page p(QStringLiteral("Info_cpte"), nullptr);
+        BandeauStandard b = AjouterBandeauStandard(&p);
+        p.show();
+        Temoin temoin;
+        b.bandeau->installEventFilter(&temoin);
+        QTest::mouseClick(b.imprimer, Qt::LeftButton);
+        QCOMPARE(QFile::exists(pdf), accepte);
+        const QStringList attendu = accepte ? QStringList{QStringLiteral("cache"), QStringLiteral("montre")} : QStringList{};
+        QCOMPARE(temoin.vu, attendu);
+        QVERIFY(b.bandeau->isVisible());
+        DefinirDialogueImpression({});
+    }
+
+    void impressionImpossibleSeTait() {
+        DefinirDialogueImpression([](QPrinter& imprimante) {
+            imprimante.setOutputFormat(QPrinter::PdfFormat);
+            imprimante.setOutputFileName(QStringLiteral("/nulle/part/page.pdf"));
+            return true;
+        });
+        Page p(QStringLiteral("Info_cpte"), nullptr);
+        BandeauStandard b = AjouterBandeauStandard(&p);
+        p.show();
+        QTest::mouseClick(b.imprimer, Qt::LeftButton);
+        QVERIFY(b.bandeau->isVisible());
+        DefinirDialogueImpression({});
+    }
+
+    void garderDevantNeBougePas() {
+        Page p(QStringLiteral("Graphique"), nullptr);
+        PlacerTwips(&p, 3000, 480);
+        p.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&p));
+        QPoint avant = p.pos();
+        GarderDevant(&p);
+        QVERIFY(p.windowFlags() & Qt::WindowStaysOnTopHint);
+        QVERIFY(p.isVisible());
+        QCOMPARE(p.pos(), avant);
+    }
+
+    void cadreSansMenu() {
+        Page p(QStringLiteral("historique"), nullptr);
+        QVERIFY(!(p.windowFlags() & Qt::WindowSystemMenuHint));
+        QVERIFY(!(p.windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(!(p.windowFlags() & Qt::WindowCloseButtonHint));
+        QCOMPARE(p.minimumSize(), p.maximumSize());
+        QCOMPARE(p.size(), TailleTwips(4000, 3000));
+    }
+};
+
+QTEST_MAIN(TestUi)
+#include "test_ui.moc"
