@@ -1,0 +1,710 @@
+#include <QAction>
+#include <QFile>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "BUREAU.hpp"
+#include "CALCULAT.hpp"
+#include "FOND.hpp"
+#include "LANCEMEN.hpp"
+#include "QUORVALE.hpp"
+#include "aide.hpp"
+#include "annee.hpp"
+#include "bibliotheque_scriptee.hpp"
+#include "ecrans.hpp"
+#include "fenetre.hpp"
+#include "fenetres.hpp"
+#include "messages.hpp"
+#include "miroir.hpp"
+#include "partie.hpp"
+#include "routines.hpp"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+// A window of a later issue: it notes its closing in the journal, as a page stores its fields.
+class Factice : public Fenetre {
+public:
+    Factice(const QString& nom, QStringList* journal) : Fenetre(nom, Cadre::DialogueSansMenu, {3000, 2000}), journal(journal) {}
+
+protected:
+    void closeEvent(QCloseEvent* e) override {
+        *journal << QStringLiteral("ferme ") + objectName();
+        Fenetre::closeEvent(e);
+    }
+
+private:
+    QStringList* journal;
+};
+
+struct Boite {
+    QString titre, texte;
+    Icone icone;
+    bool systeme;
+};
+
+} // namespace
+
+class TestBureau : public QObject {
+    Q_OBJECT
+    BibliothequeScriptee lib;
+    QStringList journal;  // the windows' side, and the hooks
+    QList<Boite> boites;
+    QList<bool> reponses;  // answers to the questions, in order; Yes when none left
+    int fins = 0;
+    QTemporaryDir dossier;
+    Boites boitesAvant;
+
+    void Factices(const QStringList& noms) {
+        for (const QString& nom : noms)
+            DefinirFabrique(nom, [this, nom] { return new Factice(nom, &journal); });
+    }
+    Bureau* NouveauBureau() {
+        OuvrirBureau();
+        return LeBureau();
+    }
+    bool Visible(Bureau* b, int k) { return b->Ministre(k)->isVisibleTo(b->AuTravail()); }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(dossier.isValid());
+        QDir::setCurrent(dossier.path());
+        boitesAvant = DefinirBoites({[this](const QString& t, const QString& x, Icone i) {
+                                         boites << Boite{t, x, i, false};
+                                         return reponses.isEmpty() ? true : reponses.takeFirst();
+                                     },
+                                     [this](const QString& t, const QString& x, Icone i, bool s) {
+                                         boites << Boite{t, x, i, s};
+                                     }});
+        DefinirFinProgramme([this] { ++fins; });
+    }
+
+    void init() {
+        lib = BibliothequeScriptee();
+        lib.Installer();
+        // The reads too, to see the full read after the export.
+        Lib().GetQuorvale = [this, get = Lib().GetQuorvale](int16_t k, int16_t p, char* t) {
+            lib.journal << QStringLiteral("Get %1 %2").arg(k).arg(p);
+            get(k, p, t);
+        };
+        lib.Fixer(65, 0, "1989");
+        lib.Fixer(67, 0, "1993");
+        lib.Fixer(68, 0, "1995");
+        lib.Fixer(109, 0, "1");
+        lib.Fixer(110, 0, "1");
+        lib.Fixer(132, 0, "1");
+        lib.Fixer(133, 0, "1");
+        lib.Fixer(96, 0, "55");
+        ReinitialiserJeu();
+        OublierEcrans();
+        InstallerFenetres();
+        Etapes() = {};
+        journal.clear();
+        boites.clear();
+        reponses.clear();
+        fins = 0;
+    }
+
+    void cleanup() {
+        if (LeBureau())
+            LeBureau()->Decharger();
+        if (LeLancement())
+            LeLancement()->close();
+        FermerCalculatrice();
+        FermerAide();
+        OublierEcrans();
+        Sablier(false);
+        QTest::qWait(0);
+    }
+
+    void convoquerDeuxFois_data() {
+        QTest::addColumn<QString>("v109");
+        QTest::addColumn<int>("membre");
+        QTest::addColumn<int>("portrait");
+        QTest::newRow("Économie, première équipe") << "1" << 1 << 1;
+        QTest::newRow("Gouverneur, première équipe") << "1" << 6 << 6;
+        QTest::newRow("Intérieur, seconde équipe") << "0" << 3 << 9;
+        QTest::newRow("drapeau -1 : seconde série") << "-1" << 4 << 10;
+    }
+    void convoquerDeuxFois() {
+        QFETCH(QString, v109);
+        QFETCH(int, membre);
+        QFETCH(int, portrait);
+        lib.Fixer(109, 0, v109.toStdString());
+        Bureau* b = NouveauBureau();
+        b->Convoquer(2);
+        b->Convoquer(membre);
+        b->Convoquer(membre);
+        for (int k = 0; k <= 12; ++k)
+            QCOMPARE(Visible(b, k), k == portrait);
+        QCOMPARE(Jeu().MembreConvoque, membre);
+        QCOMPARE(b->windowTitle(), LegendeBureau(membre));
+    }
+
+    void legendes() {
+        QCOMPARE(LegendeBureau(0), QStringLiteral("Quorvale - Ostral"));
+        QCOMPARE(LegendeBureau(3), QStringLiteral("Quorvale - Ministre de l'Intérieur"));
+        QCOMPARE(LegendeBureau(6), QStringLiteral("Quorvale - Gouverneur de la Banque de France"));
+    }
+
+    void menusDuBureau() {
+        Bureau* b = NouveauBureau();
+        const QList<QPair<QString, QString>> attendus = {
+            {"NouvellePartie", "&Nouvelle partie ..."}, {"sauverlapartie", "&Sauver la partie ..."},
+            {"records", "&Records ..."}, {"calculatrice", "&Calculatrice"}, {"onyva", "&Valider l'année"},
+            {"Quitter", "&Quitter"}, {"mineco", "Ministre de l'&Economie"},
+            {"minsoc", "Ministre des &Affaires Sociales"}, {"minint", "Ministre de l'&Intérieur"},
+            {"dircab", "Directeur de &Cabinet"}, {"dirpre", "Directeur de la &Prévision"},
+            {"gvtbdf", "&Gouverneur de la Banque de France"}, {"actions1", "Dossier des &actions chiffrées"},
+            {"actions2", "Dossier des &mesures spéciales"}, {"carré", "&Carré Magique"},
+            {"macroéconomiques", "&Macro-économiques"}, {"comptespublics", "C&omptes Publics"},
+            {"labase", "&Historique"}, {"index", "&Index"}, {"aproposde", "A propos de Quorvale ..."}};
+        for (const auto& [nom, texte] : attendus) {
+            QAction* a = b->Entree(nom);
+            QVERIFY2(a, qPrintable(nom));
+            QCOMPARE(a->text(), texte);
+        }
+        QCOMPARE(b->Menu(QStringLiteral("jeu"))->title(), QStringLiteral("&Jeu"));
+        QCOMPARE(b->Menu(QStringLiteral("Informations"))->actions().size(), 11);
+        QVERIFY(b->Entree(QStringLiteral("sep5"))->isSeparator());
+    }
+
+    void dossiersFermesAvantEtApresLAnnee() {
+        Bureau* b = NouveauBureau();
+        Factices({QStringLiteral("MinEco1")});
+        QVERIFY(!b->Entree(QStringLiteral("actions1"))->isEnabled());
+        QVERIFY(!b->Entree(QStringLiteral("actions2"))->isEnabled());
+        // Portrait 0 covers the dossiers: a click there reaches no dossier.
+        QWidget* dossier1 = b->AuTravail()->findChild<QWidget*>(QStringLiteral("Dossier1"));
+        QPoint centre = dossier1->geometry().center();
+        QCOMPARE(b->AuTravail()->childAt(centre), b->Ministre(0));
+        b->PremierDossier();
+        QVERIFY(!Ecran(QStringLiteral("MinEco1")));
+
+        b->Convoquer(1);
+        QVERIFY(b->Entree(QStringLiteral("actions1"))->isEnabled());
+        QCOMPARE(b->AuTravail()->childAt(centre), dossier1);
+        QTest::mouseClick(dossier1, Qt::LeftButton);
+        QVERIFY(Ecran(QStringLiteral("MinEco1")));
+
+        b->ValiderAnnee();
+        QVERIFY(!b->Entree(QStringLiteral("actions1"))->isEnabled());
+        QVERIFY(!b->Entree(QStringLiteral("actions2"))->isEnabled());
+        QCOMPARE(Jeu().MembreConvoque, 0);
+        QCOMPARE(b->windowTitle(), QStringLiteral("Quorvale - Ostral"));
+        for (int k = 0; k <= 12; ++k)
+            QCOMPARE(Visible(b, k), k == 0);
+        QVERIFY(!Ecran(QStringLiteral("MinEco1")));
+    }
+
+    void touchesDuTelephone() {
+        Bureau* b = NouveauBureau();
+        for (int k = 1; k <= 6; ++k) {
+            QTest::mouseClick(b->AuTravail()->findChild<QWidget*>(QStringLiteral("Image%1").arg(k)), Qt::LeftButton);
+            QCOMPARE(Jeu().MembreConvoque, k);
+        }
+    }
+
+    void convoquerFermeLesPagesDesAutres() {
+        const QStringList pages = {"MinEco1", "MinEco2", "MinSoc1", "MinSoc2", "MinInt1", "MinInt2",
+                                   "DirCab2", "DirPrev2", "GvtBdf2"};
+        Factices(pages);
+        Bureau* b = NouveauBureau();
+        for (const QString& p : pages)
+            MontrerEcran(p);
+        b->Convoquer(1);
+        QVERIFY(Ecran(QStringLiteral("MinEco1")));
+        QVERIFY(Ecran(QStringLiteral("MinEco2")));
+        for (const QString& p : pages.mid(2))
+            QVERIFY2(!Ecran(p), qPrintable(p));
+        MontrerEcran(QStringLiteral("DirPrev2"));
+        b->Convoquer(5);
+        QVERIFY(!Ecran(QStringLiteral("MinEco1")));
+        QVERIFY(Ecran(QStringLiteral("DirPrev2")));
+    }
+
+    void secondDossier_data() {
+        QTest::addColumn<int>("membre");
+        QTest::addColumn<QString>("page");
+        QTest::newRow("Économie") << 1 << "MinEco2";
+        QTest::newRow("Intérieur") << 3 << "MinInt2";
+        QTest::newRow("Cabinet") << 4 << "DirCab2";
+        QTest::newRow("Gouverneur") << 6 << "GvtBdf2";
+    }
+    void secondDossier() {
+        QFETCH(int, membre);
+        QFETCH(QString, page);
+        Factices({page});
+        Bureau* b = NouveauBureau();
+        b->Convoquer(membre);
+        b->Entree(QStringLiteral("actions2"))->trigger();
+        QWidget* w = Ecran(page);
+        QVERIFY(w && w->isVisible());
+        QVERIFY(w->windowFlags() & Qt::WindowStaysOnTopHint);
+    }
+
+    void questionDesConseillers_data() {
+        QTest::addColumn<int>("membre");
+        QTest::addColumn<QString>("titre");
+        QTest::addColumn<QString>("debut");
+        QTest::newRow("Cabinet") << 4 << "Directeur du Cabinet"
+                                 << "La politique définie dans ce dossier se propose simplement de maintenir l'économie "
+                                    "en l'état.";
+        QTest::newRow("Prévision") << 5 << "Directeur de la Prévision"
+                                   << "Je vous ai fait part, dans l'autre dossier, de mon analyse de la situation. Je "
+                                      "vous propose ici une politique visant à relancer l'économie.";
+        QTest::newRow("Gouverneur") << 6 << "Gouverneur de la Banque de France"
+                                    << "J'ai préparé une politique destinée à garantir le retour aux équilibres "
+                                       "économiques.";
+    }
+    void questionDesConseillers() {
+        QFETCH(int, membre);
+        QFETCH(QString, titre);
+        QFETCH(QString, debut);
+        Factices({QStringLiteral("Info_eco")});
+        Bureau* b = NouveauBureau();
+        MontrerEcran(QStringLiteral("Info_eco"));
+        b->Convoquer(membre);
+        auto miroir = Jeu().Miroir;
+        reponses << false;
+        b->PremierDossier();
+        QCOMPARE(boites.size(), 1);
+        QCOMPARE(boites[0].titre, titre);
+        QCOMPARE(boites[0].texte, debut + QStringLiteral("\n\nVoulez-vous que je la communique aux ministres concernés ?"));
+        QVERIFY(Jeu().Miroir == miroir);        // declined: nothing changes
+        QVERIFY(!Ecran(QStringLiteral("Info_eco")));  // and what was closed stays closed
+    }
+
+    void politiqueAcceptee() {
+        lib.Fixer(57, 1, "8");
+        lib.Fixer(25, 1, "3");
+        Bureau* b = NouveauBureau();
+        b->Convoquer(4);
+        b->PremierDossier();
+        QCOMPARE(MNombre(57), Arrondi2(1.33 * 3 + 0.5));
+    }
+
+    void fermerEcransDansLOrdre() {
+        QStringList noms;
+        for (const char* n : EcransDuBureau)
+            noms << QString::fromLatin1(n);
+        Factices(noms);
+        QStringList melange = noms;
+        std::reverse(melange.begin(), melange.end());
+        for (const QString& n : melange)
+            MontrerEcran(n);
+        journal.clear();
+        FermerEcrans();
+        QStringList attendu;
+        for (const QString& n : noms)
+            attendu << QStringLiteral("ferme ") + n;
+        QCOMPARE(journal, attendu);
+        for (const QString& n : noms)
+            QVERIFY(!Ecran(n));
+    }
+
+    void anneeDansLOrdre() {
+        Bureau* b = NouveauBureau();
+        QFile ancien(QStringLiteral("quorvale.out"));
+        QVERIFY(ancien.open(QIODevice::WriteOnly));
+        ancien.write("l'an dernier");
+        ancien.close();
+        bool exportSansFichier = false, menusCoupes = false, sablier = false;
+        Lib().ExportData = [&, e = Lib().ExportData] {
+            exportSansFichier = !QFile::exists(QStringLiteral("quorvale.out"));
+            menusCoupes = !b->Menu(QStringLiteral("jeu"))->menuAction()->isEnabled() &&
+                          !b->Menu(QStringLiteral("Convocation"))->menuAction()->isEnabled() &&
+                          !b->Menu(QStringLiteral("Informations"))->menuAction()->isEnabled() &&
+                          !b->Menu(QStringLiteral("aide"))->menuAction()->isEnabled();
+            sablier = SablierActif();
+            e();
+            QFile f(QStringLiteral("quorvale.out"));
+            f.open(QIODevice::WriteOnly);
+            f.write("cette année");
+        };
+        lib.journal.clear();
+        b->Entree(QStringLiteral("onyva"))->trigger();
+
+        QStringList attendu;
+        for (int k : catalogue::Leviers)
+            attendu << QStringLiteral("Set %1").arg(k);
+        attendu << QStringLiteral("Modeles") << QStringLiteral("Export");
+        for (int k = 0; k < 195; ++k)
+            attendu << QStringLiteral("Get %1 0").arg(k);
+        attendu << QStringLiteral("NbReac");
+        QStringList vu;
+        for (const QString& ligne : lib.journal)
+            vu << ligne.section(QLatin1Char(' '), 0, ligne.startsWith(QLatin1String("Get")) ? 2 : 1);
+        QCOMPARE(vu.mid(0, attendu.size()), attendu);
+        QVERIFY(exportSansFichier);
+        QVERIFY(menusCoupes);
+        QVERIFY(sablier);
+        QVERIFY(b->Menu(QStringLiteral("aide"))->menuAction()->isEnabled());
+        QVERIFY(!SablierActif());
+        QFile f(QStringLiteral("quorvale.out"));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("cette année"));
+    }
+
+    void leviersDuMiroir() {
+        Bureau* b = NouveauBureau();
+        M(57) = QStringLiteral("9,5");  // typed by the player
+        M(45) = 5123.4;
+        lib.journal.clear();
+        b->ValiderAnnee();
+        QVERIFY(lib.journal.contains(QStringLiteral("Set 57 9.5")));
+        QVERIFY(lib.journal.contains(QStringLiteral("Set 45  5123.4")));
+    }
+
+    void finDeLaDemocratie_data() {
+        QTest::addColumn<QString>("v109");
+        QTest::addColumn<QString>("v110");
+        QTest::addColumn<QString>("nomA");
+        QTest::addColumn<QString>("nomB");
+        QTest::newRow("équipe 1 partout") << "-1" << "1" << "Alain Premier" << "Paul Président";
+        QTest::newRow("équipe 2 au gouvernement") << "0" << "1" << "Bernard Second" << "Paul Président";
+        QTest::newRow("équipe 2 partout") << "0" << "0" << "Bernard Second" << "Rémi Rival";
+    }
+    void finDeLaDemocratie() {
+        QFETCH(QString, v109);
+        QFETCH(QString, v110);
+        QFETCH(QString, nomA);
+        QFETCH(QString, nomB);
+        lib.Fixer(127, 0, "Alain Premier");
+        lib.Fixer(128, 0, "Bernard Second");
+        lib.Fixer(129, 0, "Paul Président");
+        lib.Fixer(130, 0, "Rémi Rival");
+        lib.Fixer(109, 0, v109.toStdString());
+        lib.Fixer(110, 0, v110.toStdString());
+        lib.nbReactions = 3;
+        Etapes().reactions = [this] { journal << QStringLiteral("réactions"); };
+        Bureau* b = NouveauBureau();
+        M(132) = 0.0;
+        M(133) = 0.0;
+        b->ValiderAnnee();
+        QCOMPARE(boites.size(), 1);
+        QCOMPARE(boites[0].titre, QStringLiteral("GRAVE ATTEINTE AUX DROITS DE L'HOMME"));
+        QCOMPARE(boites[0].icone, Icone::Arret);
+        QVERIFY(boites[0].systeme);
+        QCOMPARE(boites[0].texte,
+                 QStringLiteral("Après une sombre prériode de massacres et de répression, la Dictature prit fin \n"
+                                " dans d'atroces convulsions. On retrouva les corps de %1 et de %2\n"
+                                " horriblement mutilés dans les décombres du Bunker.\nNe recommencez plus jamais çà.")
+                     .arg(nomA, nomB));
+        QCOMPARE(fins, 1);
+        QVERIFY(journal.isEmpty());  // the program ends before the press review
+    }
+
+    void unDroitDeVoteSuffit_data() {
+        QTest::addColumn<double>("hommes");
+        QTest::addColumn<double>("femmes");
+        QTest::newRow("hommes seuls") << 1.0 << 0.0;
+        QTest::newRow("femmes seules") << 0.0 << 1.0;
+    }
+    void unDroitDeVoteSuffit() {
+        QFETCH(double, hommes);
+        QFETCH(double, femmes);
+        Bureau* b = NouveauBureau();
+        M(133) = hommes;
+        M(132) = femmes;
+        b->ValiderAnnee();
+        QVERIFY(boites.isEmpty());
+        QCOMPARE(fins, 0);
+    }
+
+    void reactions_data() {
+        QTest::addColumn<int>("nombre");
+        QTest::addColumn<bool>("montrees");
+        QTest::newRow("aucune") << 0 << false;
+        QTest::newRow("deux") << 2 << true;
+    }
+    void reactions() {
+        QFETCH(int, nombre);
+        QFETCH(bool, montrees);
+        lib.nbReactions = nombre;
+        Etapes().reactions = [this] {
+            journal << QStringLiteral("réactions devant=%1 sablier=%2").arg(Jeu().ReactionsDevant).arg(SablierActif());
+        };
+        Jeu().ReactionsDevant = true;
+        NouveauBureau()->ValiderAnnee();
+        QCOMPARE(journal, montrees ? QStringList{QStringLiteral("réactions devant=0 sablier=0")} : QStringList{});
+        QVERIFY(Jeu().ReactionsDevant);
+    }
+
+    void elections_data() {
+        QTest::addColumn<QString>("legis");   // variable 67
+        QTest::addColumn<QString>("pres");    // variable 68
+        QTest::addColumn<QString>("v109");
+        QTest::addColumn<QString>("v110");    // after the presidential election, if any
+        QTest::addColumn<QString>("pop");     // variable 96
+        QTest::addColumn<QString>("attendu");
+        QTest::newRow("année calme") << "1993" << "1995" << "1" << "1" << "55" << "";
+        QTest::newRow("législatives prévues") << "1990" << "1995" << "1" << "1" << "55" << "annonce 3, objectifs";
+        QTest::newRow("présidentielle, même camp") << "1993" << "1990" << "1" << "1" << "30" << "présidentielle";
+        QTest::newRow("présidentielle, camp adverse") << "1993" << "1990" << "1" << "0" << "55"
+                                                      << "présidentielle, annonce 1, objectifs";
+        QTest::newRow("présidentielle adverse et législatives prévues")
+            << "1990" << "1990" << "1" << "0" << "55" << "présidentielle, annonce 1, objectifs";
+        QTest::newRow("présidentielle et législatives prévues")
+            << "1990" << "1990" << "1" << "1" << "55" << "présidentielle, annonce 3, objectifs";
+        QTest::newRow("cohabitation impopulaire") << "1993" << "1995" << "1" << "0" << "49.99" << "annonce 2, objectifs";
+        QTest::newRow("cohabitation à 50") << "1993" << "1995" << "1" << "0" << "50" << "";
+        QTest::newRow("impopulaire sans cohabitation") << "1993" << "1995" << "0" << "0" << "20" << "";
+        QTest::newRow("cohabitation impopulaire l'année prévue") << "1990" << "1995" << "1" << "0" << "20"
+                                                                 << "annonce 3, objectifs";
+        QTest::newRow("drapeaux -1 et 1") << "1993" << "1990" << "-1" << "1" << "20" << "présidentielle";
+    }
+    void elections() {
+        QFETCH(QString, legis);
+        QFETCH(QString, pres);
+        QFETCH(QString, v109);
+        QFETCH(QString, v110);
+        QFETCH(QString, pop);
+        QFETCH(QString, attendu);
+        lib.Fixer(67, 0, legis.toStdString());
+        lib.Fixer(68, 0, pres.toStdString());
+        lib.Fixer(109, 0, v109.toStdString());
+        lib.Fixer(110, 0, pres == QLatin1String("1990") ? v109.toStdString() : v110.toStdString());
+        lib.Fixer(96, 0, pop.toStdString());
+        Lib().ModelesQuorvale = [this] { lib.Fixer(65, 0, "1990"); };
+        Etapes().presidentielle = [&, this] {
+            journal << QStringLiteral("présidentielle");
+            lib.Fixer(110, 0, v110.toStdString());
+        };
+        Etapes().annonce = [this](int n) { journal << QStringLiteral("annonce %1").arg(n); };
+        Etapes().objectifs = [this] { journal << QStringLiteral("objectifs"); };
+        NouveauBureau()->ValiderAnnee();
+        QCOMPARE(journal.join(QStringLiteral(", ")), attendu);
+    }
+
+    void nouvellePartie_data() {
+        QTest::addColumn<bool>("oui");
+        QTest::newRow("non") << false;
+        QTest::newRow("oui") << true;
+    }
+    void nouvellePartie() {
+        QFETCH(bool, oui);
+        Factices({QStringLiteral("Info_pol")});
+        QPointer<Bureau> b = NouveauBureau();
+        MontrerEcran(QStringLiteral("Info_pol"));
+        reponses << oui;
+        b->Entree(QStringLiteral("NouvellePartie"))->trigger();
+        QCOMPARE(boites.value(0).texte, QStringLiteral("Voulez-vous vraiment abandonner cette partie ?"));
+        QCOMPARE(boites.value(0).titre, QStringLiteral("Quorvale"));
+        QCOMPARE(boites.value(0).icone, Icone::Question);
+        QVERIFY(!Ecran(QStringLiteral("Info_pol")));
+        QCOMPARE(LeLancement() && LeLancement()->isVisible(), oui);
+        QTest::qWait(0);
+        QCOMPARE(b.isNull(), oui);
+        QCOMPARE(fins, 0);
+    }
+
+    void quitter_data() {
+        QTest::addColumn<bool>("oui");
+        QTest::newRow("non") << false;
+        QTest::newRow("oui") << true;
+    }
+    void quitter() {
+        QFETCH(bool, oui);
+        Bureau* b = NouveauBureau();
+        Aide(1);
+        reponses << oui;
+        b->Entree(QStringLiteral("Quitter"))->trigger();
+        QCOMPARE(boites.value(0).texte, QStringLiteral("Voulez-vous vraiment quitter ?"));
+        QCOMPARE(fins, oui ? 1 : 0);
+        QTest::qWait(0);
+        QVERIFY(!VisionneuseAide());  // closed even when the player stays
+    }
+
+    void fermeParLeSysteme() {
+        Bureau* b = NouveauBureau();
+        b->close();
+        QCOMPARE(fins, 1);
+    }
+
+    void reduireCacheLeFond() {
+        Demarrer();
+        Factices({QStringLiteral("Info_emp")});
+        Bureau* b = NouveauBureau();
+        b->show();
+        MontrerEcran(QStringLiteral("Info_emp"));
+        b->setWindowState(Qt::WindowMinimized);
+        QTRY_VERIFY(Jeu().FondMasque);
+        QVERIFY(!LeFond()->isVisible());
+        QVERIFY(!Ecran(QStringLiteral("Info_emp")));
+        b->setWindowState(Qt::WindowNoState);
+        QTRY_VERIFY(!Jeu().FondMasque);
+        QVERIFY(LeFond()->isVisible());
+    }
+
+    void tailleBornee() {
+        Bureau* b = NouveauBureau();
+        b->resize(2000, 2000);
+        QTRY_VERIFY(b->centralWidget()->width() <= 640);
+        QVERIFY(b->centralWidget()->height() <= 480);
+    }
+
+    void panneauElectoral() {
+        Bureau* b = NouveauBureau();
+        auto* panneau = new QWidget;
+        b->MontrerPanneau(panneau);
+        QVERIFY(!b->AuTravail()->isVisibleTo(b));
+        QVERIFY(!b->Menu(QStringLiteral("jeu"))->menuAction()->isEnabled());
+        QVERIFY(!b->Menu(QStringLiteral("Convocation"))->menuAction()->isEnabled());
+        QVERIFY(b->Menu(QStringLiteral("Informations"))->menuAction()->isEnabled());
+        b->RetirerPanneau();
+        QVERIFY(b->AuTravail()->isVisibleTo(b));
+        QVERIFY(b->Menu(QStringLiteral("jeu"))->menuAction()->isEnabled());
+    }
+
+    void calculatriceUnique() {
+        Bureau* b = NouveauBureau();
+        b->Entree(QStringLiteral("calculatrice"))->trigger();
+        QWidget* c = LaCalculatrice();
+        QVERIFY(c && c->isVisible());
+        QCOMPARE(c->windowTitle(), QStringLiteral("Calculatrice"));
+        QVERIFY(c->windowFlags() & Qt::WindowStaysOnTopHint);
+        b->Entree(QStringLiteral("calculatrice"))->trigger();
+        QCOMPARE(LaCalculatrice(), c);
+        QTest::keyClicks(c, QStringLiteral("12+30="));
+        QCOMPARE(static_cast<Calculatrice*>(c)->Affichage(), QStringLiteral("42"));
+    }
+
+    void calcul_data() {
+        QTest::addColumn<QStringList>("touches");
+        QTest::addColumn<QString>("affichage");
+        auto t = [](const char* s) { return QString::fromUtf8(s).split(QLatin1Char(' ')); };
+        QTest::newRow("départ") << QStringList{} << "0";
+        QTest::newRow("addition") << t("1 2 + 3 0 =") << "42";
+        QTest::newRow("enchaînement") << t("2 + 3 * 4 =") << "20";
+        QTest::newRow("division décimale") << t("1 / 4 =") << "0,25";
+        QTest::newRow("virgule") << t(", 5 * 3 =") << "1,5";
+        QTest::newRow("une seule virgule") << t("1 , , 5") << "1,5";
+        QTest::newRow("division par zéro") << t("7 / 0 =") << "Erreur";
+        QTest::newRow("l'erreur attend C") << t("7 / 0 = 5") << "Erreur";
+        QTest::newRow("C efface tout") << t("7 / 0 = C 5") << "5";
+        QTest::newRow("pourcentage ajouté") << t("2 0 0 + 1 0 % =") << "220";
+        QTest::newRow("pourcentage retiré") << t("2 0 0 - 1 0 % =") << "180";
+        QTest::newRow("pourcentage d'un produit") << t("2 0 0 * 1 0 % =") << "20";
+        QTest::newRow("pourcentage seul") << t("5 0 %") << "0,5";
+        QTest::newRow("opérateur remplacé") << t("8 + - 3 =") << "5";
+        QTest::newRow("égal répété") << t("2 + 3 = =") << "8";
+        QTest::newRow("CE garde l'opération") << t("5 + 9 CE 2 =") << "7";
+        QTest::newRow("retour") << t("1 2 3 <") << "12";
+        QTest::newRow("changer de signe") << t("5 ± * 2 =") << "-10";
+        QTest::newRow("zéros de tête") << t("0 0 7") << "7";
+    }
+    void calcul() {
+        QFETCH(QStringList, touches);
+        QFETCH(QString, affichage);
+        Calcul c;
+        for (const QString& t : touches)
+            c.Touche(t);
+        QCOMPARE(c.Affichage(), affichage);
+    }
+
+    void lancementSansPartie() {
+        MontrerLancement();
+        auto* l = static_cast<Lancement*>(LeLancement());
+        QCOMPARE(l->windowTitle(), QStringLiteral("Quorvale - lancement"));
+        QCOMPARE(l->File1->count(), 0);
+        QVERIFY(!l->Commande2->isEnabled());
+        QVERIFY(l->Commande1->isDefault());
+        QCOMPARE(l->Commande3->text(), QStringLiteral("&Quitter Quorvale"));
+    }
+
+    void lancementNouvellePartie() {
+        MontrerLancement();
+        QTest::keyClick(LeLancement(), Qt::Key_Return);
+        QVERIFY(lib.journal.contains(QStringLiteral("Charge standard.dta")));
+        QVERIFY(LeBureau() && LeBureau()->isVisible());
+        QCOMPARE(Jeu().NomPartie, NomNouvellePartie());
+        QCOMPARE(NomNouvellePartie(), QDate::currentDate().toString(QStringLiteral("ddMMyy")));
+        QVERIFY(lib.journal.contains(QStringLiteral("Get 194 0")));  // the mirror was read
+        QVERIFY(!SablierActif());
+        QTest::qWait(0);
+        QVERIFY(!LeLancement());
+    }
+
+    void etatDeDepartIntrouvable() {
+        lib.resultatCharge = 0;
+        MontrerLancement();
+        static_cast<Lancement*>(LeLancement())->Commande1->click();
+        QCOMPARE(boites.size(), 1);
+        QVERIFY(boites[0].texte.contains(QStringLiteral("standard.dta")));
+        QVERIFY(!LeBureau());
+        QVERIFY(LeLancement()->isVisible());
+        QVERIFY(!lib.journal.contains(QStringLiteral("Get 0 0")));
+        QVERIFY(!SablierActif());
+    }
+
+    void lancementEchap() {
+        MontrerLancement();
+        QTest::keyClick(LeLancement(), Qt::Key_Escape);
+        QCOMPARE(fins, 1);
+    }
+
+    void anciennePartie_data() {
+        QTest::addColumn<int>("resultat");
+        QTest::addColumn<bool>("doubleClic");
+        QTest::newRow("rechargée") << 1 << false;
+        QTest::newRow("rechargée d'un double clic") << 1 << true;
+        QTest::newRow("illisible") << 0 << false;
+    }
+    void anciennePartie() {
+        QFETCH(int, resultat);
+        QFETCH(bool, doubleClic);
+        QFile f(QStringLiteral("essai.qvr"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.close();
+        lib.resultatCharge = resultat;
+        MontrerLancement();
+        auto* l = static_cast<Lancement*>(LeLancement());
+        QCOMPARE(l->File1->count(), 1);
+        QListWidgetItem* item = l->File1->item(0);
+        QRect zone = l->File1->visualItemRect(item);
+        QTest::mouseClick(l->File1->viewport(), Qt::LeftButton, {}, zone.center());
+        QVERIFY(l->Commande2->isEnabled());
+        if (doubleClic)
+            QTest::mouseDClick(l->File1->viewport(), Qt::LeftButton, {}, zone.center());
+        else
+            l->Commande2->click();
+        QVERIFY(lib.journal.contains(QStringLiteral("Charge essai.qvr")));
+        QCOMPARE(Jeu().NomPartie, QStringLiteral("essai"));
+        if (resultat == 1) {
+            QVERIFY(LeBureau());
+            QVERIFY(boites.isEmpty());
+        } else {
+            QVERIFY(!LeBureau());
+            QCOMPARE(boites.value(0).texte, QStringLiteral("Impossible de recharger la partie: essai"));
+            QVERIFY(l->isVisible());
+        }
+        QFile::remove(QStringLiteral("essai.qvr"));
+    }
+
+    void intro() {
+        Demarrer();
+        auto* q = qApp->findChild<Quorvale*>();
+        QWidget* intro = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("Quorvale") && w->isVisible())
+                intro = w;
+        Q_UNUSED(q);
+        QVERIFY(intro);
+        QVERIFY(LeFond()->isVisible());
+        QCOMPARE(intro->findChild<QTimer*>(QStringLiteral("Timer1"))->interval(), 18000);
+        QCOMPARE(intro->findChild<QLabel*>(QStringLiteral("Label1"))->text(), QStringLiteral("Cliquer pour continuer ..."));
+        QTest::mouseClick(intro, Qt::LeftButton);
+        QVERIFY(lib.journal.contains(QStringLiteral("StopSound")));
+        QVERIFY(LeLancement() && LeLancement()->isVisible());
+        QVERIFY(!SablierActif());  // the launch dialog puts the pointer back
+    }
+};
+
+QTEST_MAIN(TestBureau)
+#include "test_bureau.moc"

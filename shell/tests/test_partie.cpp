@@ -1,0 +1,77 @@
+// Five years played with the real simulation library, from the intro on.
+#include <QBarCategoryAxis>
+#include <QChart>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "BUREAU.hpp"
+#include "GRAPHIQU.hpp"
+#include "HISTORIQ.hpp"
+#include "LANCEMEN.hpp"
+#include "bibliotheque.hpp"
+#include "fenetres.hpp"
+#include "messages.hpp"
+#include "miroir.hpp"
+#include "partie.hpp"
+#include "routines.hpp"
+
+#include <QPushButton>
+
+class TestPartie : public QObject {
+    Q_OBJECT
+    QTemporaryDir dossier;
+    QStringList messages;
+    int fins = 0;
+
+private slots:
+    void initTestCase() {
+        QDir::setCurrent(dossier.path());
+        QString erreur;
+        QVERIFY2(ChargerBibliotheque(CheminBibliothequeParDefaut(), &erreur), qPrintable(erreur));
+        DefinirBoites({[this](const QString&, const QString& t, Icone) {
+                           messages << t;
+                           return true;
+                       },
+                       [this](const QString&, const QString& t, Icone, bool) { messages << t; }});
+        DefinirFinProgramme([this] { ++fins; });
+        InstallerFenetres();
+    }
+
+    void cinqAns() {
+        Demarrer();
+        QWidget* intro = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("Quorvale") && w->isVisible())
+                intro = w;
+        QVERIFY(intro);
+        QTest::mouseClick(intro, Qt::LeftButton);
+        auto* lancement = qobject_cast<Lancement*>(LeLancement());
+        QVERIFY(lancement);
+        lancement->Commande1->click();
+        Bureau* bureau = LeBureau();
+        QVERIFY(bureau);
+        QCOMPARE(std::get<double>(ValeurModele(65)), 1989.0);
+        QCOMPARE(MNombre(65), 1989.0);
+
+        for (int an = 0; an < 5; ++an)
+            bureau->Entree(QStringLiteral("onyva"))->trigger();
+        QVERIFY2(messages.isEmpty(), qPrintable(messages.join(QLatin1Char('\n'))));
+        QCOMPARE(fins, 0);
+        QCOMPARE(std::get<double>(ValeurModele(65)), 1994.0);
+        QCOMPARE(MNombre(65), 1994.0);
+        QVERIFY(QFileInfo::exists(QStringLiteral("quorvale.out")));
+
+        for (int k : {6, 25, 52, 1}) {
+            Graphique* g = GrapheHistorique(k, QStringLiteral("essai"), QStringLiteral("%"));
+            auto* x = qobject_cast<QBarCategoryAxis*>(g->Graph1()->axes(Qt::Horizontal).value(0));
+            QCOMPARE(x->count(), 13);
+            QCOMPARE(x->at(12), QStringLiteral(" 1993"));
+            QCOMPARE(x->at(0), QStringLiteral(" 1981"));
+        }
+        QCOMPARE(GrilleHistorique()[0][10], QStringLiteral(" 1993"));
+        bureau->Decharger();
+    }
+};
+
+QTEST_MAIN(TestPartie)
+#include "test_partie.moc"
