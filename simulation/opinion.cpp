@@ -1,0 +1,282 @@
+// Marks, the twelve groups' approval, popularity, and what the elections ask of the library.
+#include <array>
+
+#include "interne.hpp"
+#include "modele.hpp"
+
+namespace qv {
+namespace {
+
+constexpr int NbGroupes = 12;  // women, men, young, adults, old, employers, shopkeepers, executives,
+                               // intermediate professions, workers, clerks, others
+using Groupes = std::array<double, NbGroupes>;
+
+// Where each group stands on a neutral year.
+constexpr Groupes Penchant = {52, 51, 51, 52, 53, 44, 43, 49, 55, 56, 54, 50};
+
+// Sensitivity of each group to one factor (factor values are gaps to 1989).
+struct Facteur {
+    Groupes s;
+};
+enum {
+    fCroissance, fChomage, fInflation, fImpotProfits, fCotisPatrons, fNationalisation, fSmicReel, fDuree, fConges,
+    fRetraite, fPensions, fScolarite, fService, fAgeVote, fImpotSalaires, fCotisSalaries, fPrestations,
+    fAllocChomage, fTauxReel, fSolidarite, fImmigration, NbFacteurs
+};
+constexpr std::array<Groupes, NbFacteurs> Sensibilite = {{
+    //  F     H     J     A     V    Pat   Com   Cad    PI   Ouv   Emp   Aut
+    {1.0, 1.0, 1.0, 1.0, 1.0, 1.5, 1.2, 1.2, 1.0, 1.0, 1.0, 1.0},            // growth, per point
+    {-1.2, -1.2, -2.0, -1.2, -0.8, -0.6, -1.0, -0.8, -1.2, -1.8, -1.5, -1.2},  // unemployment
+    {-0.8, -0.8, -0.6, -0.8, -1.5, -0.5, -0.8, -0.8, -0.8, -0.8, -0.8, -1.0},  // inflation
+    {0, 0, 0, 0, 0, -0.8, -0.6, -0.3, 0, 0.15, 0.1, 0},                       // profit tax
+    {0, 0, 0, 0, 0, -0.6, -0.5, 0, 0, 0.1, 0.1, 0},                           // employers' contributions
+    {0, 0, 0, 0, 0, -0.4, -0.3, -0.2, 0.05, 0.1, 0.05, 0},                   // nationalisation
+    {0.1, 0, 0.2, 0, 0, -0.25, -0.3, 0, 0.05, 0.35, 0.3, 0.1},                // real SMIC, per %
+    {-0.3, -0.3, -0.5, -0.3, 0, 1.0, 0.8, 0, -0.8, -1.5, -1.2, -0.3},         // legal week, per hour
+    {0.5, 0.5, 1.0, 0.5, 0, -1.5, -1.5, 0.5, 1.0, 1.5, 1.5, 0.5},             // paid holidays, per week
+    {-0.3, -0.3, 0.3, -1.0, -1.5, 0.5, 0.2, 0, -0.5, -0.8, -0.6, -0.3},       // retirement age, per year
+    {0.02, 0.02, 0, 0.05, 0.25, -0.05, -0.03, 0, 0.02, 0.03, 0.03, 0.05},     // pensions, per %
+    {0.3, 0, -1.2, 0.3, 0, 0, 0, 0.4, 0.3, 0, 0, 0},                          // school-leaving age
+    {0.1, -0.3, -1.0, 0, 0.2, 0, 0, 0, 0, 0, 0, 0},                           // national service, per month
+    {0, 0, -2.0, 0, 0.5, 0, 0, 0, 0, 0, 0, 0},                                // voting age, per year
+    {-0.4, -0.4, -0.3, -0.5, -0.3, -0.3, -0.4, -0.8, -0.6, -0.3, -0.4, -0.3}, // wage tax
+    {-0.4, -0.4, -0.4, -0.4, 0, 0, 0, -0.5, -0.5, -0.6, -0.6, -0.3},          // employees' contributions
+    {0.08, 0.03, 0.03, 0.05, 0.03, -0.03, -0.02, 0, 0.04, 0.08, 0.08, 0.1},   // household benefits, per %
+    {0, 0, 0.04, 0.02, 0, -0.04, -0.04, 0, 0.02, 0.05, 0.04, 0.03},           // unemployment benefits, per %
+    {0, 0, 0, -0.3, 0.3, -0.8, -0.8, 0, -0.2, 0, 0, 0},                       // real interest rate
+    {0.3, 0.2, 0.2, 0.2, 0.2, -0.4, -0.3, 0, 0.3, 0.5, 0.5, 0.8},             // solidarity spending, % of GDP
+    {0, -1, 1, 0, -3, 2, -3, 1, 0, -4, -2, 0},                                // open doors (1) or returns (-1)
+}};
+
+// Effect of one option of a policy choice on each group.
+struct Option {
+    int variable, valeur;
+    Groupes effet;
+};
+constexpr Option Options[] = {
+    {176, 0, {1, -3, 4, 0, -5, -2, 0, 0, 0, 0, 0, 0}},
+    {177, 1, {0, 0, 2, 0, 0, -3, 0, -3, 0, 0, 0, 0}},
+    {177, 2, {-3, -3, -3, -3, -5, -8, -3, -6, -3, 2, -3, -3}},
+    {178, 1, {0, 0, -3, 0, 1, 1, 2, -2, 0, 0, 0, -2}},
+    {179, 0, {-2, 0, -5, 0, 4, 0, 4, -4, -4, 0, 0, 0}},
+    {179, 2, {-4, 0, 3, -5, -10, -6, -10, 0, 0, 0, 0, 0}},
+    {180, 0, {0, 0, 0, 0, 0, -1, -2, 0, 0, 0, 0, -3}},
+    {181, 0, {-2, -2, -5, -2, -2, -2, -2, -5, -4, -2, -2, -2}},
+    {181, 2, {0, 0, 1, 0, 0, 3, 2, 0, -2, -1, 0, 0}},
+    {182, 0, {0, 0, 0, 0, 0, -4, -2, -4, 0, 0, 0, 0}},
+    {183, 0, {0, 0, 0, 0, 0, -3, -3, 0, 0, 1, 0, 0}},
+    {184, 0, {0, 0, 0, 0, 0, -5, -6, -4, 0, 2, 1, 0}},
+    {185, 1, {2, 0, 0, 0, 2, -6, -8, 0, 0, 3, 3, 0}},
+    {186, 0, {0, 0, 0, 0, -1, 0, -1, 1, 0, 0, 0, -8}},
+    {187, 0, {4, -3, 0, 0, 0, -2, 0, 0, 0, 0, 0, 0}},
+    {187, 2, {-10, 1, -4, 0, 3, 0, 0, 0, 0, 0, 0, 0}},
+    {188, 0, {-12, 0, -8, 0, 4, 0, 0, -4, -4, 0, 0, 0}},
+    {188, 2, {-4, 0, 0, -4, 0, 0, 0, 0, 0, 0, 0, -2}},
+    {189, 0, {0, 0, -4, 0, 4, 2, 4, 0, -2, 0, 0, 0}},
+    {190, 0, {-3, 0, 6, -4, -8, 0, -3, 0, 0, 0, 0, 0}},
+    {191, 0, {0, 0, 0, 0, 0, 5, 5, 0, 0, -4, -3, 0}},
+    {192, 0, {0, 0, -2, 0, 0, 0, 1, -3, -4, 0, 0, 1}},
+};
+
+// Shares of the population, for the general opinion: sex, age, occupation.
+constexpr Groupes PoidsPopulation = {0.513, 0.487, 0.25, 0.50, 0.25, 0.03, 0.07, 0.10, 0.18, 0.27, 0.25, 0.10};
+
+double Pct(double x, double reference, double borne) {
+    return Borne(100 * std::log(std::max(x, 1e-9) / reference), -borne, borne);
+}
+
+// The three partitions of the population, each weighed by w, averaged.
+double Moyenne(const Etat& e, const Groupes& w, const Groupes& a) {
+    auto groupe = [&](int debut, int fin) {
+        double s = 0, t = 0;
+        for (int i = debut; i < fin; ++i) {
+            s += w[i] * a[i];
+            t += w[i];
+        }
+        return t > 0 ? s / t : 50.0;
+    };
+    (void)e;
+    return (groupe(0, 2) + groupe(2, 5) + groupe(5, 12)) / 3;
+}
+
+Groupes Preferences(const Etat& e, int equipe) {
+    Groupes w{};
+    for (int i = 0; i < NbGroupes; ++i)
+        w[i] = std::max(e.v(IndexPreferences(equipe) + i), 0.0);
+    return w;
+}
+
+Groupes Approbations(const Etat& e) {
+    Groupes a{};
+    for (int i = 0; i < NbGroupes; ++i)
+        a[i] = e.v(n::Approbation + i);
+    return a;
+}
+
+void Popularites(Etat& e, int equipe) {
+    Groupes a = Approbations(e);
+    e.v(n::OpinionPolitique) = Moyenne(e, PoidsPopulation, a);
+    e.v(n::Popularite) = Moyenne(e, Preferences(e, equipe), a);
+}
+
+} // namespace
+
+void Notes(double g, double u, double p, double x, double notes[4]) {
+    notes[0] = Borne(50 + 12 * (g - 2.5), 0, 100);
+    notes[1] = Borne(50 - 7 * (u - 9), 0, 100);
+    // Falling prices are no triumph either.
+    notes[2] = Borne(p >= 1 ? 50 - 10 * (p - 3.5) : 75 + 10 * (p - 1), 0, 100);
+    notes[3] = Borne(50 + 15 * (x + 0.5), 0, 100);
+}
+
+double Performance(const double notes[4]) {
+    return 0.3 * notes[0] + 0.3 * notes[1] + 0.2 * notes[2] + 0.2 * notes[3];
+}
+
+Objectifs LireObjectifs(const Etat& e, int equipe) {
+    int k = IndexObjectifs(equipe);
+    return {e.v(k), e.v(k + 1), e.v(k + 2), e.v(k + 3), e.v(k + 4)};
+}
+
+double EcartCredibilite(const Etat& e, const Objectifs& o) {
+    double g = e.v(n::cpib), u = e.v(n::tcho), p = e.v(n::inf), x = e.v(n::tdex);
+    double ecart = 8 * std::max(0.0, o.croissance - (std::max(g, 2.5) + 1.5)) +
+                   6 * std::max(0.0, (u - 1.5) - o.chomage) + 6 * std::max(0.0, std::max(0.5, p - 2) - o.inflation) +
+                   8 * std::max(0.0, o.solde - (x + 1.5));
+    return Borne(ecart, 0, 1000);
+}
+
+double Attrait(const Etat& e, const Objectifs& o) {
+    double g = e.v(n::cpib), u = e.v(n::tcho), p = e.v(n::inf), x = e.v(n::tdex);
+    // Ambition pleases until it stops being believed.
+    double a = 50 + 2.5 * (o.croissance - g) + 2.0 * (u - o.chomage) + 1.5 * (p - o.inflation) +
+               1.5 * (o.solde - x) + (o.franc == 1 ? 2 : 0) - 0.6 * EcartCredibilite(e, o);
+    return Borne(a, 0, 100);
+}
+
+void CalculerOpinion(Etat& e) {
+    double g = e.v(n::cpib), u = e.v(n::tcho), p = e.v(n::inf), x = e.v(n::tdex);
+    int equipe = EquipeAuPouvoir(e);
+    double notes[4];
+    Notes(g, u, p, x, notes);
+    Objectifs o = LireObjectifs(e, equipe);
+    double promesses[4] = {
+        Borne(50 + 15 * (g - o.croissance), 0, 100), Borne(50 - 10 * (u - o.chomage), 0, 100),
+        Borne(50 - 12 * (p - o.inflation), 0, 100), Borne(50 + 15 * (x - o.solde), 0, 100)};
+    // A devaluation by a team that promised to keep the franc's value.
+    if (o.franc == 1 && e.v(n::tdev) > 2)
+        promesses[3] = Borne(promesses[3] - 2 * e.v(n::tdev), 0, 100);
+    double moyAbs = 0, moyProm = 0;
+    for (int i = 0; i < 4; ++i) {
+        e.v(n::NotesAbsolues + i) = notes[i];
+        e.v(n::NotesPromesses + i) = promesses[i];
+        moyAbs += notes[i] / 4;
+        moyProm += promesses[i] / 4;
+    }
+    e.v(iv::Performance) = Performance(notes);
+    e.v(n::ApprobationAbsolue) = Borne(15 + 0.7 * moyAbs, 0, 100);
+    e.v(n::ApprobationPromesses) = Borne(15 + 0.7 * moyProm, 0, 100);
+    e.v(n::OpinionEconomie) = (e.v(n::ApprobationAbsolue) + e.v(n::ApprobationPromesses)) / 2;
+
+    // Factors, as gaps to the France of 1989.
+    double idp = std::max(e.v(n::idp), 1e-9), pib = std::max(e.v(n::pib), 1e-9);
+    double L12 = HeuresLegales(e.v(n::dht)), L33 = SemainesConges(e.v(n::nsv));
+    int immigration = static_cast<int>(std::lround(e.v(n::immigration)));
+    std::array<double, NbFacteurs> f = {
+        Borne(g - 2.5, -15, 15),
+        Borne(u - 9.6, -10, 40),
+        Borne(p - 3.5, -10, 60),
+        e.v(n::ipro) - 39,
+        e.v(n::cspa) - 43.4,
+        e.v(n::dena) - 15,
+        Pct(e.v(n::smic) / idp, 5055 / 112.58, 60),
+        L12 - 39,
+        L33 - 5,
+        e.v(n::reta) - 60,
+        Pct(e.v(n::niveauRetraites) * e.v(n::couvRetraites) * e.v(n::smic) / idp, 1.21 * 92 * 5055 / 112.58, 100),
+        e.v(n::scol) - 16,
+        e.v(n::dsn) - 12,
+        e.v(n::agvo) - 18,
+        e.v(n::isal) - 20,
+        e.v(n::cssa) - 18.2,
+        Pct(e.v(n::prestMenage) / idp, 2300 / 112.58, 100),
+        Pct(std::max(e.v(n::allocChomage) * e.v(n::couvChomeurs), 1e-6), 0.9 * 55, 100),
+        Borne(e.v(n::tirf) - 5.5, -30, 60),
+        Borne(e.v(n::dpso) / pib * 100 - 22, -22, 50),
+        immigration == 1 ? 1.0 : (immigration == 3 ? -1.0 : 0.0),
+    };
+    Groupes cible = Penchant;
+    for (int j = 0; j < NbFacteurs; ++j)
+        for (int i = 0; i < NbGroupes; ++i)
+            cible[i] += Sensibilite[j][i] * f[j];
+    for (const Option& opt : Options)
+        if (std::lround(e.v(opt.variable)) == opt.valeur)
+            for (int i = 0; i < NbGroupes; ++i)
+                cible[i] += opt.effet[i];
+    // Civic rights.
+    if (!Vrai(e.v(n::VoteFemmes)))
+        for (int i = 0; i < NbGroupes; ++i)
+            cible[i] -= i == 0 ? 40 : (i == 1 ? 5 : 8);
+    if (!Vrai(e.v(n::VoteHommes)))
+        for (int i = 0; i < NbGroupes; ++i)
+            cible[i] -= i == 1 ? 40 : (i == 0 ? 5 : 8);
+    if (Vrai(e.v(n::VoteEtrangers))) {
+        constexpr Groupes etrangers = {0, -4, 3, -2, -6, 0, -5, 2, 1, -5, -3, 0};
+        for (int i = 0; i < NbGroupes; ++i)
+            cible[i] += etrangers[i];
+    }
+    if (Vrai(e.v(n::ServiceFemmes))) {
+        cible[0] -= 6;
+        cible[2] -= 4;
+        cible[1] += 1;
+    }
+    // Wear of power, and results measured against the promises.
+    double usure = std::min(8.0, 1.0 * std::max(0.0, e.v(iv::AnneesPouvoir)));
+    for (int i = 0; i < NbGroupes; ++i) {
+        double c = Borne(cible[i] - usure + 0.15 * (moyProm - 50), 0, 100);
+        double bruit = 0.8 * e.alea.Normale();
+        e.v(n::Approbation + i) = Borne(0.6 * e.v(n::Approbation + i, 1) + 0.4 * c + bruit, 0, 100);
+    }
+    e.v(iv::AnneesPouvoir) = std::max(0.0, e.v(iv::AnneesPouvoir, 1)) + 1;
+    Popularites(e, equipe);
+}
+
+void CalculerCandidats(Etat& e) {
+    // The program gives the incumbent's candidate popularity + (A - B) / 3: the standings carry
+    // the difference between a presidency held by the governing team and a cohabitation.
+    double P = e.v(n::Popularite);
+    bool equipe1Preside = Vrai(e.v(var::Equipe1Preside));
+    bool memeEquipe = equipe1Preside == Vrai(e.v(var::Equipe1Gouverne));
+    double soutien = 0.85 * P + 0.15 * 50;
+    double cible = (memeEquipe ? soutien : 100 - soutien) + 1.5 + 2.5 * e.alea.Normale();
+    double ecart = Borne(3 * (cible - P), -300, 300);
+    double sortant = 50 + ecart / 2, autre = 50 - ecart / 2;
+    e.v(n::Candidat1) = equipe1Preside ? sortant : autre;
+    e.v(n::Candidat2) = equipe1Preside ? autre : sortant;
+}
+
+int16_t EvaluerProposition(const Etat& e, int equipe) {
+    int auPouvoir = EquipeAuPouvoir(e);
+    if (equipe == -1)
+        return static_cast<int16_t>(std::lround(std::min(EcartCredibilite(e, LireObjectifs(e, auPouvoir)), 999.0)));
+    int laquelle = equipe == 0 ? auPouvoir : 1 - auPouvoir;
+    return static_cast<int16_t>(std::lround(Attrait(e, LireObjectifs(e, laquelle))));
+}
+
+int16_t ChoisirCandidat(Etat& e) {
+    double a1 = Attrait(e, LireObjectifs(e, 0)), a2 = Attrait(e, LireObjectifs(e, 1));
+    double chance = Borne(0.5 + 0.01 * (a1 - a2), 0.2, 0.8);
+    return e.alea.Uniforme() < chance ? -1 : 0;
+}
+
+void ReinitialiserPopularite(Etat& e) {
+    // The newcomers inherit the mirror of their predecessors' disfavour, softened, and a state of grace.
+    for (int i = 0; i < NbGroupes; ++i) {
+        double a = e.v(n::Approbation + i);
+        e.v(n::Approbation + i) = Borne(0.5 * (100 - a) + 0.5 * 50 + 3, 0, 100);
+    }
+    e.v(iv::AnneesPouvoir) = 0;
+    Popularites(e, 1 - EquipeAuPouvoir(e));
+}
+
+} // namespace qv

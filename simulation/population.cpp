@@ -1,0 +1,134 @@
+// Demography, and the labour force that the levers allow.
+#include "interne.hpp"
+
+namespace qv {
+namespace {
+
+// France in 1989, share of the population by five-year age band (the last band is 85 and over).
+constexpr double Pyramide[] = {6.6, 6.6, 6.7, 7.4, 7.6, 7.8, 7.7, 7.6, 7.0, 5.3, 5.6, 5.6, 5.3, 4.9, 3.5, 3.4, 2.2, 1.2};
+constexpr int NbTranches = sizeof Pyramide / sizeof Pyramide[0];
+// Activity rate of each band between the end of schooling and retirement.
+constexpr double Activite[] = {0, 0, 0.2, 0.25, 0.70, 0.87, 0.87, 0.87, 0.86, 0.83, 0.75, 0.50, 0.45, 0.20, 0.05, 0.03, 0.02, 0.01};
+constexpr double ActiviteRetraites = 0.04;  // pensioners still at work
+constexpr double ActiviteAppeles = 0.7;     // conscripts who would otherwise be at work
+
+double TotalPyramide() {
+    double s = 0;
+    for (double x : Pyramide)
+        s += x;
+    return s;
+}
+
+// The over-sixties' share grows with the baby boom's ageing; the other ages make room.
+double Vieillissement(double annee) { return Borne(1 + 0.008 * (annee - 1989), 0.85, 1.4); }
+
+double Tranche(int i, double a, double b) {
+    double lo = 5.0 * i, hi = i < NbTranches - 1 ? lo + 5 : 100;
+    double l = std::max(lo, a), h = std::min(hi, b);
+    return h > l ? (h - l) / (hi - lo) : 0;
+}
+
+double PoidsTranche(int i, double annee) {
+    static const double total = TotalPyramide();
+    double vieux = 0;
+    for (int j = 12; j < NbTranches; ++j)
+        vieux += Pyramide[j];
+    double f = Vieillissement(annee);
+    double fJeunes = (total - vieux * f) / (total - vieux);
+    return Pyramide[i] / total * (i >= 12 ? f : fJeunes);
+}
+
+} // namespace
+
+double HeuresAnnuelles(double dht, double nsv) {
+    // 2.2 weeks of public holidays; part-time and absences bring 39 h and 5 weeks to 1,651 h (1989).
+    double semaines = std::max(52 - SemainesConges(nsv) - 2.2, 10.0);
+    return HeuresLegales(dht) * semaines * 0.9449;
+}
+
+double PartPopulation(double a, double b, double annee) {
+    double s = 0;
+    for (int i = 0; i < NbTranches; ++i)
+        s += PoidsTranche(i, annee) * Tranche(i, a, b);
+    return s;
+}
+
+double AppelesDuContingent(const Etat& e, int p, double population) {
+    // A cohort of young men is about 0.42 million; six in ten serve.
+    double mois = Borne(e.v(n::dsn, p), 0, 36);
+    double cohorte = 0.42 * 0.62 * population / 57.943;
+    return cohorte * mois / 12 * (Vrai(e.v(n::ServiceFemmes, p)) ? 1.8 : 1.0);
+}
+
+double ActifsPossibles(const Etat& e, int p, double population, double annee) {
+    double scol = Borne(e.v(n::scol, p), 6, 30), reta = Borne(e.v(n::reta, p), 30, 100);
+    double s = 0;
+    for (int i = 0; i < NbTranches; ++i) {
+        double w = PoidsTranche(i, annee);
+        s += w * Tranche(i, scol, std::max(scol, reta)) * Activite[i];
+        s += w * Tranche(i, std::max(scol, reta), 100) * ActiviteRetraites;
+    }
+    return s * population - ActiviteAppeles * AppelesDuContingent(e, p, population);
+}
+
+void CalculerPopulation(Etat& e) {
+    double annee = e.v(var::Annee);
+    // Births: the social choices weigh on them; deaths steady at 9.3 per thousand.
+    double cible = 13.6;
+    int naissances = static_cast<int>(e.v(188)), egalite = static_cast<int>(e.v(187));
+    if (naissances == 0)
+        cible += 1.5;
+    else if (naissances == 2)
+        cible -= 1.0;
+    if (egalite == 2)
+        cible += 0.4;
+    if (Vrai(e.v(n::ServiceFemmes)))
+        cible -= 0.3;
+    double natalite = Borne(0.7 * e.v(iv::Natalite, 1) + 0.3 * cible, 8, 20);
+    e.v(iv::Natalite) = natalite;
+
+    // Immigration: free, stopped (families only) or returns.
+    double etrangers0 = e.v(n::Etrangers, 1);
+    double flux = 0.04;
+    int politique = static_cast<int>(std::lround(e.v(n::immigration)));
+    if (politique == 1)
+        flux = 0.15;
+    else if (politique == 3)
+        flux = -std::min(0.12, 0.05 * etrangers0);
+    double naturalises = std::min(0.03, 0.01 * etrangers0);
+    double etrangers = std::max(0.0, etrangers0 * 1.004 + flux - naturalises);
+    double francais = std::max(0.0, e.v(n::Francais, 1) * (1 + (natalite - 9.3) / 1000) + naturalises);
+    double population = francais + etrangers;
+    e.v(n::Etrangers) = etrangers;
+    e.v(n::EtrangersActifs) = 0.43 * etrangers;
+    e.v(n::Francais) = francais;
+    e.v(n::Population) = population;
+    e.v(n::Hommes) = 0.487 * population;
+    e.v(n::Femmes) = population - e.v(n::Hommes);
+    double taille = std::max(2.2, Ratio(e.v(n::Population, 1), e.v(iv::Menages, 1), 2.69) * 0.997);
+    e.v(iv::Menages) = population / taille;
+
+    double reta = Borne(e.v(n::reta), 30, 100), scol = Borne(e.v(n::scol), 6, 30);
+    e.v(iv::PopTravail) = PartPopulation(scol, std::max(scol, reta), annee) * population;
+    e.v(iv::Retraites) = PartPopulation(reta, 200, annee) * population;
+    e.v(iv::Scolarises) = PartPopulation(6, std::max(6.0, scol), annee) * population;
+    e.v(iv::Appeles) = AppelesDuContingent(e, 0, population);
+
+    // Voters: those of age among the sexes that vote, and adult foreigners when they may.
+    double majeurs = PartPopulation(Borne(e.v(n::agvo), 0, 100), 200, annee);
+    double sexes = (Vrai(e.v(n::VoteFemmes)) ? 0.513 : 0) + (Vrai(e.v(n::VoteHommes)) ? 0.487 : 0);
+    double electeurs = francais * majeurs * 0.92 * sexes;
+    if (Vrai(e.v(n::VoteEtrangers)))
+        electeurs += etrangers * majeurs * 0.7 * sexes;
+    e.v(n::Electeurs) = electeurs;
+
+    // Labour force: last year's, the demographic trend, what the levers add or remove,
+    // and foreign workers beyond the families' steady flow.
+    double tendance = std::max(-0.002, 0.0045 - 0.0003 * (annee - 1990));
+    double leviers = ActifsPossibles(e, 0, population, annee) - ActifsPossibles(e, 2, population, annee);
+    double pac = e.v(n::pac, 1) * (1 + tendance) + leviers + 0.43 * (flux - 0.04);
+    e.v(n::pac) = Borne(pac, 0.2 * population, 0.7 * population);
+    e.v(n::Inactifs) = population - e.v(n::pac);
+}
+
+} // namespace qv

@@ -1,0 +1,123 @@
+// The best result, kept in a small file of the game folder so that it outlives the games.
+#include <charconv>
+#include <cstdio>
+#include <fstream>
+#include <optional>
+#include <sstream>
+
+#include "fichiers.hpp"
+#include "interne.hpp"
+
+namespace qv {
+namespace {
+
+constexpr std::string_view Entete = "QUORVALE RECORD 1";
+
+struct Record {
+    double valeurs[7];  // performance, year, (name), growth, inflation, unemployment, trade
+    std::string nom;
+};
+
+uint64_t Empreinte(std::string_view s) {
+    uint64_t h = 1469598103934665603ull;
+    for (unsigned char c : s) {
+        h ^= c;
+        h *= 1099511628211ull;
+    }
+    return h;
+}
+
+std::string Corps(const Record& r) {
+    std::string s(Entete);
+    s += '\n';
+    for (int i = 0; i < 7; ++i)
+        if (i != 2)
+            s += NombreEnTexte(r.valeurs[i]) + (i == 6 ? "\n" : " ");
+    for (char c : r.nom)
+        if (c != '\n' && c != '\r')
+            s += c;
+    return s + '\n';
+}
+
+std::optional<Record> Lire() {
+    std::ifstream f(NomFichierRecord, std::ios::binary);
+    if (!f)
+        return std::nullopt;
+    std::string contenu((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    if (contenu.size() > 4096)
+        return std::nullopt;
+    std::istringstream flux(contenu);
+    std::string entete, nombres, nom, somme;
+    if (!std::getline(flux, entete) || entete != Entete || !std::getline(flux, nombres) || !std::getline(flux, nom) ||
+        !std::getline(flux, somme))
+        return std::nullopt;
+    Record r{};
+    r.nom = nom;
+    std::istringstream champs(nombres);
+    for (int i = 0; i < 7; ++i) {
+        if (i == 2)
+            continue;
+        std::string mot;
+        if (!(champs >> mot))
+            return std::nullopt;
+        auto x = LireNombre(mot);
+        if (!x || NombreEnTexte(*x) != mot)
+            return std::nullopt;
+        r.valeurs[i] = *x;
+    }
+    std::string reste;
+    if (champs >> reste)
+        return std::nullopt;
+    if (r.valeurs[0] < 0 || r.valeurs[0] > 100)
+        return std::nullopt;
+    uint64_t lu = 0;
+    if (somme.rfind("somme ", 0) != 0)
+        return std::nullopt;
+    auto chiffres = std::string_view(somme).substr(6);
+    auto [fin, ec] = std::from_chars(chiffres.data(), chiffres.data() + chiffres.size(), lu, 16);
+    if (ec != std::errc() || fin != chiffres.data() + chiffres.size() || lu != Empreinte(Corps(r)))
+        return std::nullopt;
+    std::string apres;
+    if (std::getline(flux, apres) && !apres.empty())
+        return std::nullopt;
+    return r;
+}
+
+void Adopter(Etat& e, const Record& r) {
+    for (int i = 0; i < 7; ++i)
+        if (i != 2)
+            e.v(n::RecordPerf + i) = r.valeurs[i];
+    e.textes[var::RecordNom][0] = r.nom;
+}
+
+} // namespace
+
+void ChargerRecord(Etat& e) {
+    if (auto r = Lire())
+        Adopter(e, *r);
+}
+
+void MettreAJourRecord(Etat& e) {
+    // Another game may have raised the bar since this one started.
+    if (auto r = Lire(); r && r->valeurs[0] > e.v(n::RecordPerf))
+        Adopter(e, *r);
+    double perf = Borne(e.v(iv::Performance), 0, 100);
+    if (perf <= e.v(n::RecordPerf))
+        return;
+    Record r{};
+    r.valeurs[0] = std::round(perf * 100) / 100;
+    r.valeurs[1] = e.v(var::Annee);
+    r.valeurs[3] = std::round(e.v(n::cpib) * 100) / 100;
+    r.valeurs[4] = std::round(e.v(n::inf) * 100) / 100;
+    r.valeurs[5] = std::round(e.v(n::tcho) * 100) / 100;
+    r.valeurs[6] = std::round(e.v(n::tdex) * 100) / 100;
+    r.nom = NomPremierAuPouvoir(e);
+    Adopter(e, r);
+    std::string corps = Corps(r);
+    char somme[32];
+    std::snprintf(somme, sizeof somme, "somme %016llx\n", static_cast<unsigned long long>(Empreinte(corps)));
+    // A failed write loses only the file; the game keeps its record.
+    EcrireFichierAtomique(NomFichierRecord, corps + somme);
+}
+
+} // namespace qv
