@@ -1,0 +1,93 @@
+// Start-up to the launch dialog (the intro left at once) and one year step of the real
+// library, with no modal window. Run from the build's bin folder: QT_QPA_PLATFORM=offscreen.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+
+#include "BUREAU.hpp"
+#include "LANCEMEN.hpp"
+#include "QUORVALE.hpp"
+#include "bibliotheque.hpp"
+#include "fenetres.hpp"
+#include "messages.hpp"
+#include "partie.hpp"
+#include "style.hpp"
+
+namespace {
+
+void Vider() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+Quorvale* Intro() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* q = qobject_cast<Quorvale*>(w); q && q->isVisible())
+            return q;
+    return nullptr;
+}
+
+// Library loaded, windows registered, background and intro shown, intro left, launch dialog up.
+void BM_DemarrageJusquAuLancement(benchmark::State& etat) {
+    for (auto _ : etat) {
+        QString erreur;
+        if (!ChargerBibliotheque(CheminBibliothequeParDefaut(), &erreur)) {
+            etat.SkipWithError(qPrintable(erreur));
+            return;
+        }
+        InstallerFenetres();
+        Demarrer();
+        Intro()->Quitter();
+        QApplication::processEvents();
+        benchmark::DoNotOptimize(LeLancement()->isVisible());
+        etat.PauseTiming();
+        LeLancement()->close();
+        LeFond()->hide();
+        Vider();
+        etat.ResumeTiming();
+    }
+}
+BENCHMARK(BM_DemarrageJusquAuLancement)->Unit(benchmark::kMillisecond);
+
+// "&Valider l'année" from the office of a new game.
+void BM_ValiderAnnee(benchmark::State& etat) {
+    QString erreur;
+    if (!ChargerBibliotheque(CheminBibliothequeParDefaut(), &erreur)) {
+        etat.SkipWithError(qPrintable(erreur));
+        return;
+    }
+    InstallerFenetres();
+    Lib().ChargeQuorvale("standard.dta");
+    Bureau* bureau = OuvrirBureau();
+    int annees = 0;
+    for (auto _ : etat) {
+        bureau->ValiderAnnee();
+        // A long game is not what is measured: back to 1989 every 20 years, untimed.
+        if (++annees % 20 == 0) {
+            etat.PauseTiming();
+            Lib().ChargeQuorvale("standard.dta");
+            etat.ResumeTiming();
+        }
+    }
+    bureau->Decharger();
+    Vider();
+}
+BENCHMARK(BM_ValiderAnnee)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QTemporaryDir dossier;  // the game folder: the year step writes quorvale.out there
+    QApplication app(argc, argv);
+    InstallerStyle();
+    QDir::setCurrent(dossier.path());
+    DefinirBoites({[](const QString&, const QString&, Icone) { return false; },
+                   [](const QString&, const QString&, Icone, bool) {}});
+    DefinirFinProgramme([] {});
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
