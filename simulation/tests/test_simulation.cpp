@@ -1,0 +1,357 @@
+// Behaviour of the model over years: bounds, robustness, determinism, reactions, elections, record.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <unistd.h>
+
+#include "catalogue.hpp"
+#include "fichiers.hpp"
+#include "interne.hpp"
+#include "modele.hpp"
+
+namespace fs = std::filesystem;
+using namespace qv;
+
+namespace {
+
+Etat Depart(uint64_t graine) {
+    static const Etat standard = [] {
+        auto lu = ChargerFichier(fs::path(QUORVALE_DONNEES) / "standard.dta");
+        if (!lu)
+            throw std::runtime_error("standard.dta illisible");
+        return std::move(lu->etat);
+    }();
+    Etat e = standard;
+    e.alea.Graine(graine);
+    NouvellePartie(e);
+    return e;
+}
+
+void Annee(Etat& e) {
+    DecalerPeriodes(e);
+    CalculerAnnee(e);
+}
+
+bool ReactionValide(int r) {
+    int sujet = r % 100, registre = r / 100;
+    return r > 0 && sujet >= 1 && sujet <= 73 && sujet != 48 && registre <= 4;
+}
+
+bool MemesEtats(const Etat& a, const Etat& b) {
+    return a.nombres == b.nombres && a.textes == b.textes && a.reactions == b.reactions && a.alea.s == b.alea.s;
+}
+
+// Each test in a game folder of its own, where the record file lives.
+class Modele : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ancien = fs::current_path();
+        dossier = fs::temp_directory_path() / ("quorvale-modele-" + std::to_string(::getpid()) + "-" +
+                                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dossier);
+        fs::create_directories(dossier);
+        fs::current_path(dossier);
+    }
+    void TearDown() override {
+        fs::current_path(ancien);
+        fs::remove_all(dossier);
+    }
+    fs::path ancien, dossier;
+};
+
+// The accepted ranges of the decision pages.
+struct Plage {
+    int k;
+    double min, max;
+};
+constexpr Plage PlagesLeviers[] = {
+    {13, 1, 99999}, {26, 5, 95},   {27, 5, 95},     {45, 150, 99999}, {51, 0.5, 99999}, {57, 1, 100},
+    {9, 1, 100},    {7, 0.5, 99},  {8, 0.5, 99},    {12, 20, 60},     {15, 1, 99999},   {28, 0.2, 6},
+    {29, 0.2, 6},   {30, 1, 99999}, {33, 0, 26},    {49, 0.01, 100},  {50, 0.01, 100},  {42, 50, 80},
+    {44, 12, 22},   {17, 0, 24},   {0, 15, 25},     {23, 1, 3},       {131, 0, 1},      {132, 0, 1},
+    {133, 0, 1},    {134, 0, 1},   {176, 0, 1},     {177, 0, 2},      {178, 0, 1},      {179, 0, 2},
+    {180, 0, 1},    {181, 0, 2},   {182, 0, 1},     {183, 0, 1},      {184, 0, 1},      {185, 0, 1},
+    {186, 0, 1},    {187, 0, 2},   {188, 0, 2},     {189, 0, 1},      {190, 0, 1},      {191, 0, 1},
+    {192, 0, 1},
+};
+static_assert(std::size(PlagesLeviers) == catalogue::Leviers.size());
+
+// Quantities that no policy may make negative.
+constexpr int Positives[] = {1, 2, 3, 4, 5, 11, 16, 19, 20, 21, 22, 24, 31, 32, 34, 35, 36, 38, 39, 40, 43, 53, 62,
+                             63, 112, 114, 115, 116, 118, 123, 124, 125};
+
+} // namespace
+
+TEST_F(Modele, TwentyUntouchedYearsStayWithinFrenchBounds) {
+    for (uint64_t graine : {1, 2, 3, 4, 5, 6, 7, 8}) {
+        Etat e = Depart(graine);
+        for (int an = 1; an <= 20; ++an) {
+            Annee(e);
+            SCOPED_TRACE(testing::Message() << "graine " << graine << ", année " << e.v(65));
+            EXPECT_GE(e.v(6), -3);
+            EXPECT_LE(e.v(6), 6);
+            EXPECT_GE(e.v(25), -2);
+            EXPECT_LE(e.v(25), 15);
+            EXPECT_GE(e.v(52), 3);
+            EXPECT_LE(e.v(52), 20);
+            for (int k = 0; k < NbVariables; ++k)
+                ASSERT_TRUE(std::isfinite(e.v(k))) << "variable " << k;
+        }
+        EXPECT_EQ(e.v(65), 2009);
+    }
+}
+
+TEST_F(Modele, FirstYearLooksLikeFrance1990) {
+    Etat e = Depart(42);
+    Annee(e);
+    EXPECT_NEAR(e.v(6), 2.5, 2.5);    // growth
+    EXPECT_NEAR(e.v(25), 3.4, 1.5);   // inflation
+    EXPECT_NEAR(e.v(52), 9.6, 1.5);   // unemployment
+    EXPECT_NEAR(e.v(55), 0, 2.5);     // external balance / GDP
+    EXPECT_NEAR(e.v(96), 53, 8);      // popularity
+    for (int k = 82; k <= 85; ++k)
+        EXPECT_NEAR(e.v(k), 50, 40) << "mark " << k;
+}
+
+TEST_F(Modele, LeversAtTheirBoundsNeverBreakTheModel) {
+    for (uint64_t graine = 0; graine < 40; ++graine) {
+        Etat e = Depart(graine);
+        Alea tirage;
+        tirage.Graine(graine * 7919 + 1);
+        // Half the games hold one combination for thirty years, the others draw a new one every year.
+        bool changeant = graine % 2 == 1;
+        std::array<bool, std::size(PlagesLeviers)> haut{};
+        for (auto& h : haut)
+            h = tirage.Uniforme() < 0.5;
+        for (int an = 1; an <= 30; ++an) {
+            if (changeant)
+                for (auto& h : haut)
+                    h = tirage.Uniforme() < 0.5;
+            for (size_t i = 0; i < std::size(PlagesLeviers); ++i)
+                e.v(PlagesLeviers[i].k) = haut[i] ? PlagesLeviers[i].max : PlagesLeviers[i].min;
+            Annee(e);
+            SCOPED_TRACE(testing::Message() << "graine " << graine << ", année " << e.v(65));
+            for (int k = 0; k < NbVariables; ++k)
+                for (int p = 0; p < NbPeriodes; ++p)
+                    ASSERT_TRUE(std::isfinite(e.v(k, p))) << "variable " << k << " période " << p;
+            for (int k : Positives)
+                ASSERT_GE(e.v(k), 0) << "variable " << k;
+            for (int k = 69; k <= 96; ++k) {
+                if (k != 81 && k != 94 && k != 95) {
+                    ASSERT_TRUE(e.v(k) >= 0 && e.v(k) <= 100) << "variable " << k << " = " << e.v(k);
+                }
+            }
+            ASSERT_LE(e.reactions.size(), 12u);
+            for (int16_t r : e.reactions)
+                ASSERT_TRUE(ReactionValide(r)) << r;
+            for (int k = 0; k < NbVariables; ++k)
+                ASSERT_LE(NombreEnTexte(e.v(k)).size(), 49u) << "variable " << k;
+            for (int equipe : {-1, 0, 1})
+                ASSERT_GE(EvaluerProposition(e, equipe), 0);
+        }
+    }
+}
+
+TEST_F(Modele, SameSeedAndLeversGiveTheSameYears) {
+    Etat a = Depart(77), b = Depart(77), c = Depart(78);
+    for (int an = 0; an < 15; ++an) {
+        for (Etat* e : {&a, &b, &c})
+            e->v(57) = 7 + an % 3;
+        Annee(a);
+        Annee(b);
+        Annee(c);
+    }
+    EXPECT_TRUE(MemesEtats(a, b));
+    EXPECT_FALSE(MemesEtats(a, c));
+}
+
+TEST_F(Modele, SavingLoadingAndContinuingChangesNothing) {
+    for (int sauvegarde : {0, 1, 6}) {
+        Etat suivi = Depart(5);
+        for (int an = 0; an < sauvegarde; ++an)
+            Annee(suivi);
+        auto relu = LireEtat(EcrireEtat(suivi));
+        ASSERT_TRUE(relu);
+        Etat repris = std::move(relu->etat);
+        for (int an = 0; an < 8; ++an) {
+            suivi.v(45) = repris.v(45) = 5200 + 100 * an;
+            Annee(suivi);
+            Annee(repris);
+        }
+        EXPECT_TRUE(MemesEtats(suivi, repris)) << "sauvée après " << sauvegarde << " ans";
+    }
+}
+
+TEST_F(Modele, ThresholdsRaiseTheirReactions) {
+    struct Cas {
+        const char* nom;
+        std::vector<std::pair<int, double>> leviers;
+        int sujet;
+    };
+    const Cas cas[] = {
+        {"impôt sur les entreprises > 55 %", {{26, 56}}, 3},
+        {"impôt sur les entreprises > 42 %", {{26, 43}}, 4},
+        {"impôt sur les entreprises < 30 %", {{26, 29}}, 5},
+        {"taux réel > 6 %", {{57, 14}}, 12},
+        {"taux réel négatif", {{57, 1}}, 13},
+        {"nationalisation > 60 %", {{9, 61}}, 14},
+        {"semaine > 45 h", {{12, 46}}, 22},
+        {"semaine > 41 h", {{12, 42}}, 23},
+        {"semaine < 34 h", {{12, 33}}, 24},
+        {"plus de 8 semaines de congés", {{33, 9}}, 33},
+        {"moins de 5 semaines de congés", {{33, 4}}, 34},
+        {"retraite avant 57 ans", {{42, 56}}, 38},
+        {"retraite après 65 ans", {{42, 66}}, 39},
+        {"service de plus d'un an", {{17, 14}}, 43},
+        {"femmes privées de vote", {{132, 0}}, 47},
+        {"hommes privés de vote", {{133, 0}}, 49},
+        {"vote des étrangers", {{134, 1}}, 50},
+        {"forte dévaluation", {{51, 7.5}}, 55},
+        {"dévaluation", {{51, 6.7}}, 9},
+    };
+    for (const Cas& c : cas) {
+        Etat e = Depart(3);
+        for (auto [k, x] : c.leviers)
+            e.v(k) = x;
+        Annee(e);
+        bool trouve = false;
+        for (int16_t r : e.reactions)
+            trouve |= r % 100 == c.sujet;
+        EXPECT_TRUE(trouve) << c.nom;
+        EXPECT_EQ(e.v(66) != 0, !e.reactions.empty()) << c.nom;
+    }
+}
+
+TEST_F(Modele, OrdinaryYearsRaiseAFewReactionsAndSayHowLoudTheyWere) {
+    Etat e = Depart(11);
+    size_t total = 0;
+    for (int an = 0; an < 10; ++an) {
+        Annee(e);
+        total += e.reactions.size();
+        ASSERT_FALSE(e.reactions.empty());
+        std::set<int> sujets;
+        for (int16_t r : e.reactions)
+            EXPECT_TRUE(sujets.insert(r % 100).second) << "sujet répété " << r;
+    }
+    EXPECT_GE(total, 10u);
+    EXPECT_LE(total, 120u);
+    // An outcry: many thresholds crossed at once.
+    Etat tollé = Depart(11);
+    for (auto [k, x] : {std::pair{26, 80.0}, {27, 60}, {7, 70}, {12, 50}, {33, 2}, {42, 70}, {17, 24}, {9, 90}})
+        tollé.v(k) = x;
+    Annee(tollé);
+    ASSERT_FALSE(tollé.reactions.empty());
+    EXPECT_EQ(tollé.reactions.back() % 100, 73);
+}
+
+TEST_F(Modele, CredibilityAndAppealOfObjectives) {
+    Etat e = Depart(1);
+    Annee(e);
+    EXPECT_EQ(EvaluerProposition(e, -1), 0) << "objectifs par défaut crédibles";
+    int raisonnable = EvaluerProposition(e, 0);
+    EXPECT_GE(raisonnable, 30);
+    EXPECT_LE(raisonnable, 70);
+    // Team 1 governs in the starting state.
+    e.v(135) = 10, e.v(136) = 1, e.v(137) = 1, e.v(138) = 10;
+    EXPECT_GT(EvaluerProposition(e, -1), 60) << "promesses catastrophiques";
+    EXPECT_LT(EvaluerProposition(e, 0), raisonnable) << "l'outrance ne séduit pas";
+    // Slightly more ambitious, still credible: more appealing than the opponent's default.
+    e.v(135) = 3.5, e.v(136) = 9, e.v(137) = 2.5, e.v(138) = 0.5;
+    EXPECT_EQ(EvaluerProposition(e, -1), 0);
+    e.v(140) = 2, e.v(141) = 10, e.v(142) = 4, e.v(143) = -1;
+    EXPECT_GT(EvaluerProposition(e, 0), EvaluerProposition(e, 1));
+    // Team 2 governing: the governing team's figures are now 140..144.
+    e.v(109) = 0;
+    EXPECT_LT(EvaluerProposition(e, 0), EvaluerProposition(e, 1));
+}
+
+TEST_F(Modele, CandidateChoiceDependsOnChanceAndObjectives) {
+    int premiere = 0, tirages = 200;
+    for (int i = 0; i < tirages; ++i) {
+        Etat e = Depart(static_cast<uint64_t>(i));
+        int16_t r = ChoisirCandidat(e);
+        ASSERT_TRUE(r == -1 || r == 0);
+        premiere += r == -1;
+    }
+    EXPECT_GT(premiere, tirages / 5);
+    EXPECT_LT(premiere, tirages * 4 / 5);
+    int ambitieux = 0;
+    for (int i = 0; i < tirages; ++i) {
+        Etat e = Depart(static_cast<uint64_t>(i));
+        e.v(140) = 1, e.v(141) = 11, e.v(142) = 5, e.v(143) = -2;
+        ambitieux += ChoisirCandidat(e) == -1;
+    }
+    EXPECT_GT(ambitieux, premiere);
+}
+
+TEST_F(Modele, LostElectionResetsPopularityForTheNewcomers) {
+    Etat e = Depart(9);
+    for (int k = 69; k <= 80; ++k)
+        e.v(k) = 20;
+    e.v(120) = 4;
+    ReinitialiserPopularite(e);
+    for (int k = 69; k <= 80; ++k)
+        EXPECT_GT(e.v(k), 50) << k;
+    EXPECT_EQ(e.v(120), 0);
+    EXPECT_GT(e.v(96), 50);
+}
+
+TEST_F(Modele, PresidentialStandingsFollowPopularityAndCohabitation) {
+    Etat e = Depart(4);
+    Annee(e);
+    // Same team at both heads: the incumbent's share stays near popularity.
+    double part = e.v(96) + (e.v(193) - e.v(194)) / 3;
+    EXPECT_NEAR(part, 0.85 * e.v(96) + 7.5 + 1.5, 10);
+    e = Depart(4);
+    e.v(110) = 0;  // cohabitation: team 2 holds the presidency
+    for (int k = 69; k <= 80; ++k)
+        e.v(k) = 70;
+    Annee(e);
+    part = e.v(96) + (e.v(194) - e.v(193)) / 3;
+    EXPECT_LT(part, 50) << "un gouvernement populaire dessert le président de l'autre camp";
+}
+
+TEST_F(Modele, RecordIsKeptBetweenGamesAndDamageIsIgnored) {
+    Etat e = Depart(2);
+    double ancien = e.v(169);
+    e.v(169) = 10;  // an easy record to beat
+    e.textes[127][0] = "Vasquel";
+    Annee(e);
+    ASSERT_TRUE(fs::exists(NomFichierRecord));
+    EXPECT_EQ(e.v(170), 1990);
+    EXPECT_EQ(e.textes[171][0], "Vasquel");
+    EXPECT_GT(e.v(169), 10);
+    // A new game takes the record from the file.
+    Etat nouveau = Depart(3);
+    EXPECT_EQ(nouveau.v(169), e.v(169));
+    EXPECT_EQ(nouveau.textes[171][0], "Vasquel");
+    EXPECT_EQ(nouveau.v(172), std::round(e.v(6) * 100) / 100);
+
+    std::string bon;
+    {
+        std::ifstream f(NomFichierRecord, std::ios::binary);
+        bon.assign(std::istreambuf_iterator<char>(f), {});
+    }
+    std::string octetChange = bon;
+    octetChange[bon.find("1990")] = '2';
+    const std::pair<const char*, std::string> abimes[] = {
+        {"vide", ""},
+        {"tronqué", bon.substr(0, bon.size() / 2)},
+        {"octet changé", octetChange},
+        {"étranger", "QUORVALE ETAT 1\n0 - 1\n"},
+        {"binaire", std::string("\0\xff\x01garbage", 10)},
+    };
+    for (const auto& [nom, contenu] : abimes) {
+        {
+            std::ofstream f(NomFichierRecord, std::ios::binary | std::ios::trunc);
+            f << contenu;
+        }
+        Etat neuf = Depart(3);
+        EXPECT_EQ(neuf.v(169), ancien) << nom;
+        EXPECT_EQ(neuf.textes[171][0], "Hervé Lambredin") << nom;
+        Annee(neuf);  // and the year goes on
+    }
+}
