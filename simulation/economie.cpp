@@ -90,7 +90,6 @@ void CalculerEconomie(Etat& e) {
     if (Choix(e, 191) == 0)
         ustarStruct -= 0.3;
     double ustar = Borne(0.8 * Borne(ustarStruct, 2.5, 16) + 0.2 * u0, 2.5, 18);
-    double pibPotentiel = productivite * pac * (1 - ustar / 100);
 
     // --- Expectations, rates, exchange -------------------------------------------------
     // Adaptive, anchored on foreign prices as long as the franc is tied to them.
@@ -109,11 +108,20 @@ void CalculerEconomie(Etat& e) {
     double dlcomp0 = std::log(Ratio(P(iv::Competitivite), e.v(iv::Competitivite, 2), 1));
 
     // --- Wages ---------------------------------------------------------------------------
+    // A minimum wage raised faster than the norm pushes up the whole scale; one left behind bites less.
     double poussee = Borne(std::log(Ratio(smic, std::max(A(n::smic), 1.0), 1)) * 100 - (pie + gA), -100, 400);
-    double gSal = pie + 0.9 * gA - 0.4 * (u0 - P(iv::ChomageEquilibre)) + 0.15 * poussee + 0.25 * (inf0 - pie0) +
+    double gSal = pie + 0.9 * gA - 0.4 * (u0 - P(iv::ChomageEquilibre)) +
+                  (poussee > 0 ? 0.3 : 0.1) * poussee + 0.25 * (inf0 - pie0) +
                   0.3 * (L(n::cssa) - A(n::cssa)) + 0.3 * bruitSalaires;
     gSal = Borne(gSal, -15, 300);
     double salaire = std::max(salaire0 * (1 + gSal / 100), 1.15 * smic);
+    // Dearer labour, above all at the bottom of the scale, is replaced by machines: the same output
+    // needs fewer jobs, for good.
+    double coutReel = salaire / salaire0 * (1 + L(n::cspa) / 100) / (1 + A(n::cspa) / 100) / (1 + pie / 100);
+    double substitution = std::pow(Borne(coutReel / (1 + gA / 100), 0.5, 2), 0.2) *
+                          std::pow(Borne(Ratio(smic / salaire, A(n::smic) / salaire0, 1), 0.2, 5), 0.1);
+    productivite *= Borne(substitution, 0.8, 1.25);
+    double pibPotentiel = productivite * pac * (1 - ustar / 100);
 
     // --- Demand, employment and prices, solved together ---------------------------------
     double interets0 = 0;

@@ -146,9 +146,12 @@ void ChoisirReactions(Etat& e) {
         c.push_back({0, 72});
 
     e.reactions.clear();
+    // One draw from the game's generator whatever the count, so the economy's draws never shift.
+    Alea libelles;
+    libelles.Graine(e.alea.Suivant());
     for (const Candidate& r : c) {
         // Mostly satirical voices, sometimes the plain statement.
-        double t = e.alea.Uniforme();
+        double t = libelles.Uniforme();
         int registre = t < 0.75 ? static_cast<int>(t / 0.25) : (t < 0.875 ? 3 : 4);
         e.reactions.push_back(static_cast<int16_t>(100 * registre + r.sujet));
     }

@@ -1,0 +1,112 @@
+// Levers act in the direction an economist expects: each case against the same game left alone.
+// Through the program's own model layer, so the advisers' policies are the shared ones.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <unistd.h>
+
+#include "bibliotheque.hpp"
+#include "politiques.hpp"
+#include "quorvale.h"
+#include "routines.hpp"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void InstallerVraieBibliotheque() {
+    Bibliotheque b;
+    b.ChargeQuorvale = ChargeQuorvale;
+    b.SauveQuorvale = SauveQuorvale;
+    b.GetQuorvale = GetQuorvale;
+    b.SetQuorvale = SetQuorvale;
+    b.ModelesQuorvale = ModelesQuorvale;
+    b.ExportData = ExportData;
+    b.GetNbReac = GetNbReac;
+    b.GetReacNb = GetReacNb;
+    b.EvalProposition = EvalProposition;
+    b.ResetPop = ResetPop;
+    b.ChoixCandidat = ChoixCandidat;
+    b.StopSound = StopSound;
+    InstallerBibliotheque(std::move(b));
+}
+
+// Runs a game of `annees` years; `mesure` changes the mirror before the first year only.
+// Returns variable k, year by year (index 0 = first computed year).
+std::vector<double> Partie(uint64_t graine, const std::function<void()>& mesure, int k, int annees) {
+    GraineQuorvale(graine);
+    EXPECT_EQ(Lib().ChargeQuorvale("standard.dta"), 1);
+    LireModele();
+    std::vector<double> valeurs;
+    for (int an = 0; an < annees; ++an) {
+        if (an == 0 && mesure)
+            mesure();
+        EcrireLeviers();
+        Lib().ModelesQuorvale();
+        LireModele();
+        valeurs.push_back(MNombre(k));
+    }
+    return valeurs;
+}
+
+class Directions : public ::testing::Test {
+protected:
+    void SetUp() override {
+        InstallerVraieBibliotheque();
+        ancien = fs::current_path();
+        dossier = fs::temp_directory_path() / ("quorvale-directions-" + std::to_string(::getpid()));
+        fs::remove_all(dossier);
+        fs::create_directories(dossier);
+        fs::current_path(dossier);
+    }
+    void TearDown() override {
+        fs::current_path(ancien);
+        fs::remove_all(dossier);
+    }
+    fs::path ancien, dossier;
+};
+
+void Multiplier(int k, double f) { M(k) = MNombre(k) * f; }
+void Ajouter(int k, double d) { M(k) = MNombre(k) + d; }
+
+} // namespace
+
+TEST_F(Directions, LeversMoveTheEconomyTheExpectedWay) {
+    struct Cas {
+        const char* mesure;
+        std::function<void()> appliquer;
+        const char* effet;
+        int variable;
+        int annee;  // 1 = the year of the measure
+        int sens;   // +1 higher than if left alone, -1 lower
+    };
+    const Cas cas[] = {
+        {"taux d'intérêt +3 points", [] { Ajouter(57, 3); }, "investissement en volume", 21, 1, -1},
+        {"taux d'intérêt +3 points", [] { Ajouter(57, 3); }, "inflation, ensuite", 25, 2, -1},
+        {"dévaluation de 15 %", [] { Multiplier(51, 1.15); }, "exportations", 19, 1, +1},
+        {"dévaluation de 15 %", [] { Multiplier(51, 1.15); }, "exportations, ensuite", 19, 2, +1},
+        {"SMIC +10 %", [] { Multiplier(45, 1.10); }, "approbation des ouvriers", 78, 1, +1},
+        {"SMIC +10 %", [] { Multiplier(45, 1.10); }, "inflation", 25, 2, +1},
+        {"SMIC +10 %", [] { Multiplier(45, 1.10); }, "chômage, ensuite", 52, 3, +1},
+        {"impôt sur les salaires +5 points", [] { Ajouter(27, 5); }, "solde public", 10, 1, +1},
+        {"impôt sur les profits +5 points", [] { Ajouter(26, 5); }, "solde public", 10, 1, +1},
+        {"retraite à 57 ans", [] { M(42) = 57.0; }, "chômage", 52, 1, -1},
+        {"retraite à 57 ans", [] { M(42) = 57.0; }, "prestations sociales", 40, 1, +1},
+        {"relance", [] { AppliquerPolitique(Politique::Relance); }, "croissance", 6, 1, +1},
+        {"relance", [] { AppliquerPolitique(Politique::Relance); }, "inflation, ensuite", 25, 2, +1},
+        {"relance", [] { AppliquerPolitique(Politique::Relance); }, "solde public, ensuite", 10, 2, -1},
+        {"rigueur", [] { AppliquerPolitique(Politique::Rigueur); }, "inflation", 25, 1, -1},
+        {"rigueur", [] { AppliquerPolitique(Politique::Rigueur); }, "solde extérieur / PIB", 55, 1, +1},
+        {"rigueur", [] { AppliquerPolitique(Politique::Rigueur); }, "chômage", 52, 1, +1},
+    };
+    for (uint64_t graine : {1, 2, 3}) {
+        for (const Cas& c : cas) {
+            auto seul = Partie(graine, nullptr, c.variable, c.annee);
+            auto mesure = Partie(graine, c.appliquer, c.variable, c.annee);
+            double ecart = mesure.back() - seul.back();
+            EXPECT_GT(c.sens * ecart, 0) << c.mesure << " → " << c.effet << " (graine " << graine << ") : "
+                                         << seul.back() << " laissé seul, " << mesure.back() << " avec la mesure";
+        }
+    }
+}
