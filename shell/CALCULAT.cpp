@@ -158,15 +158,17 @@ Calculatrice::Calculatrice() {
         auto* b = new QPushButton(vues.value(touche, touche), this);
         b->setObjectName(QStringLiteral("touche ") + touche);
         b->setFocusPolicy(Qt::NoFocus);
-        b->setMinimumSize(40, 28);
+        b->setFixedSize(44, 26);
         connect(b, &QPushButton::clicked, this, [this, touche] { Touche(touche); });
         return b;
     };
     for (int l = 0; l < 5; ++l)
         for (int c = 0; c < 4; ++c)
             grille->addWidget(bouton(QString::fromUtf8(touches[l][c])), l + 1, c);
-    grille->addWidget(bouton(QStringLiteral("=")), 6, 0, 1, 4);
-    setFixedSize(sizeHint());
+    QPushButton* egal = bouton(QStringLiteral("="));
+    egal->setFixedWidth(4 * 44 + 3 * grille->spacing());
+    grille->addWidget(egal, 6, 0, 1, 4);
+    grille->setSizeConstraint(QLayout::SetFixedSize);
     PlacerTwips(this, 9600, 600);
 }
 

@@ -41,6 +41,21 @@ QLabel* Etiquette(QWidget* parent, const char* nom, const QString& texte, QRect 
     return l;
 }
 
+// The paragraph's four leading spaces make room for its drop capital; this font's spaces
+// are narrower than the design's, so the first line is pushed to clear the capital.
+void LettrineDevant(QLabel* lettrine, QLabel* paragraphe) {
+    QString texte = paragraphe->text();
+    qsizetype blancs = 0;
+    while (blancs < texte.size() && texte[blancs] == QLatin1Char(' '))
+        ++blancs;
+    int place = paragraphe->fontMetrics().horizontalAdvance(texte.left(blancs));
+    int manque = std::max(0, lettrine->geometry().right() + 2 - paragraphe->x() - place);
+    paragraphe->setTextFormat(Qt::RichText);
+    paragraphe->setText(QStringLiteral("<div style=\"text-indent:%1px\">").arg(manque) +
+                        QStringLiteral("&nbsp;").repeated(blancs) + texte.mid(blancs).toHtmlEscaped() +
+                        QStringLiteral("</div>"));
+}
+
 QPushButton* Bouton(QWidget* parent, const char* nom, const QString& texte, QPoint place) {
     auto* b = new QPushButton(texte, parent);
     b->setObjectName(QString::fromLatin1(nom));
@@ -58,16 +73,18 @@ Lancement::Lancement() {
     setAttribute(Qt::WA_DeleteOnClose);
     FixerCadre(this, Cadre::DialogueSansMenu, TailleTwips(7455, 3795));
 
-    Etiquette(this, "Label1", QStringLiteral("V"), Twips(225, 225, 0, 0), 18);
-    Etiquette(this, "Etiquette1",
+    QLabel* v = Etiquette(this, "Label1", QStringLiteral("V"), Twips(225, 225, 0, 0), 18);
+    QLabel* e1 = Etiquette(this, "Etiquette1",
               QStringLiteral("    ous jouez pour la première fois, ou bien vous voulez recommencer l'histoire depuis "
                              "1989 : Cliquez Nouvelle partie"),
               Twips(225, 345, 4935, 735));
-    Etiquette(this, "Label2", QStringLiteral("A"), Twips(210, 1095, 0, 0), 18);
-    Etiquette(this, "Etiquette2",
+    QLabel* a = Etiquette(this, "Label2", QStringLiteral("A"), Twips(210, 1095, 0, 0), 18);
+    QLabel* e2 = Etiquette(this, "Etiquette2",
               QStringLiteral("    u contraire, vous voulez reprendre une partie que vous avez sauvegardée : "
                              "Sélectionnez son nom et cliquez Ancienne Partie"),
               Twips(225, 1230, 5055, 675));
+    LettrineDevant(v, e1);
+    LettrineDevant(a, e2);
     auto* image = new QLabel(this);
     image->setObjectName(QStringLiteral("Image1"));
     image->setPixmap(IconeJeu().pixmap(32, 32));
