@@ -252,7 +252,7 @@ std::optional<double> LireNombre(std::string_view texte) {
     // A lone leading point (" .5") is the program's own form.
     size_t signe = s[0] == '-' ? 1 : 0;
     if (s[signe] == '.')
-        s.insert(signe, "0");
+        s.insert(s.begin() + static_cast<std::ptrdiff_t>(signe), '0');
     if (s.back() == '.')
         s.pop_back();
     return LireReel(s);
