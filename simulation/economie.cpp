@@ -89,7 +89,7 @@ void CalculerEconomie(Etat& e) {
                          0.06 * (L(n::cspa) - 43.4) + 0.04 * (L(n::cssa) - 18.2) + 0.04 * (L(n::isal) - 20);
     if (Choix(e, 191) == 0)
         ustarStruct -= 0.3;
-    double ustar = Borne(0.8 * Borne(ustarStruct, 2.5, 16) + 0.2 * u0, 2.5, 18);
+    double ustar = Borne(0.9 * Borne(ustarStruct, 2.5, 16) + 0.1 * u0, 2.5, 18);
 
     // --- Expectations, rates, exchange -------------------------------------------------
     // Adaptive, anchored on foreign prices as long as the franc is tied to them.
@@ -110,7 +110,7 @@ void CalculerEconomie(Etat& e) {
     // --- Wages ---------------------------------------------------------------------------
     // A minimum wage raised faster than the norm pushes up the whole scale; one left behind bites less.
     double poussee = Borne(std::log(Ratio(smic, std::max(A(n::smic), 1.0), 1)) * 100 - (pie + gA), -100, 400);
-    double gSal = pie + 0.9 * gA - 0.4 * (u0 - P(iv::ChomageEquilibre)) +
+    double gSal = pie + 0.9 * gA - 0.5 * (u0 - P(iv::ChomageEquilibre)) +
                   (poussee > 0 ? 0.3 : 0.1) * poussee + 0.25 * (inf0 - pie0) +
                   0.3 * (L(n::cssa) - A(n::cssa)) + 0.3 * bruitSalaires;
     gSal = Borne(gSal, -15, 300);
@@ -134,6 +134,8 @@ void CalculerEconomie(Etat& e) {
     double coutChoix = CoutChoix(e, 0);
     double publique = std::max(L(n::dpso) + coutChoix * pib0, 0.0);
     double yd0 = std::max(P(iv::RevenuDisponible), 1.0);
+    // Reserves flowing in under a fixed rate ease credit; flowing out, they tighten it.
+    double liquidite = Borne((P(iv::Reserves) - e.v(iv::Reserves, 2)) / pib0, -0.1, 0.1);
 
     double infl = pie, gY = 0.5 * g0 + 1, pibN = pib0, emploi = paoc0, msal = msal0, mpf = P(n::mpf);
     double gC = 0, gI = 0, gX = 0, gM = 0, gG = 0, gIp = 0, stocks = 0, excedent = 0, Y = pibv0;
@@ -160,17 +162,18 @@ void CalculerEconomie(Etat& e) {
         // Households: income, with an error correction towards a propensity that savers,
         // the jobless and the gloomy lower.
         cstar = Borne(PropensionConsommer * (1 - 0.004 * (tauxReel - TauxReel1989)) * (1 - 0.003 * (u0 - 9.62)) *
-                          (1 + 0.001 * (psyk0 - 58)),
+                          (1 + 0.001 * (psyk0 - 58)) * (1 + 0.3 * liquidite),
                       0.6, 1.0);
         double gYDr = std::log(yd / yd0 / prix);
         gC = Borne(std::exp(0.6 * gYDr + 0.35 * std::log(cstar * yd0 / chh0)) - 1, -0.15, 0.15);
 
         // Firms: expected demand, profits, the real rate, confidence and the state's share.
-        double gAttendu = (0.5 * g0 + 0.5 * (gA + 0.45)) / 100;
+        // Firms expect idle capacity to fill again.
+        double gAttendu = (0.5 * g0 + 0.5 * (gA + 0.45) - 0.15 * ecart0) / 100;
         double partProfits = Ratio(P(n::mpf), pib0, PartProfits);
         double cible = PartInvestissement * std::pow(std::max(partProfits, 0.01) / PartProfits, 0.6) *
                        std::exp(-0.035 * (tauxReel - TauxReel1989)) * (1 + 0.005 * (confiance0 - 62)) *
-                       (1 - 0.006 * (L(n::dena) - 15));
+                       (1 - 0.006 * (L(n::dena) - 15)) * (1 + 0.5 * liquidite);
         cible = std::max(cible, 0.01);
         gI = Borne(std::exp(std::log(1 + gAttendu) + 0.3 * std::log(cible / (ipriv0 / pib0)) -
                             0.01 * (tauxReel - P(n::tirf))) - 1,
@@ -192,8 +195,8 @@ void CalculerEconomie(Etat& e) {
         double contribInterne = chh0 * gC + pub0 * gG + ipriv0 * gI + ipub0 * gIp + contribStocks * pib0;
         // Imports serve final demand, exports included for their imported content.
         double gFinale = Ratio(contribInterne + 0.35 * expo0 * gX, dd0 + 0.35 * expo0) * 100;
-        // Reserves flowing in under a fixed rate ease credit, part of which buys abroad.
-        gM = 1.9 * gFinale - 0.4 * effetPrix + 0.4 * std::max(0.0, ecart0) + 0.25 * P(n::tdex);
+        // A country that earns much abroad spends more abroad.
+        gM = 1.9 * gFinale - 0.4 * effetPrix + 0.4 * std::max(0.0, ecart0) + 0.3 * P(n::tdex);
         if (Choix(e, 182) == 0)
             gM -= 0.5;  // exchange controls
         gM = Borne(gM, -30, 40) / 100;
@@ -212,7 +215,7 @@ void CalculerEconomie(Etat& e) {
         double Ytmp = pibv0 * (1 + gYnouveau / 100);
         double ulc = std::log(Ratio(msal * (1 + L(n::cspa) / 100) / Ytmp, msal0 * (1 + A(n::cspa) / 100) / pibv0, 1)) * 100;
         double inflNouvelle = pie + 0.40 * (ulc - pie) + 0.20 * (inflImport - pie) + 0.25 * ecart +
-                              0.15 * (ecart - ecart0) + 0.12 * P(n::tdex) + 0.3 * bruitPrix;
+                              0.15 * (ecart - ecart0) + 0.1 * P(n::tdex) + 0.3 * bruitPrix;
         if (Choix(e, 185) == 1)
             inflNouvelle -= Choix(e, 185, 2) == 1 ? 0.3 : 1.2;
         else if (Choix(e, 185, 2) == 1)
@@ -305,8 +308,11 @@ void CalculerEconomie(Etat& e) {
     e.v(n::etc) = surevaluation;
     e.v(n::tdev) = tdev;
     bool controle = Choix(e, 182) == 0;
+    // Capital moves when the rate gap moves, and flees a franc held far above its reference.
+    double differentiel = taux - e.v(n::ttmo), differentiel0 = A(n::tint) - P(n::ttmo);
     double flux = (expo - impo) + (controle ? 0.4 : 1.0) * pib *
-                                      (0.01 * (taux - e.v(n::ttmo)) - 0.002 * std::max(0.0, surevaluation - 5));
+                                      (0.005 * (differentiel - differentiel0) + 0.001 * differentiel -
+                                       0.002 * std::max(0.0, surevaluation - 5));
     e.v(iv::Reserves) = std::max(P(iv::Reserves) + flux, 0.0);
     e.v(iv::PositionExterieure) = P(iv::PositionExterieure) + (expo - impo);
     double privatisation = A(n::dena) - L(n::dena);

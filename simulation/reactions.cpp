@@ -27,8 +27,8 @@ void ChoisirReactions(Etat& e) {
     auto croissance = [&](int k) { return Ratio(L(k), A(k), 1); };
 
     double inv = croissance(n::dpin), partInv = L(n::dpin) / pib;
-    ajouter(inv > nominal * 1.10 || partInv > 0.06, 1, 40 + 100 * (inv - nominal));
-    ajouter(inv < nominal / 1.10 || partInv < 0.015, 2, 40 + 100 * (nominal - inv));
+    ajouter(inv > nominal * 1.06 || partInv > 0.06, 1, 40 + 100 * (inv - nominal));
+    ajouter(inv < nominal / 1.06 || partInv < 0.015, 2, 40 + 100 * (nominal - inv));
 
     double ipro = L(n::ipro), isal = L(n::isal);
     ajouter(ipro > 55, 3, 60 + ipro - 55);
@@ -73,11 +73,12 @@ void ChoisirReactions(Etat& e) {
                         L(n::cssa) < A(n::cssa);
     ajouter(L(n::dfpu) / pib < -0.04 && baisseImpots, 25, 55);
     double solidarite = L(n::dpso) / pib, solidariteReelle = croissance(n::dpso) / (1 + p / 100);
-    ajouter(solidarite < 0.17 || (solidariteReelle < 0.95 && u > 10), 26, 45 + 100 * (0.2 - solidarite));
+    ajouter(solidarite < 0.17 || (solidariteReelle < 0.98 && u > 9), 26, 45 + 100 * (0.2 - solidarite));
 
     double alloc = L(n::allocChomage), couv = L(n::couvChomeurs);
     ajouter(alloc > 2 || (alloc > 1.5 && couv > 70), 27, 45 + 10 * alloc);
-    ajouter(u > 11 && (alloc < 0.6 || couv < 40), 28, 50 + u - 11);
+    // The unions speak up when unemployment climbs past 10 %.
+    ajouter((u > 11 && (alloc < 0.6 || couv < 40)) || (u > 10 && u > e.v(n::tcho, 1) + 0.5), 28, 50 + u - 10);
     ajouter(u > 13 && couv < 50, 36, 65 + u - 13);
     ajouter(u > 10 && u <= 13 && couv < 50, 35, 55 + u - 10);
     ajouter(u > 10 && couv > 90, 37, 45 + u - 10);
@@ -87,8 +88,8 @@ void ChoisirReactions(Etat& e) {
     ajouter(couvRet < 33 && retraites < 1, 30, 60);
 
     double prest = croissance(n::prestMenage);
-    ajouter(prest > nominal * 1.08, 31, 40 + 100 * (prest - nominal));
-    ajouter(prest < nominal / 1.08, 32, 40 + 100 * (nominal - prest));
+    ajouter(prest > nominal * 1.06, 31, 40 + 100 * (prest - nominal));
+    ajouter(prest < nominal / 1.06, 32, 40 + 100 * (nominal - prest));
 
     double reta = L(n::reta), scol = L(n::scol), dsn = L(n::dsn);
     ajouter(reta < 57, 38, 50 + 57 - reta);
