@@ -167,8 +167,8 @@ void CalculerEconomie(Etat& e) {
         double gYDr = std::log(yd / yd0 / prix);
         gC = Borne(std::exp(0.6 * gYDr + 0.35 * std::log(cstar * yd0 / chh0)) - 1, -0.15, 0.15);
 
-        // Firms: expected demand, profits, the real rate, confidence and the state's share.
-        // Firms expect idle capacity to fill again.
+        // Firms: expected demand (idle capacity is expected to fill again), profits, the real
+        // rate, confidence and the state's share.
         double gAttendu = (0.5 * g0 + 0.5 * (gA + 0.45) - 0.15 * ecart0) / 100;
         double partProfits = Ratio(P(n::mpf), pib0, PartProfits);
         double cible = PartInvestissement * std::pow(std::max(partProfits, 0.01) / PartProfits, 0.6) *
@@ -184,7 +184,7 @@ void CalculerEconomie(Etat& e) {
         double contribStocks = (stocksN / prix - stocks0) / pib0;
         stocks = stocksN;
 
-        // Foreign trade: markets, price competitiveness now and last year, the franc's level.
+        // Foreign trade: markets and price competitiveness, now and last year.
         double dlcomp = std::log((1 + tfmo / 100) * (tcc / tcc0) / prix);
         double gMonde = (e.v(iv::DemandeMondiale) / std::max(e.v(iv::DemandeMondiale, 1), 1e-6) - 1) * 100;
         double effetPrix = (0.4 * dlcomp + 0.6 * dlcomp0) * 100;
