@@ -14,10 +14,7 @@ using Groupes = std::array<double, NbGroupes>;
 // Where each group stands on a neutral year.
 constexpr Groupes Penchant = {52, 51, 51, 52, 53, 44, 43, 49, 55, 56, 54, 50};
 
-// Sensitivity of each group to one factor (factor values are gaps to 1989).
-struct Facteur {
-    Groupes s;
-};
+// Factors are gaps to the France of 1989; each row of Sensibilite gives every group's weight.
 enum {
     fCroissance, fChomage, fInflation, fImpotProfits, fCotisPatrons, fNationalisation, fSmicReel, fDuree, fConges,
     fRetraite, fPensions, fScolarite, fService, fAgeVote, fImpotSalaires, fCotisSalaries, fPrestations,
@@ -86,7 +83,7 @@ double Pct(double x, double reference, double borne) {
 }
 
 // The three partitions of the population, each weighed by w, averaged.
-double Moyenne(const Etat& e, const Groupes& w, const Groupes& a) {
+double Moyenne(const Groupes& w, const Groupes& a) {
     auto groupe = [&](int debut, int fin) {
         double s = 0, t = 0;
         for (int i = debut; i < fin; ++i) {
@@ -95,7 +92,6 @@ double Moyenne(const Etat& e, const Groupes& w, const Groupes& a) {
         }
         return t > 0 ? s / t : 50.0;
     };
-    (void)e;
     return (groupe(0, 2) + groupe(2, 5) + groupe(5, 12)) / 3;
 }
 
@@ -115,8 +111,8 @@ Groupes Approbations(const Etat& e) {
 
 void Popularites(Etat& e, int equipe) {
     Groupes a = Approbations(e);
-    e.v(n::OpinionPolitique) = Moyenne(e, PoidsPopulation, a);
-    e.v(n::Popularite) = Moyenne(e, Preferences(e, equipe), a);
+    e.v(n::OpinionPolitique) = Moyenne(PoidsPopulation, a);
+    e.v(n::Popularite) = Moyenne(Preferences(e, equipe), a);
 }
 
 } // namespace
