@@ -10,6 +10,7 @@ namespace {
 constexpr double PropensionConsommer = 0.8855;  // household consumption / disposable income
 constexpr double PartInvestissement = 0.1985;   // private investment / GDP
 constexpr double PartProfits = 0.36;            // profits / GDP
+constexpr double PartSalaires = 0.51;           // labour cost / GDP
 constexpr double TauxReel1989 = 5.55;
 constexpr double TauxIndirect = 0.13;           // indirect taxes, share of GDP
 constexpr double AutresRecettes = 0.008;        // public property income, share of GDP
@@ -68,6 +69,7 @@ void CalculerEconomie(Etat& e) {
     double salaire0 = std::max(P(iv::SalaireMoyen), 1.0), msal0 = std::max(P(n::msal), 1e-3);
     double pie0 = P(iv::InflationAnticipee), inf0 = P(n::inf), g0 = P(n::cpib);
     double ecart0 = P(iv::EcartProduction);
+    double soldeExterieur0 = Borne(P(n::tdex), -10, 10);
     double h0 = HeuresAnnuelles(A(n::dht), A(n::nsv)), h = HeuresAnnuelles(L(n::dht), L(n::nsv));
 
     // --- Supply: productivity, labour force, equilibrium unemployment -------------------
@@ -76,6 +78,8 @@ void CalculerEconomie(Etat& e) {
                 0.015 * (L(n::dena) - 15) + 0.25 * bruitProductivite;
     if (Choix(e, 183) == 0)
         gA -= 0.1;  // rationed credit
+    // Idle capacity is not renewed, a boom brings new machines: potential follows output.
+    gA += 0.1 * Borne(ecart0, -20, 5);
     gA = Borne(gA, -1.5, 4.0);
     // Shorter hours raise output per hour: a job loses only half of the hours cut.
     double productivite = std::max(P(iv::Productivite), 1.0) * (1 + gA / 100) * std::sqrt(h / h0);
@@ -102,7 +106,7 @@ void CalculerEconomie(Etat& e) {
     double tfmo = 0.6 * e.v(n::tfmo) + 1.0;
     double inflImport = Borne(((1 + tfmo / 100) * (tcc / tcc0) - 1) * 100, -50, 300);
     // The reference rate follows the inflation gap and the external balance.
-    double tcre = P(n::tcre) * (1 + (pie - tfmo) / 100) * (1 - 0.25 * P(n::tdex) / 100) * std::exp(0.01 * bruitChange);
+    double tcre = P(n::tcre) * (1 + (pie - tfmo) / 100) * (1 - 0.1 * soldeExterieur0 / 100) * std::exp(0.01 * bruitChange);
     tcre = Borne(tcre, 0.05, 1e6);
     double surevaluation = Borne((tcre - tcc) / tcre * 100, -500, 100);
     double dlcomp0 = std::log(Ratio(P(iv::Competitivite), e.v(iv::Competitivite, 2), 1));
@@ -110,17 +114,19 @@ void CalculerEconomie(Etat& e) {
     // --- Wages ---------------------------------------------------------------------------
     // A minimum wage raised faster than the norm pushes up the whole scale; one left behind bites less.
     double poussee = Borne(std::log(Ratio(smic, std::max(A(n::smic), 1.0), 1)) * 100 - (pie + gA), -100, 400);
-    double gSal = pie + 0.9 * gA - 0.5 * (u0 - P(iv::ChomageEquilibre)) +
+    // Wages follow productivity and catch up when the labour share falls below its 1989 level.
+    double partSalaires0 = Ratio(msal0 * (1 + A(n::cspa) / 100), pib0, PartSalaires);
+    double gSal = pie + gA + 20 * (PartSalaires - partSalaires0) -
+                  0.5 * Borne(u0 - P(iv::ChomageEquilibre), -4, 4) +
                   (poussee > 0 ? 0.3 : 0.1) * poussee + 0.25 * (inf0 - pie0) +
                   0.3 * (L(n::cssa) - A(n::cssa)) + 0.3 * bruitSalaires;
-    gSal = Borne(gSal, -15, 300);
+    gSal = Borne(gSal, -3, 300);  // pay is seldom cut
     double salaire = std::max(salaire0 * (1 + gSal / 100), 1.15 * smic);
-    // Dearer labour, above all at the bottom of the scale, is replaced by machines: the same output
-    // needs fewer jobs, for good.
-    double coutReel = salaire / salaire0 * (1 + L(n::cspa) / 100) / (1 + A(n::cspa) / 100) / (1 + pie / 100);
-    double substitution = std::pow(Borne(coutReel / (1 + gA / 100), 0.5, 2), 0.2) *
+    // Labour made dearer by the levers, above all at the bottom of the scale, is replaced by
+    // machines: the same output needs fewer jobs, for good.
+    double substitution = std::pow((1 + L(n::cspa) / 100) / (1 + A(n::cspa) / 100), 0.2) *
                           std::pow(Borne(Ratio(smic / salaire, A(n::smic) / salaire0, 1), 0.2, 5), 0.1);
-    productivite *= Borne(substitution, 0.8, 1.25);
+    productivite *= Borne(substitution, 0.98, 1.02);  // machines come slowly
     double pibPotentiel = productivite * pac * (1 - ustar / 100);
 
     // --- Demand, employment and prices, solved together ---------------------------------
@@ -130,12 +136,15 @@ void CalculerEconomie(Etat& e) {
         for (int p = 2; p <= 6; ++p)
             moyenne += e.v(n::tint, p);
         interets0 = std::max(P(iv::Dette), 0.0) * (0.25 * taux + 0.75 * moyenne / 5) / 100;
+        // Beyond that the Treasury could not borrow to pay: it defaults (below).
+        interets0 = std::min(interets0, 0.15 * pib0);
     }
     double coutChoix = CoutChoix(e, 0);
     double publique = std::max(L(n::dpso) + coutChoix * pib0, 0.0);
     double yd0 = std::max(P(iv::RevenuDisponible), 1.0);
-    // Reserves flowing in under a fixed rate ease credit; flowing out, they tighten it.
-    double liquidite = Borne((P(iv::Reserves) - e.v(iv::Reserves, 2)) / pib0, -0.1, 0.1);
+    // Reserves flowing in under a fixed rate ease credit, and so does a Treasury that repays its
+    // lenders; outflows and deficits tighten it.
+    double liquidite = Borne((P(iv::Reserves) - e.v(iv::Reserves, 2) + P(n::dfpu)) / pib0, -0.1, 0.3);
 
     double infl = pie, gY = 0.5 * g0 + 1, pibN = pib0, emploi = paoc0, msal = msal0, mpf = P(n::mpf);
     double gC = 0, gI = 0, gX = 0, gM = 0, gG = 0, gIp = 0, stocks = 0, excedent = 0, Y = pibv0;
@@ -159,9 +168,9 @@ void CalculerEconomie(Etat& e) {
              PartDistribuee * mpf * (1 - AssietteProfits * TauxEffectif(L(n::ipro)) / 100) + 0.4 * interets0;
         yd = std::max(yd, 0.05 * pibN);
 
-        // Households: income, with an error correction towards a propensity that savers,
-        // the jobless and the gloomy lower.
-        cstar = Borne(PropensionConsommer * (1 - 0.004 * (tauxReel - TauxReel1989)) * (1 - 0.003 * (u0 - 9.62)) *
+        // Households: income, with an error correction towards a propensity that savers and the
+        // gloomy lower; they smooth over the cycle, spending more of an income below normal.
+        cstar = Borne(PropensionConsommer * (1 - 0.004 * (tauxReel - TauxReel1989)) * (1 - 0.006 * ecart0) *
                           (1 + 0.001 * (psyk0 - 58)) * (1 + 0.3 * liquidite),
                       0.6, 1.0);
         double gYDr = std::log(yd / yd0 / prix);
@@ -188,15 +197,17 @@ void CalculerEconomie(Etat& e) {
         double dlcomp = std::log((1 + tfmo / 100) * (tcc / tcc0) / prix);
         double gMonde = (e.v(iv::DemandeMondiale) / std::max(e.v(iv::DemandeMondiale, 1), 1e-6) - 1) * 100;
         double effetPrix = (0.4 * dlcomp + 0.6 * dlcomp0) * 100;
-        // Newcomers to world trade take about 1.5 point of market share a year.
-        gX = gMonde - 1.5 + 0.6 * effetPrix - 0.3 * std::max(0.0, ecart0);
+        // Newcomers to world trade take about 1.5 point of market share a year; an economy already
+        // very open finds fewer new markets.
+        gX = gMonde - 1.5 + 0.6 * effetPrix - 0.3 * std::max(0.0, ecart0) - 20 * (expo0 / pib0 - 0.228);
         gX = Borne(gX, -30, 35) / 100;
         double dd0 = chh0 + pub0 + ipriv0 + ipub0 + stocks0;
         double contribInterne = chh0 * gC + pub0 * gG + ipriv0 * gI + ipub0 * gIp + contribStocks * pib0;
         // Imports serve final demand, exports included for their imported content.
         double gFinale = Ratio(contribInterne + 0.35 * expo0 * gX, dd0 + 0.35 * expo0) * 100;
         // A country that earns much abroad spends more abroad.
-        gM = 1.9 * gFinale - 0.4 * effetPrix + 0.4 * std::max(0.0, ecart0) + 0.3 * P(n::tdex);
+        gM = 1.9 * gFinale - 0.4 * effetPrix + 0.4 * std::max(0.0, ecart0) + 0.3 * soldeExterieur0 -
+             20 * (impo0 / pib0 - 0.232);
         if (Choix(e, 182) == 0)
             gM -= 0.5;  // exchange controls
         gM = Borne(gM, -30, 40) / 100;
@@ -211,11 +222,13 @@ void CalculerEconomie(Etat& e) {
         double gYnouveau = (Yoffre / pibv0 - 1) * 100;
         double ecart = (Yoffre / pibPotentiel - 1) * 100;
 
-        // Prices: expectations, unit labour costs, import prices, tensions, price controls.
+        // Prices: expectations, unit labour costs, import prices, tensions, a franc far from its
+        // reference (prices drift back to parity), price controls.
         double Ytmp = pibv0 * (1 + gYnouveau / 100);
         double ulc = std::log(Ratio(msal * (1 + L(n::cspa) / 100) / Ytmp, msal0 * (1 + A(n::cspa) / 100) / pibv0, 1)) * 100;
         double inflNouvelle = pie + 0.40 * (ulc - pie) + 0.20 * (inflImport - pie) + 0.25 * ecart +
-                              0.15 * (ecart - ecart0) + 0.1 * P(n::tdex) + 0.3 * bruitPrix;
+                              0.15 * (ecart - ecart0) + 0.1 * soldeExterieur0 - 0.03 * surevaluation +
+                              0.3 * bruitPrix;
         if (Choix(e, 185) == 1)
             inflNouvelle -= Choix(e, 185, 2) == 1 ? 0.3 : 1.2;
         else if (Choix(e, 185, 2) == 1)
@@ -299,7 +312,10 @@ void CalculerEconomie(Etat& e) {
     e.v(n::prso) = prso;
     e.v(n::socq) = coso - prso;
     e.v(n::allocFamiliales) = familles;
-    e.v(iv::Dette) = std::max(P(iv::Dette) - (recettes - depenses), 0.0);
+    // A debt above three years of output is not repaid: the state defaults down to that.
+    double dette = std::max(P(iv::Dette) - (recettes - depenses), 0.0);
+    bool defaut = dette > 3 * pib;
+    e.v(iv::Dette) = std::min(dette, 3 * pib);
 
     // Money and exchange.
     e.v(iv::InflationAnticipee) = pie;
@@ -328,9 +344,10 @@ void CalculerEconomie(Etat& e) {
     if (Choix(e, 191) == 0) chocs += 2;
     if (Choix(e, 182) == 0) chocs -= 2;
     if (e.v(iv::Reserves) <= 0) chocs -= 15;
+    if (defaut) chocs -= 20;
     double cibleConfiance = 62 + 3 * (gY - 2.5) - 0.6 * (L(n::ipro) - 39) - 0.5 * (L(n::cspa) - 43.4) -
                             0.3 * (L(n::dena) - 15) - 2 * std::max(0.0, tauxReel - 6) -
-                            0.3 * std::max(0.0, std::fabs(surevaluation) - 10) + chocs;
+                            0.3 * std::max(0.0, surevaluation - 10) - 0.1 * std::max(0.0, -surevaluation - 30) + chocs;
     e.v(iv::Confiance) = Borne(0.6 * confiance0 + 0.4 * Borne(cibleConfiance, 0, 100), 0, 100);
     double cibleMoral = 58 + 2 * (gY - 2.5) - 1.5 * (e.v(n::tcho) - 9.6) + 0.5 * Borne(e.v(n::pasm), -20, 20) -
                         0.4 * (L(n::isal) - 20) - 5 * (generosite - 0.495) - 0.3 * (HeuresLegales(L(n::dht)) - 39);

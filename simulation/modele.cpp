@@ -35,10 +35,13 @@ constexpr int Positives[] = {n::bour, n::chom, n::cons, n::conv, n::coso, n::dft
 } // namespace
 
 void BornerLeviers(Etat& e) {
-    for (const Plage& p : Plages)
-        e.v(p.variable) = Borne(e.v(p.variable), p.min, p.max);
-    for (int k = 176; k <= 192; ++k)
-        e.v(k) = Borne(std::round(e.v(k)), 0, NbOptions[k - 176] - 1);
+    // Period 1 is the same lever, copied by the shift: both must be the value in force.
+    for (int periode : {0, 1}) {
+        for (const Plage& p : Plages)
+            e.v(p.variable, periode) = Borne(e.v(p.variable, periode), p.min, p.max);
+        for (int k = 176; k <= 192; ++k)
+            e.v(k, periode) = Borne(std::round(e.v(k, periode)), 0, NbOptions[k - 176] - 1);
+    }
 }
 
 void AssainirEtat(Etat& e) {

@@ -126,7 +126,9 @@ void CalculerPopulation(Etat& e) {
     // and foreign workers beyond the families' steady flow.
     double tendance = std::max(-0.002, 0.0045 - 0.0003 * (annee - 1990));
     double leviers = ActifsPossibles(e, 0, population, annee) - ActifsPossibles(e, 2, population, annee);
-    double pac = e.v(n::pac, 1) * (1 + tendance) + leviers + 0.43 * (flux - 0.04);
+    // Jobseekers give up when unemployment stays above its equilibrium, and come back when jobs return.
+    double decourages = 0.002 * Borne(e.v(n::tcho, 1) - e.v(iv::ChomageEquilibre, 1), -5, 10);
+    double pac = e.v(n::pac, 1) * (1 + tendance - decourages) + leviers + 0.43 * (flux - 0.04);
     e.v(n::pac) = Borne(pac, 0.2 * population, 0.7 * population);
     e.v(n::Inactifs) = population - e.v(n::pac);
 }

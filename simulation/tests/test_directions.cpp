@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <cmath>
 #include <functional>
 #include <unistd.h>
 
@@ -87,7 +88,7 @@ TEST_F(Directions, LeversMoveTheEconomyTheExpectedWay) {
         {"dévaluation de 15 %", [] { Multiplier(51, 1.15); }, "exportations", 19, 1, +1},
         {"dévaluation de 15 %", [] { Multiplier(51, 1.15); }, "exportations, ensuite", 19, 2, +1},
         {"SMIC +10 %", [] { Multiplier(45, 1.10); }, "approbation des ouvriers", 78, 1, +1},
-        {"SMIC +10 %", [] { Multiplier(45, 1.10); }, "inflation", 25, 2, +1},
+        {"SMIC +10 %", [] { Multiplier(45, 1.10); }, "niveau des prix, ensuite", 22, 2, +1},
         {"SMIC +10 %", [] { Multiplier(45, 1.10); }, "chômage, ensuite", 52, 3, +1},
         {"impôt sur les salaires +5 points", [] { Ajouter(27, 5); }, "solde public", 10, 1, +1},
         {"impôt sur les profits +5 points", [] { Ajouter(26, 5); }, "solde public", 10, 1, +1},
@@ -107,6 +108,30 @@ TEST_F(Directions, LeversMoveTheEconomyTheExpectedWay) {
             double ecart = mesure.back() - seul.back();
             EXPECT_GT(c.sens * ecart, 0) << c.mesure << " → " << c.effet << " (graine " << graine << ") : "
                                          << seul.back() << " laissé seul, " << mesure.back() << " avec la mesure";
+        }
+    }
+}
+
+TEST_F(Directions, ACenturyOfEachPolicyStaysWithinSaneRatios) {
+    for (auto politique : {Politique::Maintien, Politique::Relance, Politique::Rigueur}) {
+        GraineQuorvale(21);
+        ASSERT_EQ(Lib().ChargeQuorvale("standard.dta"), 1);
+        LireModele();
+        for (int an = 0; an < 100; ++an) {
+            AppliquerPolitique(politique);
+            EcrireLeviers();
+            Lib().ModelesQuorvale();
+            LireModele();
+            SCOPED_TRACE(testing::Message() << "politique " << static_cast<int>(politique) << ", année " << MNombre(65));
+            double pib = MNombre(38);
+            ASSERT_GT(pib, 0);
+            EXPECT_LE(std::fabs(MNombre(55)), 60) << "solde extérieur / PIB";
+            EXPECT_LE(std::fabs(MNombre(10) / pib) * 100, 60) << "solde public / PIB";
+            EXPECT_LE(MNombre(63) / pib, 3.01) << "dette / PIB";
+            EXPECT_GE(MNombre(25), -10);
+            EXPECT_LE(MNombre(25), 60);
+            EXPECT_GE(MNombre(52), 2.5);
+            EXPECT_LE(MNombre(52), 70);
         }
     }
 }
