@@ -50,6 +50,8 @@ bool ChargerBibliotheque(const QString& chemin, QString* erreur) {
         lib->unload();
         return false;
     }
+    if (auto graine = reinterpret_cast<void (*)(uint64_t)>(lib->resolve("GraineQuorvale")))
+        b.GraineQuorvale = graine;
     bibliotheque = std::move(b);
     fichier = std::move(lib);
     return true;

@@ -19,6 +19,8 @@ struct Bibliotheque {
     std::function<void()> ResetPop;
     std::function<int16_t()> ChoixCandidat;
     std::function<void()> StopSound;
+    // Optional, for replayable runs (simulator, tests); empty when the library has none.
+    std::function<void(uint64_t)> GraineQuorvale;
 };
 
 inline constexpr const char* NomFichierBibliotheque = "libquorvale.so";

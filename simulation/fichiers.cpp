@@ -211,8 +211,8 @@ std::string NombreEnTexte(double x) {
         return "0";
     char tampon[64];
     if (std::fabs(x) < 1e15) {
-        std::snprintf(tampon, sizeof tampon, "%.6f", x);
-        std::string s = tampon;
+        auto [fin, ec] = std::to_chars(tampon, tampon + sizeof tampon, x, std::chars_format::fixed, 6);
+        std::string s(tampon, fin);
         while (!s.empty() && s.back() == '0')
             s.pop_back();
         if (!s.empty() && s.back() == '.')

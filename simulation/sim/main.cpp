@@ -5,7 +5,6 @@
 #include <QFileInfo>
 #include <QTextStream>
 #include <cstdio>
-#include <dlfcn.h>
 #include <map>
 #include <optional>
 
@@ -130,13 +129,10 @@ int main(int argc, char** argv) {
     QString erreur;
     if (!ChargerBibliotheque(chemin, &erreur))
         Erreur(erreur);
-    // The seed is not one of the game's entry points: looked up in the same loaded file.
     if (o.graine) {
-        void* poignee = dlopen(QFile::encodeName(chemin).constData(), RTLD_NOW | RTLD_NOLOAD);
-        auto graine = poignee ? reinterpret_cast<void (*)(uint64_t)>(dlsym(poignee, "GraineQuorvale")) : nullptr;
-        if (!graine)
+        if (!Lib().GraineQuorvale)
             Erreur(QStringLiteral("la bibliothèque « %1 » ne sait pas fixer la graine").arg(chemin));
-        graine(*o.graine);
+        Lib().GraineQuorvale(*o.graine);
     }
     // A saved game elsewhere: the library only reads plain names of the current directory.
     QFileInfo depart(o.depart);
