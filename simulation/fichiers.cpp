@@ -18,15 +18,6 @@ namespace {
 
 constexpr std::string_view LigneFin = "fin ";
 
-uint64_t Fnv1a(std::string_view s) {
-    uint64_t h = 1469598103934665603ull;
-    for (unsigned char c : s) {
-        h ^= c;
-        h *= 1099511628211ull;
-    }
-    return h;
-}
-
 std::string TexteCite(std::string_view s) {
     std::string r = "\"";
     for (char c : s) {
@@ -197,6 +188,16 @@ std::optional<Etat> LirePartie(std::istringstream& flux) {
 
 } // namespace
 
+uint64_t Empreinte(std::string_view s) {
+    // FNV-1a: catches damage, not tampering, which a single-player game need not fear.
+    uint64_t h = 1469598103934665603ull;
+    for (unsigned char c : s) {
+        h ^= c;
+        h *= 1099511628211ull;
+    }
+    return h;
+}
+
 bool NomFichierAcceptable(std::string_view nom) {
     if (nom.empty() || nom == "." || nom.find("..") != std::string_view::npos)
         return false;
@@ -289,7 +290,7 @@ std::optional<EtatLu> LireEtat(const std::string& contenu) {
     if (ec != std::errc() || fin != chiffres.data() + chiffres.size())
         return std::nullopt;
     std::string_view corps(contenu.data(), debutFin + 1);
-    if (Fnv1a(corps) != somme)
+    if (Empreinte(corps) != somme)
         return std::nullopt;
     std::istringstream flux(std::string(contenu.data() + finEntete + 1, debutFin - finEntete));
     if (auto e = LirePartie(flux))
@@ -338,7 +339,7 @@ std::string EcrireEtat(const Etat& e) {
     s += "a ";
     s.append(tampon, fin);
     s += '\n';
-    auto [fin2, ec2] = std::to_chars(tampon, tampon + sizeof tampon, Fnv1a(s), 16);
+    auto [fin2, ec2] = std::to_chars(tampon, tampon + sizeof tampon, Empreinte(s), 16);
     s += LigneFin;
     s.append(tampon, fin2);
     s += '\n';

@@ -14,6 +14,9 @@ inline constexpr std::string_view EnteteDepart = "QUORVALE ETAT 1";
 inline constexpr std::string_view EntetePartie = "QUORVALE PARTIE 1";
 inline constexpr const char* NomFichierExport = "quorvale.out";
 
+// Checksum of a file's body.
+uint64_t Empreinte(std::string_view s);
+
 // A plain file name of the current directory: no separator, no "..", not empty.
 bool NomFichierAcceptable(std::string_view nom);
 

@@ -18,15 +18,6 @@ struct Record {
     std::string nom;
 };
 
-uint64_t Empreinte(std::string_view s) {
-    uint64_t h = 1469598103934665603ull;
-    for (unsigned char c : s) {
-        h ^= c;
-        h *= 1099511628211ull;
-    }
-    return h;
-}
-
 std::string Corps(const Record& r) {
     std::string s(Entete);
     s += '\n';

@@ -10,6 +10,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "dossier_de_jeu.hpp"
 #include "quorvale.h"
 
 namespace fs = std::filesystem;
@@ -46,25 +47,13 @@ void Ecrire(const fs::path& f, const std::string& s) {
     out << s;
 }
 
-// Each test runs in a folder of its own, the game folder of the library.
-class Api : public ::testing::Test {
+class Api : public DossierDeJeu {
 protected:
     void SetUp() override {
-        ancien = fs::current_path();
-        dossier = fs::temp_directory_path() / ("quorvale-api-" + std::to_string(::getpid()) + "-" +
-                                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dossier);
-        fs::create_directories(dossier);
-        fs::current_path(dossier);
+        DossierDeJeu::SetUp();
         GraineQuorvale(1234);
         ASSERT_EQ(ChargeQuorvale("standard.dta"), 1);
     }
-    void TearDown() override {
-        fs::current_path(ancien);
-        fs::permissions(dossier, fs::perms::owner_all, fs::perm_options::add);
-        fs::remove_all(dossier);
-    }
-    fs::path ancien, dossier;
 };
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <functional>
 #include <unistd.h>
 
+#include "dossier_de_jeu.hpp"
 #include "bibliotheque.hpp"
 #include "politiques.hpp"
 #include "quorvale.h"
@@ -51,21 +52,12 @@ std::vector<double> Partie(uint64_t graine, const std::function<void()>& mesure,
     return valeurs;
 }
 
-class Directions : public ::testing::Test {
+class Directions : public DossierDeJeu {
 protected:
     void SetUp() override {
         InstallerVraieBibliotheque();
-        ancien = fs::current_path();
-        dossier = fs::temp_directory_path() / ("quorvale-directions-" + std::to_string(::getpid()));
-        fs::remove_all(dossier);
-        fs::create_directories(dossier);
-        fs::current_path(dossier);
+        DossierDeJeu::SetUp();
     }
-    void TearDown() override {
-        fs::current_path(ancien);
-        fs::remove_all(dossier);
-    }
-    fs::path ancien, dossier;
 };
 
 void Multiplier(int k, double f) { M(k) = MNombre(k) * f; }

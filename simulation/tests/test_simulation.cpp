@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "catalogue.hpp"
+#include "dossier_de_jeu.hpp"
 #include "fichiers.hpp"
 #include "interne.hpp"
 #include "modele.hpp"
@@ -44,23 +45,8 @@ bool MemesEtats(const Etat& a, const Etat& b) {
     return a.nombres == b.nombres && a.textes == b.textes && a.reactions == b.reactions && a.alea.s == b.alea.s;
 }
 
-// Each test in a game folder of its own, where the record file lives.
-class Modele : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ancien = fs::current_path();
-        dossier = fs::temp_directory_path() / ("quorvale-modele-" + std::to_string(::getpid()) + "-" +
-                                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dossier);
-        fs::create_directories(dossier);
-        fs::current_path(dossier);
-    }
-    void TearDown() override {
-        fs::current_path(ancien);
-        fs::remove_all(dossier);
-    }
-    fs::path ancien, dossier;
-};
+// The record file lives in the game folder.
+using Modele = DossierDeJeu;
 
 // The accepted ranges of the decision pages.
 struct Plage {
