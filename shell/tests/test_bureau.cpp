@@ -27,7 +27,7 @@
 
 namespace {
 
-// A window of a later issue: it notes its closing in the journal, as a page stores its fields.
+// A window still to come: it notes its closing in the journal, as a page stores its fields.
 class Factice : public Fenetre {
 public:
     Factice(const QString& nom, QStringList* journal) : Fenetre(nom, Cadre::DialogueSansMenu, {3000, 2000}), journal(journal) {}
