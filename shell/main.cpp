@@ -17,7 +17,7 @@ int main(int argc, char* argv[]) {
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("quorvale"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Quorvale"));
+    // No display name: the platform would append it to every caption.
     QApplication::setWindowIcon(IconeJeu());
     QApplication::setQuitOnLastWindowClosed(false);
     InstallerStyle();
