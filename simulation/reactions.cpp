@@ -77,8 +77,8 @@ void ChoisirReactions(Etat& e) {
 
     double alloc = L(n::allocChomage), couv = L(n::couvChomeurs);
     ajouter(alloc > 2 || (alloc > 1.5 && couv > 70), 27, 45 + 10 * alloc);
-    // The unions speak up when unemployment climbs past 10 %.
-    ajouter((u > 11 && (alloc < 0.6 || couv < 40)) || (u > 10 && u > e.v(n::tcho, 1) + 0.5), 28, 50 + u - 10);
+    // The unions speak up whenever unemployment is very high, and as soon as it climbs past 9 %.
+    ajouter(u > 11 || (u > 9 && u > e.v(n::tcho, 1) + 0.3), 28, 50 + u - 10);
     ajouter(u > 13 && couv < 50, 36, 65 + u - 13);
     ajouter(u > 10 && u <= 13 && couv < 50, 35, 55 + u - 10);
     ajouter(u > 10 && couv > 90, 37, 45 + u - 10);
@@ -121,15 +121,15 @@ void ChoisirReactions(Etat& e) {
 
     double perf = L(iv::Performance);
     ajouter(perf >= 80, 63, 50);
-    ajouter(perf >= 68 && perf < 80, 64, 45);
-    ajouter(perf < 35 && perf >= 25, 65, 50);
+    ajouter(perf >= 62 && perf < 80, 64, 45);
+    ajouter(perf < 40 && perf >= 25, 65, 50);
     ajouter(perf < 25 && perf >= 15, 66, 60);
     ajouter(perf < 15, 67, 70);
     double promesses = 0;
     for (int i = 0; i < 4; ++i)
         promesses += L(n::NotesPromesses + i) / 4;
-    ajouter(promesses >= 62, 68, 45);
-    ajouter(promesses <= 38, 69, 50);
+    ajouter(promesses >= 60, 68, 45);
+    ajouter(promesses < 40, 69, 50);
 
     std::stable_sort(c.begin(), c.end(), [](const Candidate& a, const Candidate& b) { return a.importance > b.importance; });
     constexpr size_t Maximum = 11;
