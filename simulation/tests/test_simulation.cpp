@@ -176,6 +176,7 @@ TEST_F(Modele, ThresholdsRaiseTheirReactions) {
         const char* nom;
         std::vector<std::pair<int, double>> leviers;
         int sujet;
+        bool leve = true;
     };
     const Cas cas[] = {
         {"impôt sur les entreprises > 55 %", {{26, 56}}, 3},
@@ -197,6 +198,24 @@ TEST_F(Modele, ThresholdsRaiseTheirReactions) {
         {"vote des étrangers", {{134, 1}}, 50},
         {"forte dévaluation", {{51, 7.5}}, 55},
         {"dévaluation", {{51, 6.7}}, 9},
+        // Just short of each threshold: nothing said yet. Sliders add their fixed fraction.
+        {"impôt sur les entreprises à 55 %", {{26, 55}}, 3, false},
+        {"impôt sur les entreprises à 42 %", {{26, 42}}, 4, false},
+        {"impôt sur les entreprises à 30 %", {{26, 30}}, 5, false},
+        {"taux réel positif", {{57, 9}}, 13, false},
+        {"taux réel sous 6 %", {{57, 9}}, 12, false},
+        {"nationalisation à 60 %", {{9, 60}}, 14, false},
+        {"semaine de 45 h", {{12, 45.8}}, 22, false},
+        {"semaine de 41 h", {{12, 41.8}}, 23, false},
+        {"semaine de 34 h", {{12, 34.8}}, 24, false},
+        {"8 semaines de congés", {{33, 8.4}}, 33, false},
+        {"5 semaines de congés", {{33, 5.4}}, 34, false},
+        {"retraite à 57 ans", {{42, 57}}, 38, false},
+        {"retraite à 65 ans", {{42, 65}}, 39, false},
+        {"service d'un an", {{17, 12}}, 43, false},
+        {"tous votent", {}, 47, false},
+        {"tous votent", {}, 49, false},
+        {"étrangers sans vote", {}, 50, false},
     };
     for (const Cas& c : cas) {
         Etat e = Depart(3);
@@ -206,8 +225,54 @@ TEST_F(Modele, ThresholdsRaiseTheirReactions) {
         bool trouve = false;
         for (int16_t r : e.reactions)
             trouve |= r % 100 == c.sujet;
-        EXPECT_TRUE(trouve) << c.nom;
+        EXPECT_EQ(trouve, c.leve) << c.nom;
         EXPECT_EQ(e.v(66) != 0, !e.reactions.empty()) << c.nom;
+    }
+}
+
+TEST_F(Modele, ResultsOfTheYearRaiseTheirReactions) {
+    struct Cas {
+        const char* nom;
+        std::vector<std::pair<int, double>> resultats;
+        int sujet;
+        bool leve;
+    };
+    const Cas cas[] = {
+        {"croissance forte", {{6, 4.5}}, 58, true},
+        {"croissance ordinaire", {{6, 3.5}}, 58, false},
+        {"croissance nulle", {{6, 0.3}}, 59, true},
+        {"recul : pas « nulle »", {{6, -0.5}}, 59, false},
+        {"recul", {{6, -0.5}}, 60, true},
+        {"croissance faible mais positive", {{6, 0.3}}, 60, false},
+        {"inflation forte", {{25, 9}}, 61, true},
+        {"inflation ordinaire", {{25, 3}}, 61, false},
+        {"inflation vaincue", {{25, 1}}, 62, true},
+        {"performance excellente", {{iv::Performance, 85}}, 63, true},
+        {"performance très bonne", {{iv::Performance, 70}}, 64, true},
+        {"performance moyenne", {{iv::Performance, 50}}, 64, false},
+        {"performance moyenne", {{iv::Performance, 50}}, 65, false},
+        {"performance médiocre", {{iv::Performance, 35}}, 65, true},
+        {"performance très médiocre", {{iv::Performance, 20}}, 66, true},
+        {"performance désastreuse", {{iv::Performance, 10}}, 67, true},
+        {"promesses tenues", {{87, 70}, {88, 70}, {89, 70}, {90, 70}}, 68, true},
+        {"promesses à moitié tenues", {{87, 50}, {88, 50}, {89, 50}, {90, 50}}, 68, false},
+        {"promesses à moitié tenues", {{87, 50}, {88, 50}, {89, 50}, {90, 50}}, 69, false},
+        {"promesses trahies", {{87, 30}, {88, 30}, {89, 30}, {90, 30}}, 69, true},
+    };
+    for (const Cas& c : cas) {
+        Etat e = Depart(3);
+        Annee(e);
+        // Between the thresholds of every result, then the case's own results.
+        for (auto [k, x] : std::initializer_list<std::pair<int, double>>{
+                 {6, 2.5}, {25, 3}, {iv::Performance, 50}, {87, 50}, {88, 50}, {89, 50}, {90, 50}})
+            e.v(k) = x;
+        for (auto [k, x] : c.resultats)
+            e.v(k) = x;
+        ChoisirReactions(e);
+        bool trouve = false;
+        for (int16_t r : e.reactions)
+            trouve |= r % 100 == c.sujet;
+        EXPECT_EQ(trouve, c.leve) << c.nom;
     }
 }
 
