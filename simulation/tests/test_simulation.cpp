@@ -103,7 +103,7 @@ TEST_F(Modele, FirstYearLooksLikeFrance1990) {
 }
 
 TEST_F(Modele, LeversAtTheirBoundsNeverBreakTheModel) {
-    for (uint64_t graine = 0; graine < 40; ++graine) {
+    for (uint64_t graine = 0; graine < 100; ++graine) {
         Etat e = Depart(graine);
         Alea tirage;
         tirage.Graine(graine * 7919 + 1);
