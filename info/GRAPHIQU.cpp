@@ -61,6 +61,8 @@ void Graphique::Remplir(const QString& titre, const QString& unite, const QVecto
     QFont petite = x->labelsFont();
     petite.setPointSizeF(7);
     x->setLabelsFont(petite);
+    // Thirteen years side by side leave too little width: upright, each one is cut short.
+    x->setLabelsAngle(-90);
     graphe->addAxis(x, Qt::AlignBottom);
     serie->attachAxis(x);
     auto* y = new QValueAxis;

@@ -1,6 +1,8 @@
 #include <QBarCategoryAxis>
 #include <QBarSet>
 #include <QChart>
+#include <QGraphicsTextItem>
+#include <QGraphicsView>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QStackedBarSeries>
@@ -62,6 +64,24 @@ private slots:
             QCOMPARE(bleu->at(n - 1), v < 0 ? 0.0 : v);
             QCOMPARE(rouge->at(n - 1), v < 0 ? v : 0.0);
         }
+    }
+
+    void anneesEnEntier() {
+        for (int i = 1; i <= 13; ++i)
+            lib.Fixer(6, i, std::to_string(i * 100.0 - 700));
+        Graphique* g = GrapheHistorique(6, QStringLiteral("Taux de croissance du PIB"), QStringLiteral("%"));
+        auto* vue = g->findChild<QGraphicsView*>(QStringLiteral("Graph1"));
+        QVERIFY(vue);
+        // The chart lays its labels out in posted events.
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::sendPostedEvents();
+        g->grab();
+        QSet<QString> montres;
+        for (QGraphicsItem* item : vue->scene()->items())
+            if (auto* texte = dynamic_cast<QGraphicsTextItem*>(item); texte && texte->isVisible())
+                montres << texte->toPlainText().trimmed();
+        for (int annee = 1976; annee <= 1988; ++annee)
+            QVERIFY2(montres.contains(QString::number(annee)), qPrintable(QStringList(montres.values()).join('|')));
     }
 
     void graphiqueUnique() {
