@@ -23,7 +23,7 @@ void Calcul::Touche(const QString& t) {
     if (t.size() == 1 && (t[0].isDigit() || t[0] == QLatin1Char(',')))
         Chiffre(t[0]);
     else if (t == QLatin1String("CE"))
-        saisie = QStringLiteral("0"), nouvelleSaisie = true;
+        saisie = QStringLiteral("0"), nouvelleSaisie = true, operandeAttendu = false;
     else if (t == QLatin1String("<")) {
         if (!nouvelleSaisie) {
             saisie.chop(1);
@@ -42,6 +42,7 @@ void Calcul::Touche(const QString& t) {
 }
 
 void Calcul::Chiffre(QChar c) {
+    operandeAttendu = false;
     if (nouvelleSaisie) {
         saisie = c == QLatin1Char(',') ? QStringLiteral("0,") : QString(c);
         nouvelleSaisie = false;
@@ -91,7 +92,7 @@ double Appliquer(QChar op, double a, double b) {
 
 void Calcul::Operation(QChar op) {
     // A second operator in a row only replaces the first.
-    if (!operation.isNull() && !nouvelleSaisie) {
+    if (!operation.isNull() && !operandeAttendu) {
         Resultat(Appliquer(operation, accumulateur, Entree()));
         if (erreur)
             return;
@@ -99,6 +100,7 @@ void Calcul::Operation(QChar op) {
     accumulateur = Entree();
     operation = op;
     nouvelleSaisie = true;
+    operandeAttendu = true;
 }
 
 void Calcul::Egal() {
@@ -107,6 +109,7 @@ void Calcul::Egal() {
         derniereOperation = operation;
         Resultat(Appliquer(operation, accumulateur, dernier));
         operation = QChar();
+        operandeAttendu = false;
     } else if (!derniereOperation.isNull()) {
         Resultat(Appliquer(derniereOperation, Entree(), dernier));
     }
@@ -118,6 +121,7 @@ void Calcul::Pourcent() {
     double b = Entree();
     bool somme = operation == QLatin1Char('+') || operation == QLatin1Char('-');
     Resultat(somme ? accumulateur * b / 100 : b / 100);
+    operandeAttendu = false;
 }
 
 QString Calcul::Affichage() const { return erreur ? QStringLiteral("Erreur") : saisie; }

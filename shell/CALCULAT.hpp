@@ -27,6 +27,7 @@ private:
     QChar operation;
     QChar derniereOperation;
     bool nouvelleSaisie = true;
+    bool operandeAttendu = false;  // an operator was pressed and nothing has stood for its operand yet
     bool erreur = false;
 };
 

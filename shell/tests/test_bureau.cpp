@@ -595,6 +595,8 @@ private slots:
         QTest::newRow("opérateur remplacé") << t("8 + - 3 =") << "5";
         QTest::newRow("égal répété") << t("2 + 3 = =") << "8";
         QTest::newRow("CE garde l'opération") << t("5 + 9 CE 2 =") << "7";
+        QTest::newRow("pourcentage enchaîné") << t("2 0 0 + 1 0 % + 5 =") << "225";
+        QTest::newRow("CE puis opérateur") << t("2 + 3 CE + 4 =") << "6";
         QTest::newRow("retour") << t("1 2 3 <") << "12";
         QTest::newRow("changer de signe") << t("5 ± * 2 =") << "-10";
         QTest::newRow("zéros de tête") << t("0 0 7") << "7";
