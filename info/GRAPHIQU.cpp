@@ -31,8 +31,11 @@ void Graphique::Remplir(const QString& titre, const QString& unite, const QVecto
     setWindowTitle(titre);
     graphe->setTitle(unite);
     graphe->removeAllSeries();
-    for (QAbstractAxis* axe : graphe->axes())
+    // A removed axis is handed back to the caller: each refill would leave two behind.
+    for (QAbstractAxis* axe : graphe->axes()) {
         graphe->removeAxis(axe);
+        delete axe;
+    }
 
     // One bar per year; a stacked pair lets each bar take the colour of its sign.
     auto* positifs = new QBarSet(QStringLiteral("positif"));

@@ -4,6 +4,7 @@
 #include <QGraphicsTextItem>
 #include <QGraphicsView>
 #include <QHeaderView>
+#include <QPointer>
 #include <QPushButton>
 #include <QStackedBarSeries>
 #include <QTableWidget>
@@ -87,8 +88,11 @@ private slots:
     void graphiqueUnique() {
         lib.Fixer(25, 1, "3");
         Graphique* a = GrapheHistorique(6, QStringLiteral("Taux de croissance du PIB"), QStringLiteral("%"));
+        QPointer<QAbstractAxis> ancien = a->Graph1()->axes(Qt::Horizontal).value(0);
         Graphique* b = GrapheHistorique(25, QStringLiteral("Taux d'inflation"), QStringLiteral("%"));
         QCOMPARE(a, b);
+        QVERIFY(ancien.isNull());  // refilled, not piled up
+        QCOMPARE(b->Graph1()->axes().size(), 2);
         QCOMPARE(b->windowTitle(), QStringLiteral("Taux d'inflation"));
         auto* serie = qobject_cast<QStackedBarSeries*>(b->Graph1()->series().value(0));
         QCOMPARE(b->Graph1()->series().size(), 1);
