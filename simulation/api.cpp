@@ -90,8 +90,7 @@ void SetQuorvale(int16_t index, int16_t periode, const char* texte) {
 }
 
 void ModelesQuorvale(void) {
-    qv::DecalerPeriodes(etat);
-    qv::CalculerAnnee(etat);
+    qv::AvancerAnnee(etat);
 }
 
 void ExportData(void) { qv::EcrireFichierAtomique(qv::NomFichierExport, qv::TexteExport(etat)); }

@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "catalogue.hpp"
+#include "modele.hpp"
+
 namespace qv {
 
 void DecalerPeriodes(Etat& e) {
@@ -11,6 +14,44 @@ void DecalerPeriodes(Etat& e) {
             e.textes[k][p] = e.textes[k][p - 1];
         }
     }
+}
+
+namespace {
+
+// What the program writes (levers, names, objectives, election dates) rather than the model.
+bool EcritParLeProgramme(int k) { return catalogue::Fiche(k).ecrivains & (catalogue::Levier | catalogue::Elections | catalogue::Equipes); }
+
+} // namespace
+
+void AvancerAnnee(Etat& e) {
+    // The model computes a year from a state shifted as by DecalerPeriodes: period 0 and 1 hold
+    // last year's results with this year's inputs, period p >= 2 the results of p - 1 years back
+    // with the inputs that were in force the year after them.
+    Etat calcul = e;
+    for (int k = 0; k < NbVariables; ++k) {
+        const bool entree = EcritParLeProgramme(k);
+        for (int p = NbPeriodes - 1; p >= 1; --p) {
+            const int source = entree ? p - 1 : p;
+            calcul.nombres[k][p] = e.nombres[k][source];
+            calcul.textes[k][p] = e.textes[k][source];
+        }
+        calcul.nombres[k][0] = calcul.nombres[k][1];
+        calcul.textes[k][0] = calcul.textes[k][1];
+    }
+    CalculerAnnee(calcul);
+
+    // Back to the program's view: the computed year enters the history at period 1.
+    for (int k = 0; k < NbVariables; ++k) {
+        for (int p = NbPeriodes - 1; p >= 2; --p) {
+            e.nombres[k][p] = e.nombres[k][p - 1];
+            e.textes[k][p] = e.textes[k][p - 1];
+        }
+        e.nombres[k][1] = e.nombres[k][0] = calcul.nombres[k][0];
+        e.textes[k][1] = e.textes[k][0] = calcul.textes[k][0];
+    }
+    e.v(var::Annee) = e.v(var::Annee, 1) + 1;
+    e.reactions = std::move(calcul.reactions);
+    e.alea = calcul.alea;
 }
 
 double Alea::Normale() {

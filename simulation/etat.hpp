@@ -49,4 +49,10 @@ struct Etat {
 // Shifts every variable one year back; period 0 keeps its value as the start of the new year.
 void DecalerPeriodes(Etat& e);
 
+// One model run as the program sees it. Before: period 0 is the state the player decides on
+// (the last computed year, with the levers he set), period 1 that last computed year, 2 the one
+// before... After: the year just computed is period 1 and, as the new state, period 0, whose
+// year (65) has moved on. So the figures the press quotes at period 1 are the year it reacts to.
+void AvancerAnnee(Etat& e);
+
 } // namespace qv

@@ -273,6 +273,10 @@ void ReinitialiserPopularite(Etat& e) {
     }
     e.v(iv::AnneesPouvoir) = 0;
     Popularites(e, 1 - EquipeAuPouvoir(e));
+    // The next year starts from the last computed one (period 1): the new team's start goes there too.
+    for (int k = n::Approbation; k <= n::Popularite; ++k)
+        e.v(k, 1) = e.v(k, 0);
+    e.v(iv::AnneesPouvoir, 1) = 0;
 }
 
 } // namespace qv

@@ -166,17 +166,19 @@ int main(int argc, char** argv) {
         int nb = Lib().GetNbReac();
         for (int i = 1; i <= nb; ++i)
             reactions << QString::number(Lib().GetReacNb(static_cast<int16_t>(i)));
+        // The figures are those of the year just computed, which the history holds as last year.
+        const double annee = ValeurModeleA(65, 1);
         double pib = Nombre(38);
         double solde = Nombre(10), soldePib = pib != 0 ? 100 * solde / pib : 0;
         if (o.csv) {
-            sortie << Texte(Nombre(65), 0) << ';' << Texte(Nombre(6)) << ';' << Texte(Nombre(25)) << ';'
+            sortie << Texte(annee, 0) << ';' << Texte(Nombre(6)) << ';' << Texte(Nombre(25)) << ';'
                    << Texte(Nombre(52)) << ';' << Texte(Nombre(55)) << ';' << Texte(solde, 1) << ';'
                    << Texte(soldePib) << ';' << Texte(Nombre(96)) << ';' << Texte(Nombre(82), 0) << ';'
                    << Texte(Nombre(83), 0) << ';' << Texte(Nombre(84), 0) << ';' << Texte(Nombre(85), 0) << ';'
                    << reactions.join(' ') << '\n';
         } else {
             sortie << QStringLiteral("%1  %2  %3  %4  %5  %6 %7  %8  %9 %10 %11 %12  %13\n")
-                          .arg(Texte(Nombre(65), 0))
+                          .arg(Texte(annee, 0))
                           .arg(Texte(Nombre(6)), 7)
                           .arg(Texte(Nombre(25)), 5)
                           .arg(Texte(Nombre(52)), 5)

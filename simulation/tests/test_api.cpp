@@ -193,12 +193,23 @@ TEST_F(Api, ModelRunAdvancesTheYearAndKeepsTheLevers) {
     SetQuorvale(57, 0, " 11.5");
     SetQuorvale(17, 0, " 10");
     std::string smic = Lire(45);
+    std::string pib1988 = Lire(38, 1);
     ModelesQuorvale();
     EXPECT_EQ(Lire(65), "1990");
-    EXPECT_EQ(Lire(65, 1), "1989");
     EXPECT_EQ(Lire(17), "10");
+    // The year just governed enters the history as last year, levers and results together,
+    // and is the state of the new year: the press and the advisers read it at period 1.
+    EXPECT_EQ(Lire(65, 1), "1989");
     EXPECT_EQ(Lire(57, 1), "11.5");
     EXPECT_EQ(Lire(45, 1), smic);
+    for (int k : {6, 25, 38, 52, 96})
+        EXPECT_EQ(Lire(k, 1), Lire(k)) << k;
+    EXPECT_EQ(Lire(38, 2), pib1988);
+    EXPECT_EQ(Lire(65, 2), "1988");
+    // A lost election's fresh start is where the next year begins.
+    ResetPop();
+    for (int k : {69, 80, 96})
+        EXPECT_EQ(Lire(k, 1), Lire(k)) << k;
 }
 
 TEST_F(Api, ExportIsASemicolonSpreadsheetWithAllVariables) {

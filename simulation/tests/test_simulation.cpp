@@ -31,10 +31,7 @@ Etat Depart(uint64_t graine) {
     return e;
 }
 
-void Annee(Etat& e) {
-    DecalerPeriodes(e);
-    CalculerAnnee(e);
-}
+void Annee(Etat& e) { AvancerAnnee(e); }
 
 bool ReactionValide(int r) {
     int sujet = r % 100, registre = r / 100;
@@ -368,11 +365,11 @@ TEST_F(Modele, PresidentialStandingsFollowPopularityAndCohabitation) {
 TEST_F(Modele, RecordIsKeptBetweenGamesAndDamageIsIgnored) {
     Etat e = Depart(2);
     double ancien = e.v(169);
-    e.v(169) = 10;  // an easy record to beat
+    e.v(169) = e.v(169, 1) = 10;  // an easy record to beat
     e.textes[127][0] = "Vasquel";
     Annee(e);
     ASSERT_TRUE(fs::exists(NomFichierRecord));
-    EXPECT_EQ(e.v(170), 1990);
+    EXPECT_EQ(e.v(170), 1989);  // the year just governed
     EXPECT_EQ(e.textes[171][0], "Vasquel");
     EXPECT_GT(e.v(169), 10);
     // A new game takes the record from the file.
@@ -387,7 +384,7 @@ TEST_F(Modele, RecordIsKeptBetweenGamesAndDamageIsIgnored) {
         bon.assign(std::istreambuf_iterator<char>(f), {});
     }
     std::string octetChange = bon;
-    octetChange[bon.find("1990")] = '2';
+    octetChange[bon.find("1989")] = '2';
     const std::pair<const char*, std::string> abimes[] = {
         {"vide", ""},
         {"tronqué", bon.substr(0, bon.size() / 2)},
