@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <random>
 
+#include "catalogue.hpp"
 #include "fichiers.hpp"
 #include "modele.hpp"
 
@@ -72,8 +73,16 @@ void GetQuorvale(int16_t index, int16_t periode, char* tampon) {
         tampon[0] = '\0';
         return;
     }
-    CopierTampon(qv::EstTexte(index) ? etat.textes[index][periode] : qv::NombreEnTexte(etat.nombres[index][periode]),
-                 tampon);
+    if (qv::EstTexte(index)) {
+        CopierTampon(etat.textes[index][periode], tampon);
+        return;
+    }
+    double x = etat.nombres[index][periode];
+    // Flags come back normalised: the program writes -1 for true, its check boxes 1, and the
+    // office tells the governing team's portraits apart by comparing with 1.
+    if (catalogue::Fiche(index).genre == catalogue::Genre::Drapeau && x != 0)
+        x = 1;
+    CopierTampon(qv::NombreEnTexte(x), tampon);
 }
 
 void SetQuorvale(int16_t index, int16_t periode, const char* texte) {

@@ -80,6 +80,13 @@ TEST_F(Api, SetThenGetRoundTrips) {
         SetQuorvale(static_cast<int16_t>(c.index), 0, c.ecrit);
         EXPECT_EQ(Lire(c.index), c.lu) << c.ecrit;
     }
+    // A flag written true either way reads back as 1.
+    for (const char* vrai : {"-1", " 1", "1"}) {
+        SetQuorvale(109, 0, vrai);
+        EXPECT_EQ(Lire(109), "1") << vrai;
+    }
+    SetQuorvale(109, 0, " 0");
+    EXPECT_EQ(Lire(109), "0");
     // Garbage leaves the previous value; past periods are not written.
     SetQuorvale(57, 0, "abc");
     EXPECT_EQ(Lire(57), "0.5");
