@@ -6,6 +6,8 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -184,6 +186,26 @@ TEST_F(Api, FailedSaveKeepsThePreviousFile) {
     fs::permissions(dossier, fs::perms::owner_all, fs::perm_options::add);
     EXPECT_EQ(Contenu("partie.qvr"), ancienne);
     EXPECT_EQ(ChargeQuorvale("partie.qvr"), 1);
+}
+
+TEST_F(Api, SaveThatCannotBeWrittenWholeKeepsThePreviousFile) {
+    // A full disk, as far as this process can tell: writes beyond a few bytes fail, even for root.
+    ASSERT_EQ(SauveQuorvale("partie.qvr"), 1);
+    const std::string ancienne = Contenu("partie.qvr");
+    SetQuorvale(57, 0, " 12");
+    rlimit avant{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &avant), 0);
+    auto signal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit petite = avant;
+    petite.rlim_cur = 512;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &petite), 0);
+    const int16_t r = SauveQuorvale("partie.qvr");
+    setrlimit(RLIMIT_FSIZE, &avant);
+    std::signal(SIGXFSZ, signal);
+    EXPECT_EQ(r, 0);
+    EXPECT_EQ(Contenu("partie.qvr"), ancienne);
+    for (const auto& f : fs::directory_iterator("."))
+        EXPECT_EQ(f.path().filename().string().find(".tmp"), std::string::npos) << f.path();
 }
 
 TEST_F(Api, SaveOverADirectoryFailsWithoutDamage) {
