@@ -24,11 +24,10 @@ Quorvale::Quorvale() {
     generique = new QLabel(this);
     generique->setObjectName(QStringLiteral("générique"));
     generique->setGeometry(rect());
-    generique->setAlignment(Qt::AlignCenter);
-    QSize image = TailleImage(QStringLiteral("intro"));
-    if (image.isEmpty())
-        image = QSize(640, 480);
-    generique->setPixmap(PixmapJeu(QStringLiteral("intro"), image.scaled(size(), Qt::KeepAspectRatio)));
+    // At its own size from the top-left corner, clipped by the window like the office picture:
+    // scaled down, the dithered pixel art would blur.
+    generique->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    generique->setPixmap(PixmapJeu(QStringLiteral("intro")));
 
     Label1 = new QLabel(QStringLiteral("Cliquer pour continuer ..."), this);
     Label1->setObjectName(QStringLiteral("Label1"));
