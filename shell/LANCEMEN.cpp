@@ -146,7 +146,7 @@ void Lancement::AnciennePartie() {
         return;
     Sablier(true);
     Jeu().NomPartie = choix->text();
-    int r = Lib().ChargeQuorvale(Jeu().NomPartie.toLocal8Bit().constData());
+    int r = Lib().ChargeQuorvale(Jeu().NomPartie.toUtf8().constData());
     Jeu().NomPartie.chop(4);
     if (r == 1) {
         OuvrirBureau();

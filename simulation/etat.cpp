@@ -41,11 +41,8 @@ void AvancerAnnee(Etat& e) {
     CalculerAnnee(calcul);
 
     // Back to the program's view: the computed year enters the history at period 1.
+    DecalerPeriodes(e);
     for (int k = 0; k < NbVariables; ++k) {
-        for (int p = NbPeriodes - 1; p >= 2; --p) {
-            e.nombres[k][p] = e.nombres[k][p - 1];
-            e.textes[k][p] = e.textes[k][p - 1];
-        }
         e.nombres[k][1] = e.nombres[k][0] = calcul.nombres[k][0];
         e.textes[k][1] = e.textes[k][0] = calcul.textes[k][0];
     }
