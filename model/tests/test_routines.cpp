@@ -178,3 +178,23 @@ TEST_F(Routines, StabilityPolicyWithoutBenefitsOrSpendingStaysFinite) {
         EXPECT_TRUE(std::isfinite(Nombre(M(k)))) << k;
     EXPECT_DOUBLE_EQ(Nombre(M(26)), 5);
 }
+
+#include "hasard.hpp"
+
+TEST(Hasard, SeededDrawsReplayAndStayInRange) {
+    GrainerHasard(42);
+    double a = Aleatoire();
+    int n = TirerEntier(10);
+    GrainerHasard(42);
+    EXPECT_EQ(Aleatoire(), a);
+    EXPECT_EQ(TirerEntier(10), n);
+    for (int i = 0; i < 1000; ++i) {
+        double x = Aleatoire();
+        EXPECT_GE(x, 0.0);
+        EXPECT_LT(x, 1.0);
+        int k = TirerEntier(3);
+        EXPECT_GE(k, 0);
+        EXPECT_LT(k, 3);
+    }
+    EXPECT_EQ(TirerEntier(0), 0);
+}
