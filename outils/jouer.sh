@@ -4,5 +4,5 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 outils/dependances.sh
 cmake --preset release >/dev/null
-cmake --build --preset release
+cmake --build --preset release --parallel "$(nproc)"
 exec build/release/bin/quorvale "$@"

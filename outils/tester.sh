@@ -6,5 +6,5 @@ cd "$(dirname "$0")/.."
 outils/dependances.sh
 export QT_QPA_PLATFORM=offscreen
 cmake --preset asan >/dev/null
-cmake --build --preset asan
+cmake --build --preset asan --parallel "$(nproc)"
 ctest --preset asan
