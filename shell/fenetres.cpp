@@ -1,6 +1,8 @@
 #include "fenetres.hpp"
 
 #include "ecrans.hpp"
+#include "elections.hpp"
+#include "EQUIPES.hpp"
 #include "info.hpp"
 #include "politiques.hpp"
 #include "routines.hpp"
@@ -11,6 +13,8 @@ const char* const PagesMinisteres[] = {"MinEco1", "MinSoc1", "MinInt1", "MinEco2
 
 void InstallerFenetres() {
     InstallerFenetresInfo();
+    InstallerFenetresEquipes();
+    InstallerFenetresElections();
     // The ministry pages fill themselves from the mirror when loaded and store their fields
     // when unloaded; the mirror's routines only need to load or unload them by name.
     DefinirChargementPages([] {
