@@ -55,7 +55,19 @@ QString Commenter(const Palier* paliers, size_t n, int part, const QString& prem
     size_t i = 0;
     while (i + 1 < n && part >= paliers[i].sous)
         ++i;
-    return QString::fromUtf8(paliers[i].phrase).arg(premier, autre);
+    // One pass over the sentence: a name is put in as it stands, whatever it holds.
+    const QString phrase = QString::fromUtf8(paliers[i].phrase);
+    QString texte;
+    for (qsizetype c = 0; c < phrase.size(); ++c) {
+        if (phrase[c] == QLatin1Char('%') && c + 1 < phrase.size() &&
+            (phrase[c + 1] == QLatin1Char('1') || phrase[c + 1] == QLatin1Char('2'))) {
+            texte += phrase[c + 1] == QLatin1Char('1') ? premier : autre;
+            ++c;
+        } else {
+            texte += phrase[c];
+        }
+    }
+    return texte;
 }
 
 const Palier PaliersLegislatives[] = {
