@@ -37,7 +37,7 @@ struct Etat {
     // nombres[k][p]: numeric value of variable k, p years back (unused for texts).
     std::array<std::array<double, NbPeriodes>, NbVariables> nombres{};
     // textes[k][p]: names, only for the text variables.
-    std::array<std::array<std::string, NbPeriodes>, NbVariables> textes{};
+    std::array<std::array<std::string, NbPeriodes>, NbVariables> textes;
     // Reactions raised by the last computed year, most important first.
     std::vector<int16_t> reactions;
     Alea alea;
