@@ -1,8 +1,5 @@
 // The record file of the game folder, read at every new game and year.
-#include <cstdio>
-#include <filesystem>
 #include <string>
-#include <unistd.h>
 
 #include "commun.hpp"
 #include "fichiers.hpp"
@@ -10,12 +7,8 @@
 #include "modele.hpp"
 
 namespace {
-// One scratch folder per process, made the current directory like a game folder.
 const qv::Etat& Depart() {
     static qv::Etat depart = [] {
-        auto dossier = std::filesystem::temp_directory_path() / ("quorvale-fuzz-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dossier);
-        std::filesystem::current_path(dossier);
         auto lu = qv::ChargerFichier(QUORVALE_DEPART);
         if (!lu)
             std::abort();
@@ -26,13 +19,10 @@ const qv::Etat& Depart() {
 }
 } // namespace
 
+// The parser is fed in memory: the file itself is the folder's, which a fuzzer must not share.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
     qv::Etat e = Depart();
-    if (FILE* f = std::fopen(qv::NomFichierRecord, "wb")) {
-        std::fwrite(donnees, 1, taille, f);
-        std::fclose(f);
-    }
-    qv::NouvellePartie(e);
+    qv::AdopterTexteRecord(e, std::string(reinterpret_cast<const char*>(donnees), taille));
     fuzz::JouerQuelquesAnnees(e);
     return 0;
 }
