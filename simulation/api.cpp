@@ -1,17 +1,22 @@
 // The C entry points: text in and out, one state per process.
 #include "quorvale.h"
 
+#include <charconv>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <random>
 
 #include "catalogue.hpp"
+#include "familles.hpp"
 #include "fichiers.hpp"
 #include "modele.hpp"
+#include "pourquoi.hpp"
 
 namespace {
 
 qv::Etat etat;
+qv::Pourquoi pourquoi;
 bool graineImposee = false;
 uint64_t graine = 0;
 
@@ -57,13 +62,16 @@ int16_t ChargeQuorvale(const char* nomFichier) {
         etat.alea.Graine(graineImposee ? graine : std::random_device{}() * 0x100000001ull ^ std::random_device{}());
         qv::NouvellePartie(etat);
     }
+    // A game saved before the shadow game existed starts one from where it stands.
+    pourquoi.ombre = lu->ombre ? std::move(*lu->ombre) : qv::DebutOmbre(etat);
+    pourquoi.explication = lu->explication;
     return 1;
 }
 
 int16_t SauveQuorvale(const char* nomFichier) {
     if (!nomFichier || !qv::NomFichierAcceptable(nomFichier))
         return 0;
-    return qv::EcrireFichierAtomique(nomFichier, qv::EcrireEtat(etat)) ? 1 : 0;
+    return qv::EcrireFichierAtomique(nomFichier, qv::EcrireEtat(etat, &pourquoi)) ? 1 : 0;
 }
 
 void GetQuorvale(int16_t index, int16_t periode, char* tampon) {
@@ -99,7 +107,10 @@ void SetQuorvale(int16_t index, int16_t periode, const char* texte) {
 }
 
 void ModelesQuorvale(void) {
+    const qv::Etat avant = etat;
     qv::AvancerAnnee(etat);
+    pourquoi.explication = qv::ExpliquerAnnee(avant, etat);
+    qv::AvancerOmbre(pourquoi.ombre, avant);
 }
 
 void ExportData(void) { qv::EcrireFichierAtomique(qv::NomFichierExport, qv::TexteExport(etat)); }
@@ -123,6 +134,32 @@ void ResetPop(void) { qv::ReinitialiserPopularite(etat); }
 int16_t ChoixCandidat(void) { return qv::ChoisirCandidat(etat); }
 
 void StopSound(void) {}
+
+void PourquoiQuorvale(int16_t quoi, int16_t i, int16_t j, char* tampon) {
+    if (!tampon)
+        return;
+    tampon[0] = '\0';
+    double x = 0;
+    if (quoi == 0) {
+        if (!pourquoi.explication || i < 0 || i >= catalogue::NbIndicateurs || j < 0 || j >= catalogue::NbParts)
+            return;
+        x = pourquoi.explication->parts[i][j];
+    } else if (quoi == 1) {
+        if (!qv::IndexValide(i) || !qv::PeriodeValide(j))
+            return;
+        if (qv::EstTexte(i)) {
+            CopierTampon(pourquoi.ombre.textes[i][j], tampon);
+            return;
+        }
+        x = pourquoi.ombre.nombres[i][j];
+    } else {
+        return;
+    }
+    // Shortest form that reads back to the same double: the parts add up exactly.
+    char chiffres[40];
+    auto [fin, ec] = std::to_chars(chiffres, chiffres + sizeof chiffres, std::isfinite(x) ? x : 0.0);
+    CopierTampon(std::string(chiffres, fin), tampon);
+}
 
 void GraineQuorvale(uint64_t g) {
     graineImposee = true;
