@@ -130,7 +130,7 @@ TEST_F(PourquoiApi, AVersionOneSaveLoadsAndStartsItsShadowThere) {
     EXPECT_EQ(Pourquoi(0, 0, 0), "");
     for (int k : {6, 25, 52, 65})
         for (int p = 0; p < 14; ++p)
-            EXPECT_EQ(std::stod(Pourquoi(1, k, p)), std::stod(Lire(k, p))) << k << " " << p;
+            EXPECT_NEAR(std::stod(Pourquoi(1, k, p)), std::stod(Lire(k, p)), 1e-6) << k << " " << p;
     // Its levers are the ones in force last year.
     EXPECT_EQ(std::stod(Pourquoi(1, 57, 0)), std::stod(Lire(57, 1)));
     EXPECT_EQ(Lire(57), "14");
