@@ -1,18 +1,23 @@
 // The C entry points: text in and out, one state per process.
 #include "quorvale.h"
 
+#include <charconv>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <random>
 #include <type_traits>
 
 #include "catalogue.hpp"
+#include "familles.hpp"
 #include "fichiers.hpp"
 #include "modele.hpp"
+#include "pourquoi.hpp"
 
 namespace {
 
 qv::Etat etat;
+qv::Pourquoi pourquoi;
 bool graineImposee = false;
 uint64_t graine = 0;
 
@@ -81,6 +86,9 @@ int16_t ChargeQuorvale(const char* nomFichier) {
         nouveau.alea.Graine(graineImposee ? graine : std::random_device{}() * 0x100000001ull ^ std::random_device{}());
         qv::NouvellePartie(nouveau);
     }
+    // A game saved before the shadow game existed starts one from where it stands.
+    pourquoi.ombre = lu->ombre ? std::move(*lu->ombre) : qv::DebutOmbre(nouveau);
+    pourquoi.explication = lu->explication;
     etat = std::move(nouveau);
     return 1;
     });
@@ -93,7 +101,7 @@ int16_t SauveQuorvale(const char* nomFichier) {
         if (!nomFichier || !qv::NomFichierAcceptable(nomFichier) || qv::NomReserve(nomFichier))
             return 0;
         UtiliserDossier();
-        return qv::EcrireFichierAtomique(nomFichier, qv::EcrireEtat(etat)) ? 1 : 0;
+        return qv::EcrireFichierAtomique(nomFichier, qv::EcrireEtat(etat, &pourquoi)) ? 1 : 0;
     });
 }
 
@@ -134,7 +142,12 @@ void SetQuorvale(int16_t index, int16_t periode, const char* texte) {
 }
 
 void ModelesQuorvale(void) {
-    Garde([] { qv::AvancerAnnee(etat); });
+    Garde([] {
+        const qv::Etat avant = etat;
+        qv::AvancerAnnee(etat);
+        pourquoi.explication = qv::ExpliquerAnnee(avant, etat);
+        qv::AvancerOmbre(pourquoi.ombre, avant);
+    });
 }
 
 void ExportData(void) {
@@ -164,6 +177,32 @@ int16_t ChoixCandidat(void) {
 }
 
 void StopSound(void) {}
+
+void PourquoiQuorvale(int16_t quoi, int16_t i, int16_t j, char* tampon) {
+    if (!tampon)
+        return;
+    tampon[0] = '\0';
+    double x = 0;
+    if (quoi == 0) {
+        if (!pourquoi.explication || i < 0 || i >= catalogue::NbIndicateurs || j < 0 || j >= catalogue::NbParts)
+            return;
+        x = pourquoi.explication->parts[i][j];
+    } else if (quoi == 1) {
+        if (!qv::IndexValide(i) || !qv::PeriodeValide(j))
+            return;
+        if (qv::EstTexte(i)) {
+            CopierTampon(pourquoi.ombre.textes[i][j], tampon);
+            return;
+        }
+        x = pourquoi.ombre.nombres[i][j];
+    } else {
+        return;
+    }
+    // Shortest form that reads back to the same double: the parts add up exactly.
+    char chiffres[40];
+    auto [fin, ec] = std::to_chars(chiffres, chiffres + sizeof chiffres, std::isfinite(x) ? x : 0.0);
+    CopierTampon(std::string(chiffres, fin), tampon);
+}
 
 void GraineQuorvale(uint64_t g) {
     graineImposee = true;

@@ -58,6 +58,10 @@ void DecalerPeriodes(Etat& e);
 // (the last computed year, with the levers he set), period 1 that last computed year, 2 the one
 // before... After: the year just computed is period 1 and, as the new state, period 0, whose
 // year (65) has moved on. So the figures the press quotes at period 1 are the year it reacts to.
-void AvancerAnnee(Etat& e);
+struct Variante;
+void AvancerAnnee(Etat& e, const Variante* variante = nullptr);
+// The state the model computes the coming year from. Each variable's column depends on its own
+// column in e alone, so columns of two such states may be mixed.
+Etat EtatDeCalcul(const Etat& e);
 
 } // namespace qv

@@ -1,5 +1,6 @@
 #include "fichiers.hpp"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -148,62 +149,111 @@ std::optional<Etat> LireDepart(std::istringstream& flux) {
     return e;
 }
 
-std::optional<Etat> LirePartie(std::istringstream& flux) {
+// One saved state line by line: the game's, or the shadow game's behind "o".
+struct Lecture {
     Etat e;
     std::array<bool, NbVariables> vues{};
     bool reactionsVues = false, aleaVu = false;
+
+    bool Ligne(const std::vector<std::string>& mots) {
+        const std::string& genre = mots[0];
+        if (genre == "v")
+            // "v" index "-" v0 .. v13: the dash keeps both formats' columns aligned
+            return LireVariable(mots, 2, e, vues);
+        if (genre == "r" && !reactionsVues && mots.size() >= 2) {
+            auto n = LireEntier(mots[1]);
+            if (!n || *n < 0 || *n > MaxReactions || static_cast<size_t>(*n) != mots.size() - 2)
+                return false;
+            for (size_t i = 2; i < mots.size(); ++i) {
+                auto r = LireEntier(mots[i]);
+                if (!r || !ReactionValide(*r))
+                    return false;
+                e.reactions.push_back(static_cast<int16_t>(*r));
+            }
+            reactionsVues = true;
+            return true;
+        }
+        if (genre == "l" && e.leviersVeille.empty() && mots.size() >= 4 && mots.size() % 2 == 0 &&
+            mots.size() <= 2 + 2 * NbVariables) {
+            // "l" count, then index and value pairs: a game saved before its first year kept the
+            // real levers of the year before
+            auto n = LireEntier(mots[1]);
+            if (!n || static_cast<size_t>(*n) * 2 + 2 != mots.size())
+                return false;
+            for (size_t i = 2; i < mots.size(); i += 2) {
+                auto k = LireEntier(mots[i]);
+                auto x = LireReel(mots[i + 1]);
+                if (!k || *k < 0 || *k >= NbVariables || EstTexte(static_cast<int>(*k)) || !x)
+                    return false;
+                e.leviersVeille.emplace_back(static_cast<int16_t>(*k), *x);
+            }
+            return true;
+        }
+        if (genre == "a" && !aleaVu && mots.size() == 2) {
+            uint64_t s = 0;
+            const std::string& h = mots[1];
+            auto [fin, ec] = std::from_chars(h.data(), h.data() + h.size(), s, 16);
+            if (ec != std::errc() || fin != h.data() + h.size())
+                return false;
+            e.alea.s = s;
+            aleaVu = true;
+            return true;
+        }
+        return false;
+    }
+
+    bool Complete() const {
+        for (bool vu : vues)
+            if (!vu)
+                return false;
+        return reactionsVues && aleaVu;
+    }
+};
+
+std::optional<EtatLu> LirePartie(std::istringstream& flux, bool version2) {
+    Lecture jeu, ombre;
+    bool ombreVue = false;
+    Explication explication;
+    std::array<bool, catalogue::NbIndicateurs> partsVues{};
     std::string ligne;
     while (std::getline(flux, ligne)) {
         auto mots = Mots(ligne);
         if (!mots || mots->empty())
             return std::nullopt;
         const std::string& genre = (*mots)[0];
-        if (genre == "v") {
-            // "v" index "-" v0 .. v13: the dash keeps both formats' columns aligned
-            if (!LireVariable(*mots, 2, e, vues))
+        if (version2 && genre == "o" && mots->size() >= 2) {
+            mots->erase(mots->begin());
+            if (!ombre.Ligne(*mots))
                 return std::nullopt;
-        } else if (genre == "r" && !reactionsVues && mots->size() >= 2) {
-            auto n = LireEntier((*mots)[1]);
-            if (!n || *n < 0 || *n > MaxReactions || static_cast<size_t>(*n) != mots->size() - 2)
+            ombreVue = true;
+        } else if (version2 && genre == "p" && mots->size() == 2 + catalogue::NbParts) {
+            // "p" indicator, then its parts
+            auto i = LireEntier((*mots)[1]);
+            if (!i || *i < 0 || *i >= catalogue::NbIndicateurs || partsVues[*i])
                 return std::nullopt;
-            for (size_t i = 2; i < mots->size(); ++i) {
-                auto r = LireEntier((*mots)[i]);
-                if (!r || !ReactionValide(*r))
+            partsVues[*i] = true;
+            for (int j = 0; j < catalogue::NbParts; ++j) {
+                auto x = LireReel((*mots)[2 + j]);
+                if (!x)
                     return std::nullopt;
-                e.reactions.push_back(static_cast<int16_t>(*r));
+                explication.parts[*i][j] = *x;
             }
-            reactionsVues = true;
-        } else if (genre == "l" && e.leviersVeille.empty() && mots->size() % 2 == 0 && mots->size() <= 2 + 2 * NbVariables) {
-            // "l" count, then index and value pairs: a game saved before its first year kept the
-            // real levers of the year before
-            auto n = LireEntier((*mots)[1]);
-            if (!n || *n < 1 || static_cast<size_t>(*n) * 2 + 2 != mots->size())
-                return std::nullopt;
-            for (size_t i = 2; i < mots->size(); i += 2) {
-                auto k = LireEntier((*mots)[i]);
-                auto x = LireReel((*mots)[i + 1]);
-                if (!k || *k < 0 || *k >= NbVariables || EstTexte(static_cast<int>(*k)) || !x)
-                    return std::nullopt;
-                e.leviersVeille.emplace_back(static_cast<int16_t>(*k), *x);
-            }
-        } else if (genre == "a" && !aleaVu && mots->size() == 2) {
-            uint64_t s = 0;
-            const std::string& h = (*mots)[1];
-            auto [fin, ec] = std::from_chars(h.data(), h.data() + h.size(), s, 16);
-            if (ec != std::errc() || fin != h.data() + h.size())
-                return std::nullopt;
-            e.alea.s = s;
-            aleaVu = true;
-        } else {
+        } else if (!jeu.Ligne(*mots)) {
             return std::nullopt;
         }
     }
-    for (bool vu : vues)
-        if (!vu)
-            return std::nullopt;
-    if (!reactionsVues || !aleaVu)
+    if (!jeu.Complete() || (version2 && !ombre.Complete()) || (!version2 && ombreVue))
         return std::nullopt;
-    return e;
+    const bool aucune = std::none_of(partsVues.begin(), partsVues.end(), [](bool b) { return b; });
+    const bool toutes = std::all_of(partsVues.begin(), partsVues.end(), [](bool b) { return b; });
+    if (!aucune && !toutes)
+        return std::nullopt;
+    EtatLu lu{std::move(jeu.e), false, {}, {}};
+    if (version2)
+        lu.ombre = std::move(ombre.e);
+    if (toutes)
+        lu.explication = explication;
+    return lu;
 }
 
 } // namespace
@@ -407,10 +457,11 @@ std::optional<EtatLu> LireEtat(const std::string& contenu) {
     if (entete == EnteteDepart) {
         std::istringstream flux(contenu.substr(finEntete + 1));
         if (auto e = LireDepart(flux))
-            return EtatLu{std::move(*e), true};
+            return EtatLu{std::move(*e), true, {}, {}};
         return std::nullopt;
     }
-    if (entete != EntetePartie)
+    const bool version2 = entete == EntetePartie;
+    if (!version2 && entete != EntetePartie1)
         return std::nullopt;
     // Saved game: the last line carries the checksum of everything before it.
     if (contenu.back() != '\n')
@@ -430,9 +481,7 @@ std::optional<EtatLu> LireEtat(const std::string& contenu) {
     if (Empreinte(corps) != somme)
         return std::nullopt;
     std::istringstream flux(std::string(contenu.data() + finEntete + 1, debutFin - finEntete));
-    if (auto e = LirePartie(flux))
-        return EtatLu{std::move(*e), false};
-    return std::nullopt;
+    return LirePartie(flux, version2);
 }
 
 std::optional<EtatLu> ChargerFichier(const std::filesystem::path& chemin) {
@@ -442,13 +491,13 @@ std::optional<EtatLu> ChargerFichier(const std::filesystem::path& chemin) {
     return LireEtat(*contenu);
 }
 
-std::string EcrireEtat(const Etat& e) {
-    std::string s;
-    s.reserve(64 * 1024);
-    s += EntetePartie;
-    s += '\n';
+namespace {
+
+// The lines of one state, each behind prefixe.
+void EcrireLignes(std::string& s, const Etat& e, std::string_view prefixe) {
     char tampon[40];
     for (int k = 0; k < NbVariables; ++k) {
+        s += prefixe;
         s += "v ";
         s += std::to_string(k);
         s += " -";
@@ -464,11 +513,13 @@ std::string EcrireEtat(const Etat& e) {
         }
         s += '\n';
     }
+    s += prefixe;
     s += "r " + std::to_string(e.reactions.size());
     for (int16_t r : e.reactions)
         s += ' ' + std::to_string(r);
     s += '\n';
     if (!e.leviersVeille.empty()) {
+        s += prefixe;
         s += "l " + std::to_string(e.leviersVeille.size());
         for (auto [k, x] : e.leviersVeille) {
             s += ' ' + std::to_string(k) + ' ';
@@ -478,9 +529,35 @@ std::string EcrireEtat(const Etat& e) {
         s += '\n';
     }
     auto [fin, ec] = std::to_chars(tampon, tampon + sizeof tampon, e.alea.s, 16);
+    s += prefixe;
     s += "a ";
     s.append(tampon, fin);
     s += '\n';
+}
+
+} // namespace
+
+std::string EcrireEtat(const Etat& e, const Pourquoi* pourquoi) {
+    std::string s;
+    s.reserve(pourquoi ? 128 * 1024 : 64 * 1024);
+    s += pourquoi ? EntetePartie : EntetePartie1;
+    s += '\n';
+    EcrireLignes(s, e, "");
+    char tampon[40];
+    if (pourquoi) {
+        EcrireLignes(s, pourquoi->ombre, "o ");
+        if (pourquoi->explication)
+            for (int i = 0; i < catalogue::NbIndicateurs; ++i) {
+                s += "p " + std::to_string(i);
+                for (double x : pourquoi->explication->parts[i]) {
+                    // A part that could not be read back would make the whole game unreadable.
+                    auto [fin, ec] = std::to_chars(tampon, tampon + sizeof tampon, std::isfinite(x) ? x : 0.0);
+                    s += ' ';
+                    s.append(tampon, fin);
+                }
+                s += '\n';
+            }
+    }
     auto [fin2, ec2] = std::to_chars(tampon, tampon + sizeof tampon, Empreinte(s), 16);
     s += LigneFin;
     s.append(tampon, fin2);

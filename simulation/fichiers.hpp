@@ -7,11 +7,14 @@
 #include <string_view>
 
 #include "etat.hpp"
+#include "pourquoi.hpp"
 
 namespace qv {
 
 inline constexpr std::string_view EnteteDepart = "QUORVALE ETAT 1";
-inline constexpr std::string_view EntetePartie = "QUORVALE PARTIE 1";
+// Version 2 adds the shadow game and the last year's explanation; version 1 still loads.
+inline constexpr std::string_view EntetePartie1 = "QUORVALE PARTIE 1";
+inline constexpr std::string_view EntetePartie = "QUORVALE PARTIE 2";
 inline constexpr const char* NomFichierExport = "quorvale.out";
 
 // Checksum of a file's body.
@@ -50,13 +53,15 @@ std::optional<double> LireNombre(std::string_view texte);
 struct EtatLu {
     Etat etat;
     bool depart = false;  // a starting state, not a saved game
+    std::optional<Etat> ombre;  // saved games from version 2
+    std::optional<Explication> explication;
 };
 // Parses either file kind; the state is only returned when everything was read and checked.
 std::optional<EtatLu> LireEtat(const std::string& contenu);
 std::optional<EtatLu> ChargerFichier(const std::filesystem::path& chemin);
 
-// Saved game text, checksum included.
-std::string EcrireEtat(const Etat& e);
+// Saved game text, checksum included; without pourquoi, a version 1 file.
+std::string EcrireEtat(const Etat& e, const Pourquoi* pourquoi = nullptr);
 // Writes atomically (temporary file, sync, rename); false leaves any previous file intact.
 bool EcrireFichierAtomique(const std::filesystem::path& chemin, const std::string& contenu);
 

@@ -58,17 +58,20 @@ void NouvellePartie(Etat& e) {
     ChargerRecord(e);
 }
 
-void CalculerAnnee(Etat& e) {
+void CalculerAnnee(Etat& e, const Variante* variante) {
     e.v(var::Annee) = e.v(var::Annee, 1) + 1;
     BornerLeviers(e);
     CalculerMonde(e);
+    if (variante && variante->apresMonde)
+        variante->apresMonde(e);
     CalculerPopulation(e);
     CalculerEconomie(e);
     AssainirEtat(e);
     CalculerOpinion(e);
     CalculerCandidats(e);
     AssainirEtat(e);
-    MettreAJourRecord(e);
+    if (!variante)
+        MettreAJourRecord(e);
     ChoisirReactions(e);
 }
 
