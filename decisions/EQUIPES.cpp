@@ -205,7 +205,7 @@ LesEquipes::LesEquipes() {
     p_preferences->setGeometry(droite);
     for (size_t j = 0; j < std::size(LignesPreferences); ++j) {
         const LignePreference& l = LignesPreferences[j];
-        int y = 300 + 375 * int(j);
+        int y = 360 + 375 * int(j);
         if (l.toupie >= 0) {
             auto* t = new Toupie(p_preferences, QString::fromLatin1(Toupies[size_t(l.toupie)].nom));
             t->setGeometry(Twips(240, y, 255, 345));
