@@ -38,8 +38,6 @@ const Trait Traits[] = {
     {"Line5(1)", 6120, 5160, 6480, 4920},
 };
 
-QString Nom(int k) { return EstTexte(M(k)) ? std::get<QString>(M(k)) : TexteSimple(MNombre(k)); }
-
 } // namespace
 
 Presidentielles::Presidentielles() {
@@ -67,8 +65,8 @@ Presidentielles::Presidentielles() {
     Urnes[1] = new Urne(this, QStringLiteral("Urne(1)"), Twips(4920, 3720, 1215, 1455));
 
     const bool equipe1 = MNombre(var::Equipe1Preside) != 0;
-    const QString sortant = Nom(equipe1 ? var::President1 : var::President2);
-    const QString autre = Nom(equipe1 ? var::President2 : var::President1);
+    const QString sortant = TexteDuMiroir(equipe1 ? var::President1 : var::President2);
+    const QString autre = TexteDuMiroir(equipe1 ? var::President2 : var::President1);
     // Names are often wider than the design's box: centred under their urn, they may overflow it.
     const int centres[] = {3240 + 735 / 2, 5160 + 735 / 2};
     for (int i = 0; i < 2; ++i) {

@@ -78,7 +78,6 @@ private:
     std::function<void()> clic;
 };
 
-QString Texte(int k) { return EstTexte(M(k)) ? std::get<QString>(M(k)) : TexteSimple(MNombre(k)); }
 
 // Rows of the objectives form and of the count, in panel twips.
 constexpr int HautFormulaire = 2640;
@@ -211,10 +210,10 @@ void AuxUrnes::OuvrirObjectifs() {
     const bool gouvernement1 = MNombre(var::Equipe1Gouverne) != 0;
     for (int c = 0; c < 2; ++c) {
         bool equipe1 = gouvernement1 == (c == 0);
-        Blaze[size_t(c)]->setText(Texte(equipe1 ? var::Premier1 : var::Premier2));
+        Blaze[size_t(c)]->setText(TexteDuMiroir(equipe1 ? var::Premier1 : var::Premier2));
         int premier = PremierObjectif(c);
         for (size_t r = 0; r < LignesObjectifs.size(); ++r)
-            Objectifs[size_t(c)][r]->setText(Texte(premier + LignesObjectifs[r].decalage));
+            Objectifs[size_t(c)][r]->setText(TexteDuMiroir(premier + LignesObjectifs[r].decalage));
         Maintien[size_t(c)]->setChecked(MNombre(premier + var::MaintienDuFranc) != 0);
         bool modifiable = c == 0 || !Solo();
         for (QLineEdit* champ : Objectifs[size_t(c)])
@@ -261,8 +260,8 @@ void AuxUrnes::Voter() {
         u->Remplir(0);
     Urnes->show();
     const bool gouvernement1 = MNombre(var::Equipe1Gouverne) != 0;
-    Candidat[0]->setText(Texte(gouvernement1 ? var::Premier1 : var::Premier2));
-    Candidat[1]->setText(Texte(gouvernement1 ? var::Premier2 : var::Premier1));
+    Candidat[0]->setText(TexteDuMiroir(gouvernement1 ? var::Premier1 : var::Premier2));
+    Candidat[1]->setText(TexteDuMiroir(gouvernement1 ? var::Premier2 : var::Premier1));
     resultat = {ArrondiPair(score), ArrondiPair(100 - score)};
     comptage.Commencer(resultat[0], resultat[1]);
     Timer1->setInterval(IntervalleComptage);

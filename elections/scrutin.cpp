@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 
+#include "miroir.hpp"
 #include "routines.hpp"
 
 QString TexteSimple(double x) {
@@ -11,6 +12,8 @@ QString TexteSimple(double x) {
         return QStringLiteral("0");
     return QString::number(x, 'g', 15);
 }
+
+QString TexteDuMiroir(int k) { return EstTexte(M(k)) ? std::get<QString>(M(k)) : TexteSimple(MNombre(k)); }
 
 const std::array<LigneObjectif, 4> LignesObjectifs = {{
     {0, "e_croissance", "obj_croissance", "Croissance", "%", "-2", "10", 50},

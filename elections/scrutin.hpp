@@ -29,6 +29,8 @@ inline constexpr int Candidat1 = 193, Candidat2 = 194;
 
 // The general text form of a number: no leading space, no trailing zeros, "." as point.
 QString TexteSimple(double x);
+// A mirror entry as a window shows it: a name as it stands, a number in its general form.
+QString TexteDuMiroir(int k);
 
 // --- Objectives ------------------------------------------------------------------------------
 

@@ -311,6 +311,10 @@ private slots:
                 QCOMPARE(queue[i], fin[i]);
             }
         }
+        for (const QString& e : ecritures) {
+            int k = e.section(QLatin1Char(' '), 1, 1).toInt();
+            QVERIFY2(catalogue::Fiche(k).ecrivains & catalogue::Equipes, qPrintable(e));
+        }
         QCOMPARE(lib.journal.count(QStringLiteral("Choix")), fin[0] == QLatin1String("Set 111  0") ? 1 : 0);
         // The office, then the mirror, then the press photo.
         QVERIFY(LeBureau() && LeBureau()->isVisible());

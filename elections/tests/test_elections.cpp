@@ -108,6 +108,30 @@ private slots:
 
     // --- Rules -------------------------------------------------------------------------------
 
+    void indicesDuCatalogue() {
+        using catalogue::Fiche;
+        using catalogue::Genre;
+        for (int k : {var::Premier1, var::Premier2, var::President1, var::President2, var::RecordNom})
+            QVERIFY(catalogue::EstTexte(k));
+        for (int k : {var::RevueDisponible, var::Equipe1Gouverne, var::Equipe1Preside, var::EquipeUnique,
+                      var::Objectifs1 + var::MaintienDuFranc, var::Objectifs2 + var::MaintienDuFranc})
+            QCOMPARE(Fiche(k).genre, Genre::Drapeau);
+        QCOMPARE(Fiche(var::Annee).mnemonique, std::string_view("année"));
+        QCOMPARE(Fiche(var::ProchainesLegislatives).mnemonique, std::string_view("légis"));
+        QCOMPARE(Fiche(var::ProchainePresidentielle).mnemonique, std::string_view("prés"));
+        // What the elections write, and only that, is theirs to write.
+        QList<int> ecrits = {var::RevueDisponible, var::ProchainesLegislatives, var::ProchainePresidentielle,
+                             var::Equipe1Gouverne, var::Equipe1Preside};
+        for (int k = var::Objectifs1; k < var::Objectifs2 + 5; ++k)
+            ecrits << k;
+        for (int k : ecrits)
+            QVERIFY2(Fiche(k).ecrivains & catalogue::Elections, qPrintable(QString::number(k)));
+        QCOMPARE(var::Objectifs2 - var::Objectifs1, 5);
+        QCOMPARE(var::Preferences2 - var::Preferences1, 12);
+        for (const LigneObjectif& l : LignesObjectifs)
+            QVERIFY(l.decalage >= 0 && l.decalage < var::MaintienDuFranc);
+    }
+
     void commentairesLegislatives_data() {
         QTest::addColumn<int>("part");
         QTest::addColumn<QString>("commentaire");
