@@ -3,6 +3,8 @@ execute_process(COMMAND ${SIM} -n ${ANNEES} --textes OUTPUT_VARIABLE sortie RESU
 if(NOT code EQUAL 0)
   message(FATAL_ERROR "quorvale-sim --textes a échoué (${code})")
 endif()
+# CMake lists split on ";", which the texts use.
+string(REPLACE ";" "," sortie "${sortie}")
 string(REGEX MATCHALL "[^\n]+" lignes "${sortie}")
 set(attendus)
 foreach(registre RANGE 0 4)
