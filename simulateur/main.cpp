@@ -11,6 +11,7 @@
 #include "bibliotheque.hpp"
 #include "politiques.hpp"
 #include "routines.hpp"
+#include "textes.hpp"
 
 namespace {
 
@@ -24,6 +25,7 @@ const char* Aide =
     "  -c, --csv               sortie CSV (séparateur « ; ») au lieu du tableau\n"
     "  -b, --bibliotheque F    bibliothèque de simulation (libquorvale.so à côté du programme par défaut)\n"
     "  -s, --sauver NOM        sauve la partie à la fin (NOM.qvr dans le dossier courant)\n"
+    "  -t, --textes            imprime, au lieu du tableau, tous les textes de la revue de presse\n"
     "Les fichiers de la partie (records.dat, quorvale.out) sont ceux du dossier courant.\n";
 
 struct Options {
@@ -32,6 +34,7 @@ struct Options {
     QString leviers, politique, bibliotheque, sauver;
     std::optional<unsigned long long> graine;
     bool csv = false;
+    bool textes = false;
 };
 
 void Erreur(const QString& texte) {
@@ -65,6 +68,8 @@ Options LireOptions(const QStringList& args) {
             o.bibliotheque = valeur();
         else if (a == "-s" || a == "--sauver")
             o.sauver = valeur();
+        else if (a == "-t" || a == "--textes")
+            o.textes = true;
         else if (a == "-h" || a == "--aide" || a == "--help") {
             std::fputs(Aide, stdout);
             std::exit(0);
@@ -141,6 +146,10 @@ int main(int argc, char** argv) {
         Erreur(QStringLiteral("impossible de charger « %1 »").arg(o.depart));
 
     QTextStream sortie(stdout);
+    // --textes prints the press catalogue of the state reached instead of the years' table.
+    QString tableau;
+    if (o.textes)
+        sortie.setString(&tableau);
     const char* colonnes[] = {"annee", "croissance", "inflation", "chomage", "solde_ext_pib", "solde_public",
                               "solde_public_pib", "popularite", "note_croiss", "note_chom", "note_infl",
                               "note_ext", "reactions"};
@@ -188,6 +197,10 @@ int main(int argc, char** argv) {
         }
     }
     sortie.flush();
+    if (o.textes) {
+        QTextStream textes(stdout);
+        ImprimerTextes(textes);
+    }
     if (!o.sauver.isEmpty()) {
         EcrireLeviers();
         if (!SauverPartie(o.sauver + QStringLiteral(".qvr")))
