@@ -2,6 +2,8 @@
 
 #include "MINISTRE.hpp"
 #include "ecrans.hpp"
+#include "elections.hpp"
+#include "EQUIPES.hpp"
 #include "info.hpp"
 #include "pages.hpp"
 #include "politiques.hpp"
@@ -14,6 +16,8 @@ QString Nom(const pages::Page& p) { return QString::fromUtf8(p.nom.data(), qsize
 void InstallerFenetres() {
     InstallerFenetresInfo();
     InstallerPagesMinisteres();
+    InstallerFenetresEquipes();
+    InstallerFenetresElections();
     // The ministry pages fill themselves from the mirror when loaded and store their fields
     // when unloaded; the mirror's routines only need to load or unload them by name.
     DefinirChargementPages([] {
