@@ -1,8 +1,10 @@
 #include "fenetres.hpp"
 
+#include "SAUVEGAR.hpp"
 #include "ecrans.hpp"
 #include "info.hpp"
 #include "politiques.hpp"
+#include "rapports_fenetres.hpp"
 #include "routines.hpp"
 
 namespace {
@@ -11,6 +13,8 @@ const char* const PagesMinisteres[] = {"MinEco1", "MinSoc1", "MinInt1", "MinEco2
 
 void InstallerFenetres() {
     InstallerFenetresInfo();
+    InstallerRapports();
+    InstallerSauvegarde();
     // The ministry pages fill themselves from the mirror when loaded and store their fields
     // when unloaded; the mirror's routines only need to load or unload them by name.
     DefinirChargementPages([] {
