@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QHBoxLayout>
 #include <QKeySequence>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -50,7 +51,7 @@ public:
         suivant = Bouton(QStringLiteral("Suivant"), QStringLiteral("S&uivant"));
         champ = new QLineEdit(this);
         champ->setObjectName(QStringLiteral("Recherche"));
-        champ->setPlaceholderText(QStringLiteral("Rechercher un mot"));
+        champ->setPlaceholderText(QStringLiteral("un ou plusieurs mots, par exemple\u00A0: smic retraite"));
         champ->setClearButtonEnabled(true);
         auto* chercher = Bouton(QStringLiteral("Chercher"), QStringLiteral("&Chercher"));
         auto* fermer = Bouton(QStringLiteral("Fermer"), QStringLiteral("&Fermer"));
@@ -72,13 +73,17 @@ public:
         boutons->addWidget(sommaire);
         boutons->addWidget(precedent);
         boutons->addWidget(suivant);
-        boutons->addSpacing(Twips(120));
-        boutons->addWidget(champ, 1);
-        boutons->addWidget(chercher);
-        boutons->addSpacing(Twips(120));
+        boutons->addStretch();
         boutons->addWidget(fermer);
+        auto* etiquette = new QLabel(QStringLiteral("&Rechercher\u00A0:"), this);
+        etiquette->setBuddy(champ);
+        auto* recherche = new QHBoxLayout;
+        recherche->addWidget(etiquette);
+        recherche->addWidget(champ, 1);
+        recherche->addWidget(chercher);
         auto* colonne = new QVBoxLayout(this);
         colonne->addLayout(boutons);
+        colonne->addLayout(recherche);
         colonne->addWidget(texte);
 
         absent = !QFile::exists(CheminManuel());

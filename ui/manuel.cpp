@@ -61,7 +61,9 @@ QString AvecLiens(const Manuel& manuel, const QString& texte) {
         html += Lien(n, Libelle(manuel, n, m.captured(2)));
         depuis = m.capturedEnd();
     }
-    return html + texte.mid(depuis).toHtmlEscaped();
+    html += texte.mid(depuis).toHtmlEscaped();
+    static const QRegularExpression gras(QStringLiteral("\\*\\*(.+?)\\*\\*"));
+    return html.replace(gras, QStringLiteral("<b>\\1</b>"));
 }
 
 // The text as the player reads it, links turned into their words, for the search.
@@ -76,6 +78,7 @@ QString EnClair(const Manuel& manuel, const QString& texte) {
     }
     clair += texte.mid(depuis);
     clair.replace(QStringLiteral("§ "), QString());
+    clair.remove(QStringLiteral("**"));
     return clair.simplified();
 }
 
@@ -127,6 +130,13 @@ QString Replier(const QString& texte) {
         plie[i] = c.isLetterOrNumber() ? c.toLower() : QLatin1Char(' ');
     }
     return plie;
+}
+
+// A list item that is a link and nothing else, as the index's, says nothing to search for.
+QString SansRenvois(const QString& texte) {
+    static const QRegularExpression renvoi(QStringLiteral("^- \\[\\[\\d+\\]\\]\\s*$"),
+                                           QRegularExpression::MultilineOption);
+    return QString(texte).remove(renvoi);
 }
 
 QStringList Mots(const QString& demande) {
@@ -182,7 +192,7 @@ QList<int> Chercher(const Manuel& manuel, const QString& demande) {
             continue;
         if (ToutDedans(Replier(s.titre), mots))
             parTitre << s.numero;
-        else if (ToutDedans(Replier(s.titre + QLatin1Char(' ') + EnClair(manuel, s.texte)), mots))
+        else if (ToutDedans(Replier(s.titre + QLatin1Char(' ') + EnClair(manuel, SansRenvois(s.texte))), mots))
             parTexte << s.numero;
     }
     return parTitre + parTexte;
@@ -199,12 +209,17 @@ QString PageRecherche(const Manuel& manuel, const QString& demande) {
                                 : QStringLiteral("<p>%1 sujets trouvés.</p><ul>").arg(trouves.size());
     for (int n : trouves) {
         const Sujet& s = manuel[n];
-        const QString clair = EnClair(manuel, s.texte);
+        const QString clair = EnClair(manuel, SansRenvois(s.texte));
         const qsizetype ou = Replier(clair).indexOf(mots.first());
         QString extrait;
         if (ou >= 0) {
-            const qsizetype debut = qMax<qsizetype>(0, ou - 50);
-            const qsizetype fin = qMin(clair.size(), ou + mots.first().size() + 70);
+            // Whole words around the match.
+            qsizetype debut = qMax<qsizetype>(0, ou - 50);
+            while (debut > 0 && debut < ou && !clair[debut - 1].isSpace())
+                ++debut;
+            qsizetype fin = qMin(clair.size(), ou + mots.first().size() + 70);
+            while (fin < clair.size() && !clair[fin].isSpace())
+                ++fin;
             extrait = (debut > 0 ? QStringLiteral("…") : QString()) + clair.mid(debut, ou - debut).toHtmlEscaped()
                       + QStringLiteral("<b>") + clair.mid(ou, mots.first().size()).toHtmlEscaped() + QStringLiteral("</b>")
                       + clair.mid(ou + mots.first().size(), fin - ou - mots.first().size()).toHtmlEscaped()

@@ -5,6 +5,7 @@
 //   A paragraph, on one or more lines. [[54|Le PIB]] links to topic 54, [[54]] uses its title.
 //   - a list item
 //   § A heading inside the topic
+//   **Unité :** in bold
 //
 // Paragraphs are separated by blank lines. Topic 1 is the index: its text, then any topic it
 // does not link to, so that nothing written is out of reach.

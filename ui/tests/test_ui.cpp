@@ -112,10 +112,10 @@ private slots:
     }
 
     void intertitresEtLiens() {
-        Manuel m = LireManuel(QStringLiteral("= 1 Sommaire\n§ Les règles\nVoir [[12]], puis [[54|le PIB]].\n- [[12]]\n"
+        Manuel m = LireManuel(QStringLiteral("= 1 Sommaire\n§ Les règles\n**Voir :** [[12]], puis [[54|le PIB]].\n- [[12]]\n"
                                              "= 12 Bourse\nTexte.\n= 54 PIB\nTexte.\n"));
         QString page = PageManuel(m, 1);
-        QVERIFY(page.contains(QStringLiteral("<h3>Les règles</h3><p>Voir")));
+        QVERIFY(page.contains(QStringLiteral("<h3>Les règles</h3><p><b>Voir :</b> <a href=\"sujet:12\">Bourse</a>")));
         QCOMPARE(Liens(m[1].texte), (QList<int>{12, 54, 12}));
         QVERIFY(!page.contains(QStringLiteral("Autres sujets")));  // the index links every topic
     }
@@ -139,11 +139,13 @@ private slots:
         QTest::newRow("rien") << QStringLiteral("chômage") << QList<int>{};
         QTest::newRow("vide") << QStringLiteral("  ") << QList<int>{};
         QTest::newRow("pas les sujets vides") << QStringLiteral("vide") << QList<int>{};
+        QTest::newRow("pas les renvois du sommaire") << QStringLiteral("cours") << QList<int>{12};
+        QTest::newRow("le texte du sommaire") << QStringLiteral("ici") << QList<int>{1};
     }
     void recherche() {
         QFETCH(QString, demande);
         QFETCH(QList<int>, trouves);
-        Manuel m = LireManuel(QStringLiteral("= 1 Sommaire\nIci.\n"
+        Manuel m = LireManuel(QStringLiteral("= 1 Sommaire\nIci.\n- [[12]]\n"
                                              "= 12 Cours de la Bourse\nLes prix des actions suivent l'intérêt, voir [[30]].\n"
                                              "= 30 Indice des prix\nUn écart de prix.\n= 31 Vide\n"));
         QCOMPARE(Chercher(m, demande), trouves);
