@@ -82,6 +82,20 @@ QString EnClair(const Manuel& manuel, const QString& texte) {
     return clair.simplified();
 }
 
+// Read down the first column, then the second.
+QString DeuxColonnes(const QStringList& elements) {
+    const qsizetype hauteur = (elements.size() + 1) / 2;
+    QString html = QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"2\">");
+    for (qsizetype i = 0; i < hauteur; ++i) {
+        html += QStringLiteral("<tr>");
+        for (qsizetype j : {i, i + hauteur})
+            html += QStringLiteral("<td width=\"50%\">")
+                    + (j < elements.size() ? QStringLiteral("• ") + elements[j] : QStringLiteral("&nbsp;")) + QStringLiteral("</td>");
+        html += QStringLiteral("</tr>");
+    }
+    return html + QStringLiteral("</table>");
+}
+
 QString Corps(const Manuel& manuel, const QString& texte) {
     QString html;
     const QStringList paragraphes = texte.split(QRegularExpression(QStringLiteral("\\n\\s*\\n")), Qt::SkipEmptyParts);
@@ -93,16 +107,29 @@ QString Corps(const Manuel& manuel, const QString& texte) {
                 html += QStringLiteral("<p>") + AvecLiens(manuel, phrase.join(QLatin1Char(' '))) + QStringLiteral("</p>");
             phrase.clear();
         };
+        QStringList renvois;  // a list of bare links, as the index's, goes in two columns
         auto finirListe = [&] {
             if (!liste.isEmpty())
                 html += QStringLiteral("<ul>") + liste + QStringLiteral("</ul>");
             liste.clear();
+            if (!renvois.isEmpty())
+                html += DeuxColonnes(renvois);
+            renvois.clear();
         };
         const QStringList lignes = p.split(QLatin1Char('\n'));
         for (const QString& l : lignes) {
             if (l.startsWith(QLatin1String("- "))) {
                 finirPhrase();
-                liste += QStringLiteral("<li>") + AvecLiens(manuel, l.mid(2).trimmed()) + QStringLiteral("</li>");
+                const QString element = l.mid(2).trimmed();
+                if (MotifLien().match(element).captured() == element) {
+                    if (!liste.isEmpty())
+                        finirListe();
+                    renvois << AvecLiens(manuel, element);
+                } else {
+                    if (!renvois.isEmpty())
+                        finirListe();
+                    liste += QStringLiteral("<li>") + AvecLiens(manuel, element) + QStringLiteral("</li>");
+                }
             } else if (l.startsWith(QStringLiteral("§ "))) {
                 finirPhrase();
                 finirListe();

@@ -81,7 +81,10 @@ private slots:
             QWidget* v = VisionneuseAide();
             QCOMPARE(v->property("sujet").toInt(), s.numero);
             auto* texte = v->findChild<QTextBrowser*>(QStringLiteral("Texte"));
-            QVERIFY2(texte->toPlainText().startsWith(s.titre), qPrintable(s.titre));
+            // Plain text turns non-breaking spaces into plain ones.
+            QString titre = s.titre;
+            titre.replace(QChar(0x00A0), QLatin1Char(' ')).replace(QChar(0x202F), QLatin1Char(' '));
+            QVERIFY2(texte->toPlainText().startsWith(titre), qPrintable(s.titre));
             QVERIFY(!texte->toPlainText().contains(QStringLiteral("pas encore rédigé")));
         }
         FermerAide();
