@@ -1,8 +1,15 @@
 #include "info.hpp"
 
+#include "ABOUT.hpp"
+#include "CARRE.hpp"
 #include "HISTORIQ.hpp"
+#include "INFOS.hpp"
 #include "ecrans.hpp"
 
 void InstallerFenetresInfo() {
     DefinirFabrique(QStringLiteral("historique"), [] { return new Historique; });
+    for (const DescriptionIndicateurs& d : FenetresIndicateurs())
+        DefinirFabrique(QString::fromLatin1(d.nom), [&d] { return new Indicateurs(d); });
+    DefinirFabrique(QStringLiteral("Magique"), [] { return new Magique; });
+    DefinirFabrique(QStringLiteral("About"), [] { return new About; });
 }
