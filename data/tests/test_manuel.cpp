@@ -5,7 +5,10 @@
 #include <QTextBrowser>
 
 #include "aide.hpp"
+#include "bornes.hpp"
+#include "indicateurs.hpp"
 #include "manuel.hpp"
+#include "pages.hpp"
 
 namespace {
 
@@ -16,11 +19,28 @@ Manuel Livre() {
     return LireManuel(QString::fromUtf8(f.readAll()));
 }
 
-// Every row, field and menu entry that opens the manual, from the windows' own tables.
+QString Texte(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+
+// Every row and field that opens the manual, from the windows' own tables.
 QList<RenvoiAide> Renvois() {
     QList<RenvoiAide> r;
-    r << RenvoiAide{QStringLiteral("Bureau"), QStringLiteral("&Index"), 1};
+    for (const pages::Page& page : pages::Pages())
+        for (const pages::Ligne& l : page.lignes)
+            if (l.aide != 0)
+                r << RenvoiAide{Texte(page.nom), Texte(l.legende), l.aide};
+    for (const DescriptionIndicateurs& fenetre : FenetresIndicateurs())
+        for (const LigneIndicateur& l : fenetre.lignes)
+            r << RenvoiAide{QString::fromUtf8(fenetre.nom), QString::fromUtf8(l.legende), l.sujet};
     return r;
+}
+
+// "0,01", "99 999" or "−2", as the manual writes a bound.
+double NombreEcrit(QString texte) {
+    texte.remove(QChar(0x202F)).remove(QChar(0x00A0)).remove(QLatin1Char(' '));
+    texte.replace(QChar(0x2212), QLatin1Char('-')).replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    double v = texte.toDouble(&ok);
+    return ok ? v : qQNaN();
 }
 
 } // namespace
@@ -71,6 +91,33 @@ private slots:
     void chaqueFenetreTrouveSonSujet() {
         const QStringList manquants = RenvoisSansSujet(Livre(), Renvois());
         QVERIFY2(manquants.isEmpty(), qPrintable(manquants.join(QLatin1Char('\n'))));
+    }
+
+    void lesTablesOuvrentDesSujets() { QVERIFY(Renvois().size() > 80); }
+
+    // The range a lever's topic gives is the one its page accepts.
+    void plagesCommeLesPages() {
+        const Manuel m = Livre();
+        static const QRegularExpression plage(
+            QStringLiteral("Plage acceptée\\s*:\\**\\s*([−\\-]?[\\d\\x{202F}\\x{00A0} ,]+?)\\s*à\\s*([−\\-]?[\\d\\x{202F}\\x{00A0} ,]*\\d)"),
+            QRegularExpression::UseUnicodePropertiesOption);
+        QStringList ecarts;
+        for (const pages::Page& page : pages::Pages())
+            for (const pages::Ligne& l : page.lignes) {
+                const catalogue::Plage* p = catalogue::PlageDe(l.variable);
+                if (l.aide == 0 || !p || p->items > 0 || l.controle == pages::Controle::Case)
+                    continue;
+                auto trouve = plage.match(m.value(l.aide).texte);
+                if (!trouve.hasMatch()) {
+                    ecarts << QStringLiteral("%1 : pas de plage").arg(l.aide);
+                    continue;
+                }
+                double min = NombreEcrit(trouve.captured(1)), max = NombreEcrit(trouve.captured(2));
+                if (!qFuzzyCompare(min + 1, p->min + 1) || !qFuzzyCompare(max + 1, p->max + 1))
+                    ecarts << QStringLiteral("%1 : %2 à %3 au lieu de %4 à %5")
+                                  .arg(l.aide).arg(min).arg(max).arg(p->min).arg(p->max);
+            }
+        QVERIFY2(ecarts.isEmpty(), qPrintable(ecarts.join(QLatin1Char('\n'))));
     }
 
     void aideMontreLeSujetDemande() {
