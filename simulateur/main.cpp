@@ -10,6 +10,7 @@
 
 #include "bibliotheque.hpp"
 #include "politiques.hpp"
+#include "pourquoi.hpp"
 #include "routines.hpp"
 
 namespace {
@@ -24,6 +25,7 @@ const char* Aide =
     "  -c, --csv               sortie CSV (séparateur « ; ») au lieu du tableau\n"
     "  -b, --bibliotheque F    bibliothèque de simulation (libquorvale.so à côté du programme par défaut)\n"
     "  -s, --sauver NOM        sauve la partie à la fin (NOM.qvr dans le dossier courant)\n"
+    "      --pourquoi          ce qui a fait bouger les six indicateurs, cause par cause, chaque année\n"
     "Les fichiers de la partie (records.dat, quorvale.out) sont ceux du dossier courant.\n";
 
 struct Options {
@@ -32,6 +34,7 @@ struct Options {
     QString leviers, politique, bibliotheque, sauver;
     std::optional<unsigned long long> graine;
     bool csv = false;
+    bool pourquoi = false;
 };
 
 void Erreur(const QString& texte) {
@@ -61,6 +64,8 @@ Options LireOptions(const QStringList& args) {
             o.graine = valeur().toULongLong(&ok);
         else if (a == "-c" || a == "--csv")
             o.csv = true;
+        else if (a == "--pourquoi")
+            o.pourquoi = true;
         else if (a == "-b" || a == "--bibliotheque")
             o.bibliotheque = valeur();
         else if (a == "-s" || a == "--sauver")
@@ -147,7 +152,11 @@ int main(int argc, char** argv) {
     const char* colonnes[] = {"annee", "croissance", "inflation", "chomage", "solde_ext_pib", "solde_public",
                               "solde_public_pib", "popularite", "note_croiss", "note_chom", "note_infl",
                               "note_ext", "reactions"};
-    if (o.csv) {
+    if (o.pourquoi && !Lib().PourquoiQuorvale)
+        Erreur(QStringLiteral("la bibliothèque « %1 » ne fournit pas « Pourquoi ? »").arg(chemin));
+    if (o.pourquoi) {
+        EnTetePourquoi(sortie, o.csv);
+    } else if (o.csv) {
         for (int i = 0; i < 13; ++i)
             sortie << colonnes[i] << (i < 12 ? ";" : "\n");
     } else {
@@ -162,6 +171,10 @@ int main(int argc, char** argv) {
         EcrireLeviers();
         Lib().ModelesQuorvale();
         LireModele();
+        if (o.pourquoi) {
+            LignesPourquoi(sortie, o.csv);
+            continue;
+        }
         QStringList reactions;
         int nb = Lib().GetNbReac();
         for (int i = 1; i <= nb; ++i)
