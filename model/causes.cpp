@@ -161,14 +161,14 @@ std::optional<QVector<double>> CheminSansRienFaire(int k) {
 }
 
 const std::array<FicheIndicateur, NbIndicateurs> FichesIndicateurs = {{
-    {"Croissance", "Taux de croissance du PIB (%)", "point de croissance", "apporté", "coûté"},
-    {"Chômage", "Taux de chômage (%)", "point de chômage", "ajouté", "retiré"},
-    {"Inflation", "Taux d'inflation (%)", "point d'inflation", "ajouté", "retiré"},
-    {"Solde public", "Solde des finances publiques (% du PIB)", "point de PIB", "amélioré le solde public de",
+    {"&Croissance", "Taux de croissance du PIB (%)", "point de croissance", "apporté", "coûté"},
+    {"C&hômage", "Taux de chômage (%)", "point de chômage", "ajouté", "retiré"},
+    {"I&nflation", "Taux d'inflation (%)", "point d'inflation", "ajouté", "retiré"},
+    {"Solde &public", "Solde des finances publiques (% du PIB)", "point de PIB", "amélioré le solde public de",
      "creusé le solde public de"},
-    {"Solde extérieur", "Rapport solde extérieur sur PIB (%)", "point de PIB", "amélioré le solde extérieur de",
+    {"Solde e&xtérieur", "Rapport solde extérieur sur PIB (%)", "point de PIB", "amélioré le solde extérieur de",
      "dégradé le solde extérieur de"},
-    {"Popularité", "Popularité du gouvernement (%)", "point de popularité", "apporté", "coûté"},
+    {"P&opularité", "Popularité du gouvernement (%)", "point de popularité", "apporté", "coûté"},
 }};
 
 const std::array<const char*, NbCauses + 1> NomsCourtsCauses = {"Monnaie", "Impôts",  "Dépenses", "Travail",

@@ -36,7 +36,7 @@ std::optional<AnneeExpliquee> LireAnneeExpliquee();
 std::optional<QVector<double>> CheminSansRienFaire(int k);
 
 struct FicheIndicateur {
-    const char* onglet;
+    const char* onglet;  // with its access key
     const char* titre;
     const char* unite;  // singular, for the sentences: "point de croissance"
     const char* plus;   // past participle when the cause raised the indicator: "apporté"

@@ -49,7 +49,7 @@ bool LignesPourquoi(QTextStream& sortie, bool csv) {
             sortie << '\n';
             continue;
         }
-        sortie << QStringLiteral("%1  %2 %3").arg(a->annee).arg(QString::fromUtf8(FichesIndicateurs[size_t(i)].onglet), -15)
+        sortie << QStringLiteral("%1  %2 %3").arg(a->annee).arg(QString::fromUtf8(FichesIndicateurs[size_t(i)].onglet).remove(QLatin1Char('&')), -15)
                       .arg(Nombre(p[catalogue::PartAvant], 2), 7);
         for (int j = catalogue::PartCause0; j <= catalogue::PartReste; ++j)
             sortie << QStringLiteral("%1").arg(Nombre(p[size_t(j)], 3), 11);
