@@ -134,18 +134,15 @@ int main(int argc, char** argv) {
     QString erreur;
     if (!ChargerBibliotheque(chemin, &erreur))
         Erreur(erreur);
-    if (o.graine) {
-        if (!Lib().GraineQuorvale)
-            Erreur(QStringLiteral("la bibliothèque « %1 » ne sait pas fixer la graine").arg(chemin));
-        Lib().GraineQuorvale(*o.graine);
-    }
+    if (o.graine && !FixerGraine(*o.graine))
+        Erreur(QStringLiteral("la bibliothèque « %1 » ne sait pas fixer la graine").arg(chemin));
     // A saved game elsewhere: the library only reads plain names of the current directory.
     QFileInfo depart(o.depart);
     if (o.depart.contains('/')) {
         if (!QDir::setCurrent(depart.absolutePath()))
             Erreur(QStringLiteral("dossier introuvable : %1").arg(depart.absolutePath()));
     }
-    if (Lib().ChargeQuorvale(depart.fileName().toUtf8().constData()) != 1)
+    if (!ChargerPartie(depart.fileName()))
         Erreur(QStringLiteral("impossible de charger « %1 »").arg(o.depart));
 
     QTextStream sortie(stdout);
@@ -168,17 +165,14 @@ int main(int argc, char** argv) {
             AppliquerPolitique(*politique);
         for (const auto& [k, v] : leviers)
             M(k) = v;
-        EcrireLeviers();
-        Lib().ModelesQuorvale();
-        LireModele();
+        PasserAnnee();
         if (o.pourquoi) {
             LignesPourquoi(sortie, o.csv);
             continue;
         }
         QStringList reactions;
-        int nb = Lib().GetNbReac();
-        for (int i = 1; i <= nb; ++i)
-            reactions << QString::number(Lib().GetReacNb(static_cast<int16_t>(i)));
+        for (int numero : Reactions())
+            reactions << QString::number(numero);
         // The figures are those of the year just computed, which the history holds as last year.
         const double annee = ValeurModeleA(65, 1);
         double pib = Nombre(38);
@@ -209,7 +203,7 @@ int main(int argc, char** argv) {
     sortie.flush();
     if (!o.sauver.isEmpty()) {
         EcrireLeviers();
-        if (Lib().SauveQuorvale((o.sauver + QStringLiteral(".qvr")).toUtf8().constData()) != 1)
+        if (!SauverPartie(o.sauver + QStringLiteral(".qvr")))
             Erreur(QStringLiteral("échec de la sauvegarde de « %1.qvr »").arg(o.sauver));
     }
     return 0;

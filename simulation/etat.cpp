@@ -54,6 +54,9 @@ void AvancerAnnee(Etat& e, const Variante* variante) {
     e.v(var::Annee) = e.v(var::Annee, 1) + 1;
     e.reactions = std::move(calcul.reactions);
     e.alea = calcul.alea;
+    for (auto [k, x] : e.leviersVeille)
+        e.nombres[k][2] = x;
+    e.leviersVeille.clear();
 }
 
 double Alea::Normale() {

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "alea.hpp"
@@ -37,10 +38,14 @@ struct Etat {
     // nombres[k][p]: numeric value of variable k, p years back (unused for texts).
     std::array<std::array<double, NbPeriodes>, NbVariables> nombres{};
     // textes[k][p]: names, only for the text variables.
-    std::array<std::array<std::string, NbPeriodes>, NbVariables> textes{};
+    std::array<std::array<std::string, NbPeriodes>, NbVariables> textes;
     // Reactions raised by the last computed year, most important first.
     std::vector<int16_t> reactions;
     Alea alea;
+    // Until the first year of a game is computed, period 1 holds the starting levers so that
+    // neither the model nor the advisers read the year before's as a change of the player's;
+    // the real values of the year before wait here for their place in the history.
+    std::vector<std::pair<int16_t, double>> leviersVeille;
 
     double& v(int k, int p = 0) { return nombres[k][p]; }
     double v(int k, int p = 0) const { return nombres[k][p]; }

@@ -23,11 +23,31 @@ uint64_t Empreinte(std::string_view s);
 // A plain file name of the current directory: no separator, no "..", not empty.
 bool NomFichierAcceptable(std::string_view nom);
 
+// The library's own files, which a saved game must never take the name of.
+bool NomReserve(std::string_view nom);
+
+// Longest name the library keeps, in bytes.
+inline constexpr size_t TailleMaxTexte = 4095;
+
+// Valid UTF-8 of at most `limite` bytes: invalid sequences become U+FFFD, the cut falls
+// between characters.
+std::string Utf8Borne(std::string_view s, size_t limite);
+
+// Whole content of a regular file no larger than `limite` bytes; nothing for a folder, a
+// device, a larger file or a read error. The size is checked before anything is read.
+std::optional<std::string> LireFichierBorne(const std::filesystem::path& chemin, size_t limite);
+inline constexpr size_t TailleMaxEtat = 4u << 20;
+
+// Removes the temporary files that saves interrupted by a crash or a kill left in a folder
+// (the writing process is gone); another running game's files are left alone.
+void NettoyerTemporaires(const std::filesystem::path& dossier);
+
 // Number as the entry points give it: "." decimal, no thousands separator, no exponent
 // for ordinary magnitudes, at most 49 bytes.
 std::string NombreEnTexte(double x);
-// Reads the leading number of a text sent by the program: leading blanks, "." or "," decimal;
-// whatever follows the number is ignored. Nothing when the text starts with no finite number.
+// Reads the leading number of a text sent by the program: leading blanks, "." or "," decimal,
+// an exponent as the library writes large numbers ("1e+15"); whatever follows the number is
+// ignored. Nothing when the text starts with no finite number.
 std::optional<double> LireNombre(std::string_view texte);
 
 struct EtatLu {
