@@ -195,6 +195,10 @@ void PourquoiQuorvale(int16_t quoi, int16_t i, int16_t j, char* tampon) {
             return;
         }
         x = pourquoi.ombre.nombres[i][j];
+    } else if (quoi == 2) {
+        if (i != 0 || !qv::PeriodeValide(j) || j == qv::NbPeriodes - 1)
+            return;
+        x = qv::CroissanceMarchesMondiaux(etat, j);
     } else {
         return;
     }
