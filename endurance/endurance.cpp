@@ -5,11 +5,20 @@
 #include <QCommandLineParser>
 
 #include <charconv>
+#include <chrono>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <random>
+#include <sstream>
 #include <string>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 #include <vector>
 
 #include "bornes.hpp"
@@ -135,6 +144,108 @@ void JouerPartie(long numero, int annees, uint64_t graine, Bilan& b) {
     ++b.parties;
 }
 
+std::string Contenu(const fs::path& f) {
+    std::ifstream in(f, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+struct Essais {
+    long essais = 0, pertes = 0, refus = 0;
+};
+
+// A save killed at a random moment: the game under its name is the old one or the new one,
+// never a mixture, and always loads.
+Essais Coupures(long n, uint64_t graine) {
+    Essais r;
+    std::mt19937_64 g(graine);
+    GraineQuorvale(graine);
+    ChargeQuorvale("standard.dta");
+    // The kills spread over a few saves' time, whatever this machine's speed.
+    auto t0 = std::chrono::steady_clock::now();
+    for (int i = 0; i < 5; ++i)
+        SauveQuorvale("partie.qvr");
+    const auto cycle = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - t0) / 5;
+    for (long i = 0; i < n; ++i) {
+        const std::string avant = Contenu("partie.qvr");
+        pid_t pid = ::fork();
+        if (pid == 0) {
+            for (int j = 0;; ++j) {
+                SetQuorvale(57, 0, std::to_string(1 + j % 90).c_str());
+                if (j % 8 == 7)
+                    ModelesQuorvale();
+                SauveQuorvale("partie.qvr");
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(g() % static_cast<uint64_t>(4 * cycle.count() + 1)));
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, nullptr, 0);
+        ++r.essais;
+        const std::string apres = Contenu("partie.qvr");
+        if (apres != avant && ChargeQuorvale("partie.qvr") != 1)
+            ++r.pertes;
+        else if (apres == avant)
+            ++r.refus;  // killed before its first rename
+    }
+    return r;
+}
+
+// A full disk: a small memory file system where one can be mounted, otherwise a file-size limit.
+Essais DisquePlein(long n, uint64_t graine, bool& tmpfs) {
+    Essais r;
+    std::mt19937_64 g(graine);
+    const fs::path point = fs::current_path() / "plein";
+    fs::create_directories(point);
+    tmpfs = ::mount("tmpfs", point.c_str(), "tmpfs", 0, "size=96k") == 0;
+    fs::current_path(point);
+    GraineQuorvale(graine);
+    ChargeQuorvale("standard.dta");
+    const bool premiere = SauveQuorvale("partie.qvr") == 1;
+    // Fills what is left of the file system; its size then tells how much was free.
+    auto remplir = [] {
+        std::ofstream("bourre", std::ios::binary | std::ios::app) << std::string(1 << 20, 'x');
+        std::error_code ec;
+        return fs::file_size("bourre", ec);
+    };
+    uintmax_t bourre = tmpfs && premiere ? remplir() : 0;
+    auto signal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit normale{};
+    ::getrlimit(RLIMIT_FSIZE, &normale);
+    for (long i = 0; i < n; ++i) {
+        const std::string avant = Contenu("partie.qvr");
+        rlimit limite = normale;
+        if (tmpfs) {
+            // Free between nothing and twice a game's size: some saves fit, most do not.
+            std::error_code ec;
+            const uintmax_t libere = std::min<uintmax_t>(bourre, g() % (2 * avant.size() + 1));
+            fs::resize_file("bourre", bourre - libere, ec);
+        } else {
+            limite.rlim_cur = g() % (avant.size() + 1);
+            ::setrlimit(RLIMIT_FSIZE, &limite);
+        }
+        ModelesQuorvale();
+        const int16_t ok = SauveQuorvale("partie.qvr");
+        ::setrlimit(RLIMIT_FSIZE, &normale);
+        ++r.essais;
+        const std::string apres = Contenu("partie.qvr");
+        if (ok != 1) {
+            ++r.refus;
+            if (apres != avant)
+                ++r.pertes;
+        } else if (ChargeQuorvale("partie.qvr") != 1) {
+            ++r.pertes;
+        }
+        if (tmpfs)
+            bourre = remplir();
+    }
+    std::signal(SIGXFSZ, signal);
+    fs::current_path(point.parent_path());
+    if (tmpfs)
+        ::umount(point.c_str());
+    return r;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -146,13 +257,28 @@ int main(int argc, char** argv) {
     QCommandLineOption annees({"a", "annees"}, "Années par partie (30).", "n", "30");
     QCommandLineOption graine({"g", "graine"}, "Graine (1).", "n", "1");
     QCommandLineOption dossier({"d", "dossier"}, "Dossier de jeu (un dossier temporaire).", "chemin");
-    options.addOptions({parties, annees, graine, dossier});
+    QCommandLineOption coupures("coupures", "Tue autant de sauvegardes en cours et vérifie la partie.", "n");
+    QCommandLineOption plein("disque-plein", "Sauve autant de fois sur un disque plein.", "n");
+    options.addOptions({parties, annees, graine, dossier, coupures, plein});
     options.process(app);
 
     fs::path jeu = options.isSet(dossier) ? fs::path(options.value(dossier).toStdString())
                                           : fs::temp_directory_path() / ("quorvale-endurance-" + std::to_string(::getpid()));
     fs::create_directories(jeu);
     fs::current_path(jeu);
+
+    if (options.isSet(coupures) || options.isSet(plein)) {
+        bool tmpfs = false;
+        const bool tuer = options.isSet(coupures);
+        Essais r = tuer ? Coupures(options.value(coupures).toLong(), options.value(graine).toULongLong())
+                        : DisquePlein(options.value(plein).toLong(), options.value(graine).toULongLong(), tmpfs);
+        std::printf("%s;essais;sauvegardes refusées ou non faites;parties perdues\n%s;%ld;%ld;%ld\n", "épreuve",
+                    tuer ? "processus tué" : tmpfs ? "disque plein (tmpfs)" : "disque plein (limite de taille)",
+                    r.essais, r.refus, r.pertes);
+        if (!options.isSet(dossier))
+            fs::remove_all(jeu);
+        return r.pertes == 0 ? 0 : 1;
+    }
 
     Bilan b;
     const long n = options.value(parties).toLong();
