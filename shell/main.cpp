@@ -17,8 +17,8 @@ namespace {
 class QuitterAuPremierAffichage : public QObject {
 protected:
     bool eventFilter(QObject* objet, QEvent* evenement) override {
-        if (evenement->type() == QEvent::Expose && objet->isWidgetType() &&
-            objet->objectName() == QLatin1String("Quorvale") && static_cast<QWidget*>(objet)->isVisible())
+        // The intro's first paint comes once its window is exposed.
+        if (evenement->type() == QEvent::Paint && objet->objectName() == QLatin1String("Quorvale"))
             QTimer::singleShot(0, qApp, &QCoreApplication::quit);
         return false;
     }
