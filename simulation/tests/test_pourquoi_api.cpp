@@ -85,7 +85,7 @@ TEST_F(PourquoiApi, NothingToExplainBeforeTheFirstYearThenPartsThatAddUp) {
 TEST_F(PourquoiApi, OutOfRangeRequestsGiveNothing) {
     Jouer(1);
     for (auto [q, i, j] : {std::array{0, 6, 0}, {0, -1, 0}, {0, 0, 10}, {0, 0, -1}, {1, 195, 0}, {1, 0, 14},
-                           {1, -1, 0}, {2, 1, 0}, {2, 0, 13}, {3, 0, 0}, {-1, 0, 0}})
+                           {1, -1, 0}, {2, 1, 0}, {2, 0, 13}, {3, 127, 0}, {3, 0, 1}, {3, 195, 0}, {4, 0, 0}, {-1, 0, 0}})
         EXPECT_EQ(Pourquoi(q, i, j), "") << q << " " << i << " " << j;
     PourquoiQuorvale(0, 0, 0, nullptr);
 }
