@@ -1,12 +1,14 @@
 #include "fenetres.hpp"
 
 #include "MINISTRE.hpp"
+#include "SAUVEGAR.hpp"
 #include "ecrans.hpp"
 #include "elections.hpp"
 #include "EQUIPES.hpp"
 #include "info.hpp"
 #include "pages.hpp"
 #include "politiques.hpp"
+#include "rapports_fenetres.hpp"
 #include "routines.hpp"
 
 namespace {
@@ -18,6 +20,8 @@ void InstallerFenetres() {
     InstallerPagesMinisteres();
     InstallerFenetresEquipes();
     InstallerFenetresElections();
+    InstallerRapports();
+    InstallerSauvegarde();
     // The ministry pages fill themselves from the mirror when loaded and store their fields
     // when unloaded; the mirror's routines only need to load or unload them by name.
     DefinirChargementPages([] {
