@@ -11,6 +11,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "URNES.hpp"
 #include "champs.hpp"
 #include "ecrans.hpp"
 #include "fenetre.hpp"
@@ -19,7 +20,6 @@
 #include "routines.hpp"
 #include "scrutin.hpp"
 #include "twips.hpp"
-#include "URNES.hpp"
 
 const std::array<ToupiePreference, 10> Toupies = {{
     {"Spin1(0)", 0, 1, true},
@@ -44,10 +44,14 @@ bool PasPreference(Preferences& p, const ToupiePreference& t, bool monter) {
     return true;
 }
 
-const std::array<const char*, 6> PremiersTires = {"GROS-MATOU", "PITOUX", "MOLVANDER", "TURLU", "FARIBOL", "Pr.MIXEL"};
-const std::array<const char*, 6> PresidentsTires = {"PAPOTE", "GUSTO", "FILOUX", "TROMBINOUX", "FROUFROUTA", "K.MOROX"};
+const std::array<const char*, 6> PremiersTires = {"GROS-MATOU", "PITOUX",  "MOLVANDER",
+                                                  "TURLU",      "FARIBOL", "Pr.MIXEL"};
+const std::array<const char*, 6> PresidentsTires = {"PAPOTE",     "GUSTO",      "FILOUX",
+                                                    "TROMBINOUX", "FROUFROUTA", "K.MOROX"};
 
-QString TitrePourEquipe(const QString& titre, int k) { return titre.chopped(std::min<qsizetype>(2, titre.size())) + QLatin1Char(' ') + QString::number(k); }
+QString TitrePourEquipe(const QString& titre, int k) {
+    return titre.chopped(std::min<qsizetype>(2, titre.size())) + QLatin1Char(' ') + QString::number(k);
+}
 
 void InstallerFenetresEquipes() {
     DefinirFabrique(QStringLiteral("LesEquipes"), [] {
@@ -64,7 +68,7 @@ struct LignePreference {
     const char* legende;
     const char* nomLegende;
     const char* nomValeur;
-    int toupie;  // index in Toupies, -1 for the absorbing rows
+    int toupie; // index in Toupies, -1 for the absorbing rows
 };
 // Top to bottom as the window shows them.
 const LignePreference LignesPreferences[] = {
@@ -103,10 +107,16 @@ QLabel* SurBlanc(QLabel* l) {
     return l;
 }
 
-double Nombre(int k) { return std::get<double>(ValeurModele(k)); }
+double Nombre(int k) {
+    return std::get<double>(ValeurModele(k));
+}
 
-int DecalageObjectifs(int equipe) { return equipe == 1 ? var::Objectifs1 : var::Objectifs2; }
-int DecalagePreferences(int equipe) { return equipe == 1 ? var::Preferences1 : var::Preferences2; }
+int DecalageObjectifs(int equipe) {
+    return equipe == 1 ? var::Objectifs1 : var::Objectifs2;
+}
+int DecalagePreferences(int equipe) {
+    return equipe == 1 ? var::Preferences1 : var::Preferences2;
+}
 
 } // namespace
 
@@ -154,7 +164,9 @@ LesEquipes::LesEquipes() {
             Etiquette(cadre, {}, role == 0 ? QStringLiteral("Président") : QStringLiteral("Premier Ministre"),
                       Twips(180, y, 1440, 315));
             auto* champ = new QLineEdit(cadre);
-            champ->setObjectName(QStringLiteral("%1%2").arg(role == 0 ? QStringLiteral("e_blp") : QStringLiteral("e_blm")).arg(equipe));
+            champ->setObjectName(QStringLiteral("%1%2")
+                                     .arg(role == 0 ? QStringLiteral("e_blp") : QStringLiteral("e_blm"))
+                                     .arg(equipe));
             champ->setGeometry(Twips(1680, y, 1740, 315));
             champ->setMaxLength(LongueurNom);
             AideSurF1(champ, role == 0 ? AideNomPresident : AideNomPremier);
@@ -212,9 +224,11 @@ LesEquipes::LesEquipes() {
             connect(t, &Toupie::pas, this, [this, i = l.toupie](bool monter) { Pas(i, monter); });
             Spins[size_t(l.toupie)] = t;
         }
-        Valeurs[size_t(l.position)] = SurBlanc(Etiquette(p_preferences, QString::fromLatin1(l.nomValeur), {},
-                                                         Twips(600, y + 15, 600, 315), Qt::AlignRight | Qt::AlignVCenter));
-        SurBlanc(Etiquette(p_preferences, QString::fromUtf8(l.nomLegende), QStringLiteral(" ") + QString::fromUtf8(l.legende),
+        Valeurs[size_t(l.position)] =
+            SurBlanc(Etiquette(p_preferences, QString::fromLatin1(l.nomValeur), {},
+                               Twips(600, y + 15, 600, 315), Qt::AlignRight | Qt::AlignVCenter));
+        SurBlanc(Etiquette(p_preferences, QString::fromUtf8(l.nomLegende),
+                           QStringLiteral(" ") + QString::fromUtf8(l.legende),
                            Twips(1200, y + 15, 2640, 315)));
     }
     p_preferences->hide();

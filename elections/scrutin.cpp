@@ -13,7 +13,9 @@ QString TexteSimple(double x) {
     return QString::number(x, 'g', 15);
 }
 
-QString TexteDuMiroir(int k) { return EstTexte(M(k)) ? std::get<QString>(M(k)) : TexteSimple(MNombre(k)); }
+QString TexteDuMiroir(int k) {
+    return EstTexte(M(k)) ? std::get<QString>(M(k)) : TexteSimple(MNombre(k));
+}
 
 const std::array<LigneObjectif, 4> LignesObjectifs = {{
     {0, "e_croissance", "obj_croissance", "Croissance", "%", "-2", "10", 50},
@@ -83,18 +85,15 @@ const Palier PaliersLegislatives[] = {
 };
 
 const Palier PaliersPresidentielle[] = {
-    {35, "%1 a été ridiculisé"},
-    {44, "%2 triomphe sans peine"},
-    {50, "%2 bat de peu %1"},
-    {53, "D'extrème justesse, %1! Bravo"},
-    {65, "Victoire confortable de %1"},
-    {INT_MAX, "Plébiscite de %1"},
+    {35, "%1 a été ridiculisé"},           {44, "%2 triomphe sans peine"},     {50, "%2 bat de peu %1"},
+    {53, "D'extrème justesse, %1! Bravo"}, {65, "Victoire confortable de %1"}, {INT_MAX, "Plébiscite de %1"},
 };
 
 } // namespace
 
 QString CommentaireLegislatives(int resultat0, const QString& gouvernement, const QString& opposition) {
-    return Commenter(PaliersLegislatives, std::size(PaliersLegislatives), resultat0, gouvernement, opposition);
+    return Commenter(PaliersLegislatives, std::size(PaliersLegislatives), resultat0, gouvernement,
+                     opposition);
 }
 
 int PartSortant(double popularite, double candidat1, double candidat2, bool equipe1Preside) {
@@ -125,4 +124,6 @@ bool Depouillement::Tour() {
     return fini;
 }
 
-double Depouillement::Hauteur(int i) const { return std::clamp(hauteurs[size_t(i & 1)], 0.0, HauteurUrne); }
+double Depouillement::Hauteur(int i) const {
+    return std::clamp(hauteurs[size_t(i & 1)], 0.0, HauteurUrne);
+}
