@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
@@ -124,7 +125,8 @@ Toupie::Toupie(QWidget* parent, const QString& nom) : QWidget(parent) {
     setObjectName(nom);
     setFocusPolicy(Qt::TabFocus);
     auto* pile = new QVBoxLayout(this);
-    pile->setContentsMargins(0, 0, 0, 0);
+    // Room for the frame that shows the keyboard's focus.
+    pile->setContentsMargins(2, 2, 2, 2);
     pile->setSpacing(0);
     Haut = new QToolButton(this);
     Bas = new QToolButton(this);
@@ -138,6 +140,14 @@ Toupie::Toupie(QWidget* parent, const QString& nom) : QWidget(parent) {
     }
     connect(Haut, &QToolButton::clicked, this, [this] { emit pas(true); });
     connect(Bas, &QToolButton::clicked, this, [this] { emit pas(false); });
+}
+
+void Toupie::paintEvent(QPaintEvent*) {
+    if (!hasFocus())
+        return;
+    QPainter p(this);
+    p.setPen(QPen(palette().color(QPalette::Highlight), 2));
+    p.drawRect(rect().adjusted(1, 1, -1, -1));
 }
 
 void Toupie::keyPressEvent(QKeyEvent* e) {
@@ -220,7 +230,7 @@ LesEquipes::LesEquipes() {
         int y = 360 + 375 * int(j);
         if (l.toupie >= 0) {
             auto* t = new Toupie(p_preferences, QString::fromLatin1(Toupies[size_t(l.toupie)].nom));
-            t->setGeometry(Twips(240, y, 255, 345));
+            t->setGeometry(Twips(210, y - 15, 315, 375));
             connect(t, &Toupie::pas, this, [this, i = l.toupie](bool monter) { Pas(i, monter); });
             Spins[size_t(l.toupie)] = t;
         }

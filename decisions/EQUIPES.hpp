@@ -90,4 +90,5 @@ class Toupie : public QWidget {
 
   protected:
     void keyPressEvent(QKeyEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
 };
