@@ -1,3 +1,10 @@
+// The windows, without the modal ones a year step opens by itself (press review, elections):
+// they wait for a player, and what they cost is their opening, measured apart.
+void Installer() {
+    InstallerFenetres();
+    Etapes() = EtapesAnnee{};
+}
+
 // Start-up to the launch dialog (the intro left at once) and one year step of the real
 // library, with no modal window. Run from the build's bin folder: QT_QPA_PLATFORM=offscreen.
 #include <benchmark/benchmark.h>
@@ -9,6 +16,7 @@
 
 #include "BUREAU.hpp"
 #include "LANCEMEN.hpp"
+#include "annee.hpp"
 #include "QUORVALE.hpp"
 #include "bibliotheque.hpp"
 #include "ecrans.hpp"
@@ -40,7 +48,7 @@ void BM_DemarrageJusquAuLancement(benchmark::State& etat) {
             etat.SkipWithError(qPrintable(erreur));
             return;
         }
-        InstallerFenetres();
+        Installer();
         Demarrer();
         Intro()->Quitter();
         QApplication::processEvents();
@@ -61,7 +69,7 @@ void BM_ValiderAnnee(benchmark::State& etat) {
         etat.SkipWithError(qPrintable(erreur));
         return;
     }
-    InstallerFenetres();
+    Installer();
     ChargerDepart();
     Bureau* bureau = OuvrirBureau();
     int annees = 0;
@@ -133,7 +141,7 @@ int main(int argc, char** argv) {
     DefinirFinProgramme([] {});
     QString erreur;
     if (ChargerBibliotheque(CheminBibliothequeParDefaut(), &erreur)) {
-        InstallerFenetres();
+        Installer();
         ChargerDepart();
         OuvrirBureau();
         // Modal windows and the ones a year step opens by itself are measured by their callers.
