@@ -1,10 +1,3 @@
-// The windows, without the modal ones a year step opens by itself (press review, elections):
-// they wait for a player, and what they cost is their opening, measured apart.
-void Installer() {
-    InstallerFenetres();
-    Etapes() = EtapesAnnee{};
-}
-
 // Start-up to the launch dialog (the intro left at once) and one year step of the real
 // library, with no modal window. Run from the build's bin folder: QT_QPA_PLATFORM=offscreen.
 #include <benchmark/benchmark.h>
@@ -27,6 +20,13 @@ void Installer() {
 #include "style.hpp"
 
 namespace {
+
+// The windows, without the modal ones a year step opens by itself (press review, elections):
+// they wait for a player, and what they cost is their opening, measured apart.
+void Installer() {
+    InstallerFenetres();
+    Etapes() = EtapesAnnee{};
+}
 
 void Vider() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
