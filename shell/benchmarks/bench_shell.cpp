@@ -111,23 +111,25 @@ double PicMemoireMo() {
     return 0;
 }
 
-// A game played to its tenth year through the office, every window of its menus opened once.
+// A game played to its tenth year through the office; with argument 1, every window of its
+// menus opened once too. The peak is the process's: run each alone (--benchmark_filter).
 void BM_DixiemeAnnee(benchmark::State& etat) {
     for (auto _ : etat) {
         ChargerDepart();
         Bureau* bureau = OuvrirBureau();
         for (int an = 0; an < 10; ++an)
             bureau->ValiderAnnee();
-        for (const QString& nom : FabriquesConnues()) {
-            MontrerEcran(nom);
-            QApplication::processEvents();
-            DechargerEcran(nom);
-        }
+        if (etat.range(0) == 1)
+            for (const QString& nom : FabriquesConnues()) {
+                MontrerEcran(nom);
+                QApplication::processEvents();
+                DechargerEcran(nom);
+            }
         Vider();
     }
     etat.counters["pic_Mo"] = PicMemoireMo();
 }
-BENCHMARK(BM_DixiemeAnnee)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_DixiemeAnnee)->Unit(benchmark::kMillisecond)->Iterations(1)->Arg(0)->Arg(1);
 
 } // namespace
 
