@@ -5,26 +5,26 @@
 #include <QString>
 #include <array>
 
-// The model variables the elections and the teams read and write.
+#include "indices.hpp"
+
+// The model variables the elections and the teams read and write, by the catalogue's names.
 namespace var {
-inline constexpr int Annee = 65;
-inline constexpr int RevueDisponible = 66;
-inline constexpr int ProchainesLegislatives = 67;
-inline constexpr int ProchainePresidentielle = 68;
-inline constexpr int Popularite = 96;
-inline constexpr int Equipe1Gouverne = 109;
-inline constexpr int Equipe1Preside = 110;
-inline constexpr int EquipeUnique = 111;
-inline constexpr int Premier1 = 127, Premier2 = 128;
-inline constexpr int President1 = 129, President2 = 130;
-// Growth, unemployment, inflation, external balance, keeping the franc's value.
-inline constexpr int Objectifs1 = 135, Objectifs2 = 140;
-inline constexpr int MaintienDuFranc = 4; // offset within a team's objectives
-// Twelve per team, position i at Preferences + i.
-inline constexpr int Preferences1 = 145, Preferences2 = 157;
-inline constexpr int RecordPerformance = 169, RecordAnnee = 170, RecordNom = 171;
-inline constexpr int RecordCroissance = 172, RecordInflation = 173, RecordChomage = 174, RecordCommerce = 175;
-inline constexpr int Candidat1 = 193, Candidat2 = 194;
+namespace nom = catalogue::nom;
+using nom::Candidat1, nom::Candidat2, nom::Equipe1Gouverne, nom::Equipe1Preside, nom::Objectifs1,
+    nom::Objectifs2, nom::Popularite, nom::Preferences1, nom::Preferences2, nom::RecordAnnee, nom::RecordNom,
+    nom::RevueDisponible;
+inline constexpr int Annee = nom::annee;
+inline constexpr int ProchainesLegislatives = nom::legis;
+inline constexpr int ProchainePresidentielle = nom::pres;
+inline constexpr int EquipeUnique = nom::Equipe2Incomplete;
+inline constexpr int Premier1 = nom::NomPremier1, Premier2 = nom::NomPremier2;
+inline constexpr int President1 = nom::NomPresident1, President2 = nom::NomPresident2;
+// A team's objectives: growth, unemployment, inflation, external balance, then the franc.
+inline constexpr int MaintienDuFranc = 4;
+// The record: its performance, then after the holder's name growth, inflation, unemployment, trade.
+inline constexpr int RecordPerformance = nom::RecordPerf;
+inline constexpr int RecordCroissance = nom::RecordNom + 1, RecordInflation = nom::RecordNom + 2,
+                     RecordChomage = nom::RecordNom + 3, RecordCommerce = nom::RecordNom + 4;
 } // namespace var
 
 // The general text form of a number: no leading space, no trailing zeros, "." as point.

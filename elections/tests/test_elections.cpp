@@ -113,10 +113,12 @@ class TestElections : public QObject {
     void indicesDuCatalogue() {
         using catalogue::Fiche;
         using catalogue::Genre;
-        for (int k : {var::Premier1, var::Premier2, var::President1, var::President2, var::RecordNom})
+        for (int k : std::initializer_list<int>{var::Premier1, var::Premier2, var::President1,
+                                                var::President2, var::RecordNom})
             QVERIFY(catalogue::EstTexte(k));
-        for (int k : {var::RevueDisponible, var::Equipe1Gouverne, var::Equipe1Preside, var::EquipeUnique,
-                      var::Objectifs1 + var::MaintienDuFranc, var::Objectifs2 + var::MaintienDuFranc})
+        for (int k : std::initializer_list<int>{
+                 var::RevueDisponible, var::Equipe1Gouverne, var::Equipe1Preside, var::EquipeUnique,
+                 var::Objectifs1 + var::MaintienDuFranc, var::Objectifs2 + var::MaintienDuFranc})
             QCOMPARE(Fiche(k).genre, Genre::Drapeau);
         QCOMPARE(Fiche(var::Annee).mnemonique, std::string_view("année"));
         QCOMPARE(Fiche(var::ProchainesLegislatives).mnemonique, std::string_view("légis"));
