@@ -132,8 +132,7 @@ AuxUrnes::AuxUrnes(Bureau* b) : bureau(b) {
             ChampObjectif(champ, ligne);
             Objectifs[size_t(c)][r] = champ;
         }
-        QString unite = r == 3 ? QStringLiteral("% du PIB") : QString::fromUtf8(ligne.unite);
-        Etiquette(ChoixObjectifs, {}, unite, Twips(5400, y, 900, 315));
+        Etiquette(ChoixObjectifs, {}, QString::fromUtf8(ligne.uniteUrnes), Twips(5400, y, 900, 315));
     }
     const int yMaintien = 360 + 420 * 4;
     Etiquette(ChoixObjectifs, {}, QStringLiteral("Maintien de la valeur du Franc"),

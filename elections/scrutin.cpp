@@ -18,10 +18,10 @@ QString TexteDuMiroir(int k) {
 }
 
 const std::array<LigneObjectif, 4> LignesObjectifs = {{
-    {0, "e_croissance", "obj_croissance", "Croissance", "%", "-2", "10", 50},
-    {1, "e_chômage", "obj_chomage", "Chômage", "%", "1", "20", 49},
-    {2, "e_inflation", "obj_inflation", "Inflation", "%", "1", "30", 48},
-    {3, "e_soldeextérieur", "obj_soldext", "Solde extérieur", "% PIB", "-10", "10", 51},
+    {0, "e_croissance", "obj_croissance", "Croissance", "%", "%", "-2", "10", 50},
+    {1, "e_chômage", "obj_chomage", "Chômage", "%", "%", "1", "20", 49},
+    {2, "e_inflation", "obj_inflation", "Inflation", "%", "%", "1", "30", 48},
+    {3, "e_soldeextérieur", "obj_soldext", "Solde extérieur", "% PIB", "% du PIB", "-10", "10", 51},
 }};
 
 QString BornerObjectif(const LigneObjectif& ligne, const QString& texte) {

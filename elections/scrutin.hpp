@@ -39,8 +39,9 @@ struct LigneObjectif {
     const char* equipes; // the field's name in the teams' window
     const char* urnes;   // the field's name in the election panel
     const char* legende;
-    const char* unite;   // in the teams' window; the panel says "% du PIB" for the last
-    const char* minimum; // the bounds as the field shows them
+    const char* unite;      // in the teams' window
+    const char* uniteUrnes; // in the election panel
+    const char* minimum;    // the bounds as the field shows them
     const char* maximum;
     int aide; // help topic
 };
