@@ -265,6 +265,19 @@ class TestEquipes : public QObject {
         QCOMPARE(p[size_t(apres[2])], double(apres[3]));
     }
 
+    void tableDesToupies() {
+        // Spin1(k) is position k, Spin2(k) 2 + 2k, Spin3(k) k + 5; each group gives to its own.
+        for (const ToupiePreference& t : Toupies) {
+            QString nom = QString::fromLatin1(t.nom);
+            int groupe = nom.mid(4, 1).toInt(), k = nom.mid(6, 1).toInt();
+            const int position[] = {0, k, 2 + 2 * k, k + 5};
+            const int absorbe[] = {0, 1 - k, 3, 11};
+            QCOMPARE(t.position, position[groupe]);
+            QCOMPARE(t.absorbe, absorbe[groupe]);
+            QCOMPARE(t.paire, groupe == 1);
+        }
+    }
+
     void toupiesDeLaFenetre() {
         LesEquipes* w = Ouvrir();
         w->o_preferences->click();
