@@ -14,7 +14,8 @@ Quorvale::Quorvale() {
     setObjectName(QStringLiteral("Quorvale"));
     setWindowTitle(QStringLiteral("Quorvale"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    // A fixed border: no title bar, no control-menu box, no minimise or maximise button.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint);
     setFixedSize(TailleTwips(9015, 5970));
     setAutoFillBackground(true);
     QPalette p = palette();
@@ -33,11 +34,13 @@ Quorvale::Quorvale() {
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    // Its left edge at 6960 twips, the text centred in what is left of the window; a text too
+    // long for that ends at the window's edge instead of being cut.
     Label1->adjustSize();
-    // Centred under the picture's right half, clear of the window's edge.
-    QPoint ancre = Twips(6960, 5760);
-    int gauche = std::min(ancre.x() - Label1->width() / 2, width() - Label1->width() - 4);
-    Label1->move(gauche, std::min(ancre.y(), height() - Label1->height() - 2));
+    QPoint coin = Twips(6960, 5760);
+    int largeur = std::max(Label1->width(), width() - coin.x());
+    int gauche = std::min(coin.x(), width() - largeur);
+    Label1->setGeometry(gauche, std::min(coin.y(), height() - Label1->height() - 2), largeur, Label1->height());
     Label1->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     Timer1 = new QTimer(this);

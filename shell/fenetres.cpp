@@ -4,6 +4,7 @@
 #include "ecrans.hpp"
 #include "info.hpp"
 #include "pages.hpp"
+#include "rapports_fenetres.hpp"
 #include "politiques.hpp"
 #include "routines.hpp"
 
@@ -14,6 +15,7 @@ QString Nom(const pages::Page& p) { return QString::fromUtf8(p.nom.data(), qsize
 void InstallerFenetres() {
     InstallerFenetresInfo();
     InstallerPagesMinisteres();
+    InstallerRapports();
     // The ministry pages fill themselves from the mirror when loaded and store their fields
     // when unloaded; the mirror's routines only need to load or unload them by name.
     DefinirChargementPages([] {

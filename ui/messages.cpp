@@ -16,6 +16,8 @@ QMessageBox::Icon IconeQt(Icone i) {
         return QMessageBox::Critical;
     case Icone::Information:
         return QMessageBox::Information;
+    case Icone::Aucune:
+        return QMessageBox::NoIcon;
     }
     return QMessageBox::NoIcon;
 }
@@ -63,7 +65,9 @@ Boites DefinirBoites(Boites boites) {
     return avant;
 }
 
-bool Question(const QString& titre, const QString& texte) { return Actuelles().question(titre, texte, Icone::Question); }
+bool Question(const QString& titre, const QString& texte, Icone icone) {
+    return Actuelles().question(titre, texte, icone);
+}
 
 void Message(const QString& titre, const QString& texte, Icone icone, bool systeme) {
     Actuelles().message(titre, texte, icone, systeme);
