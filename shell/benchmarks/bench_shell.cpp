@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <cstdio>
 
 #include "BUREAU.hpp"
 #include "LANCEMEN.hpp"
@@ -77,9 +78,19 @@ void BM_ValiderAnnee(benchmark::State& etat) {
 }
 BENCHMARK(BM_ValiderAnnee)->Unit(benchmark::kMillisecond);
 
+// The offscreen platform says, for every window shown, what it cannot do (raise, size
+// hints...): hundreds of lines that would drown the measures.
+void SansPlainteDeLaPlateforme(QtMsgType type, const QMessageLogContext& contexte, const QString& texte) {
+    if (type == QtWarningMsg && texte.startsWith(QLatin1String("This plugin does not support")))
+        return;
+    QByteArray ligne = qFormatLogMessage(type, contexte, texte).toLocal8Bit();
+    std::fprintf(stderr, "%s\n", ligne.constData());
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    qInstallMessageHandler(SansPlainteDeLaPlateforme);
     QTemporaryDir dossier; // the game folder: the year step writes quorvale.out there
     QApplication app(argc, argv);
     InstallerStyle();
