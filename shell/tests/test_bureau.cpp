@@ -802,6 +802,20 @@ private slots:
         QVERIFY(LeFond()->isVisible());
         QCOMPARE(intro->findChild<QTimer*>(QStringLiteral("Timer1"))->interval(), 18000);
         QCOMPARE(intro->findChild<QLabel*>(QStringLiteral("Label1"))->text(), QStringLiteral("Cliquer pour continuer ..."));
+        // A fixed border, no control-menu box, no minimise or maximise button.
+        for (Qt::WindowType sans : {Qt::WindowTitleHint, Qt::WindowSystemMenuHint, Qt::WindowMinimizeButtonHint,
+                                    Qt::WindowMaximizeButtonHint, Qt::WindowCloseButtonHint})
+            QVERIFY(!(intro->windowFlags() & sans));
+        // Label1's left edge at 6960 twips, its text centred, whole inside the window.
+        auto* label = intro->findChild<QLabel*>(QStringLiteral("Label1"));
+        // (A font too wide for what is left of the window ends the label at the window's edge.)
+        if (label->fontMetrics().horizontalAdvance(label->text()) <= intro->width() - 1 - 464)
+            QCOMPARE(label->x(), 464);
+        else
+            QCOMPARE(label->geometry().right(), intro->width() - 2);
+        QVERIFY(label->alignment() & Qt::AlignHCenter);
+        QVERIFY(label->geometry().right() < intro->width());
+        QVERIFY(label->fontMetrics().horizontalAdvance(label->text()) <= label->width());
         QTest::mouseClick(intro, Qt::LeftButton);
         QVERIFY(lib.journal.contains(QStringLiteral("StopSound")));
         QVERIFY(LeLancement() && LeLancement()->isVisible());
