@@ -30,7 +30,7 @@ QStringList EcransDuBureau() {
                                         QStringLiteral("Info_pol"),  QStringLiteral("Info_reve"),
                                         QStringLiteral("Graphique"), QStringLiteral("Magique"),
                                         QStringLiteral("HighScore"), QStringLiteral("Sondages"),
-                                        QStringLiteral("historique")};
+                                        QStringLiteral("historique"), QStringLiteral("Pourquoi")};
     return ecrans;
 }
 
@@ -159,7 +159,8 @@ const std::vector<MenuBureau>& MenusDuBureau() {
                Sablier(true);
                MontrerEcran(QStringLiteral("historique"));
                Sablier(false);
-           }}}},
+           }},
+          {"pourquoi", "Po&urquoi ?", [](Bureau&) { Informations("Pourquoi"); }}}},
         {"aide",
          "&Aide",
          {{"index", "&Index", [](Bureau&) { Aide(1); }},

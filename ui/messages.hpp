@@ -4,7 +4,7 @@
 #include <QString>
 #include <functional>
 
-enum class Icone { Question, Arret, Information, Aucune };
+enum class Icone { Question, Arret, Information, Exclamation, Aucune };
 
 struct Boites {
     // Yes/No; true for Yes.

@@ -171,7 +171,7 @@ private slots:
             QCOMPARE(a->text(), texte);
         }
         QCOMPARE(b->Menu(QStringLiteral("jeu"))->title(), QStringLiteral("&Jeu"));
-        QCOMPARE(b->Menu(QStringLiteral("Informations"))->actions().size(), 11);
+        QCOMPARE(b->Menu(QStringLiteral("Informations"))->actions().size(), 12);
         QVERIFY(b->Entree(QStringLiteral("sep5"))->isSeparator());
     }
 
@@ -296,7 +296,7 @@ private slots:
         QCOMPARE(noms, (QStringList{"MinEco1",   "MinSoc1",   "MinInt1",  "MinEco2",  "MinSoc2",   "MinInt2",
                                     "DirCab2",   "DirPrev2",  "GvtBdf2",  "Info_cpte", "Info_dive", "Info_eco",
                                     "Info_emp",  "Info_fin",  "Info_inte", "Info_pol", "Info_reve", "Graphique",
-                                    "Magique",   "HighScore", "Sondages", "historique"}));
+                                    "Magique",   "HighScore", "Sondages", "historique", "Pourquoi"}));
         Factices(noms);
         QStringList melange = noms;
         std::reverse(melange.begin(), melange.end());
@@ -701,9 +701,14 @@ private slots:
     }
 
     void lancementNouvellePartie() {
+        InstallerFenetres();
         MontrerLancement();
         QTest::keyClick(LeLancement(), Qt::Key_Return);
         QVERIFY(lib.journal.contains(QStringLiteral("Charge standard.dta")));
+        // The teams are named first; their window opens the office.
+        QWidget* equipes = Ecran(QStringLiteral("LesEquipes"));
+        QVERIFY(equipes && equipes->isVisible());
+        equipes->findChild<QPushButton*>(QStringLiteral("Onyva"))->click();
         QVERIFY(LeBureau() && LeBureau()->isVisible());
         QCOMPARE(Jeu().NomPartie, NomNouvellePartie());
         QCOMPARE(NomNouvellePartie(), QDate::currentDate().toString(QStringLiteral("ddMMyy")));
