@@ -1,6 +1,7 @@
 #include "HISTORIQ.hpp"
 
 #include <QHeaderView>
+#include <algorithm>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTableWidget>
@@ -116,6 +117,15 @@ Historique::Historique() : Fenetre(QStringLiteral("historique"), Cadre::Dialogue
             grille->setItem(i - 1, j - 1, c);
         }
 
+    // A figure is never shown cut: a year whose widest figure does not fit 900 twips is widened.
+    const QFontMetrics chiffres(grille->font());
+    const int marge = 2 * (grille->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1) + 4;
+    for (int j = 0; j < grille->columnCount(); ++j) {
+        int largeur = Twips(900);
+        for (int i = 0; i < grille->rowCount(); ++i)
+            largeur = std::max(largeur, chiffres.horizontalAdvance(grille->item(i, j)->text()) + marge);
+        grille->setColumnWidth(j, largeur);
+    }
     grille->setCurrentCell(-1, -1);
     AjouterBandeauFermer(this, QStringLiteral("Command9"), 7920, 855);
     PlacerTwips(this, 240, 675);

@@ -193,6 +193,18 @@ private slots:
         h->close();
     }
 
+    // A figure wider than its 900-twip column widens that column instead of being cut.
+    void chiffreLargeEntier() {
+        lib.Fixer(57, 3, "123456789012.25");
+        auto* h = qobject_cast<Historique*>(MontrerEcran(QStringLiteral("historique")));
+        QTableWidget* t = h->Grid1();
+        QTableWidgetItem* c = t->item(3, 7);
+        QCOMPARE(c->text(), QStringLiteral(" 123456789012.25"));
+        QVERIFY(t->fontMetrics().horizontalAdvance(c->text()) < t->columnWidth(7));
+        QCOMPARE(t->columnWidth(6), 60);
+        h->close();
+    }
+
     // A title wider than its column shows whole in a tooltip; the others need none.
     void titresLongsEnBulle() {
         auto* h = qobject_cast<Historique*>(MontrerEcran(QStringLiteral("historique")));
