@@ -3,7 +3,6 @@
 #include <array>
 #include <cmath>
 
-#include "bibliotheque.hpp"
 #include "catalogue.hpp"
 #include "miroir.hpp"
 #include "routines.hpp"
@@ -194,7 +193,7 @@ QString UniteDivers(const LigneIndicateur& ligne, const QString& valeur) {
     return QString::fromUtf8(ligne.unite);
 }
 
-bool RevueDePresseDisponible() { return Lib().GetNbReac() != 0 && Vrai(66); }
+bool RevueDePresseDisponible() { return NombreReactions() != 0 && Vrai(66); }
 
 int AnneesAuPouvoir() {
     double n = Nombre(IndexAnneesAuPouvoir);
