@@ -103,6 +103,8 @@ private slots:
         ReinitialiserJeu();
         OublierEcrans();
         InstallerFenetres();
+        // The office alone: pages loaded hidden would write their fields over the mirror set here.
+        DefinirChargementPages({});
         Etapes() = {};
         journal.clear();
         boites.clear();
