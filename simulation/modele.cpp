@@ -47,24 +47,31 @@ void AssainirEtat(Etat& e) {
 
 void NouvellePartie(Etat& e) {
     e.reactions.clear();
-    // In play, the year before holds the levers last in force; the starting state holds 1988's.
-    for (int16_t k : catalogue::Leviers)
+    // In play the year before holds the levers last in force; the starting state holds the
+    // real ones of the year before, which return to the history after the first year.
+    e.leviersVeille.clear();
+    for (int16_t k : catalogue::Leviers) {
+        e.leviersVeille.emplace_back(k, e.v(k, 1));
         e.v(k, 1) = e.v(k, 0);
+    }
     e.v(iv::AnneesPouvoir) = 0;
     ChargerRecord(e);
 }
 
-void CalculerAnnee(Etat& e) {
+void CalculerAnnee(Etat& e, const Variante* variante) {
     e.v(var::Annee) = e.v(var::Annee, 1) + 1;
     BornerLeviers(e);
     CalculerMonde(e);
+    if (variante && variante->apresMonde)
+        variante->apresMonde(e);
     CalculerPopulation(e);
     CalculerEconomie(e);
     AssainirEtat(e);
     CalculerOpinion(e);
     CalculerCandidats(e);
     AssainirEtat(e);
-    MettreAJourRecord(e);
+    if (!variante)
+        MettreAJourRecord(e);
     ChoisirReactions(e);
 }
 
