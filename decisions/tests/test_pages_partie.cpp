@@ -12,6 +12,7 @@
 #include "LANCEMEN.hpp"
 #include "MINISTRE.hpp"
 #include "bibliotheque.hpp"
+#include "annee.hpp"
 #include "bornes.hpp"
 #include "ecrans.hpp"
 #include "fenetres.hpp"
@@ -75,6 +76,10 @@ private slots:
         auto* lancement = qobject_cast<Lancement*>(LeLancement());
         QVERIFY(lancement);
         lancement->Commande1->click();
+        // The teams' window opens the office.
+        QWidget* equipes = Ecran(QStringLiteral("LesEquipes"));
+        QVERIFY(equipes);
+        equipes->findChild<QPushButton*>(QStringLiteral("Onyva"))->click();
         bureau = LeBureau();
         QVERIFY(bureau);
     }
@@ -124,6 +129,8 @@ private slots:
         QFETCH(QString, tape);
         QFETCH(double, lu);
         QFETCH(bool, quitte);
+        // Years on end: the press review and the elections, modal, are not the point here.
+        Etapes() = {};
         for (int membre : {1, 2}) {
             PageMinistere* p = PremierePage(membre);
             QVERIFY(p);
