@@ -2,6 +2,7 @@
 
 #include "ecrans.hpp"
 #include "info.hpp"
+#include "opinion.hpp"
 #include "politiques.hpp"
 #include "routines.hpp"
 
@@ -11,6 +12,7 @@ const char* const PagesMinisteres[] = {"MinEco1", "MinSoc1", "MinInt1", "MinEco2
 
 void InstallerFenetres() {
     InstallerFenetresInfo();
+    InstallerFenetresOpinion();
     // The ministry pages fill themselves from the mirror when loaded and store their fields
     // when unloaded; the mirror's routines only need to load or unload them by name.
     DefinirChargementPages([] {
