@@ -6,7 +6,6 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "ecrans.hpp"
 #include "images.hpp"
 #include "miroir.hpp"
 #include "twips.hpp"
@@ -67,6 +66,7 @@ Journalistes::Journalistes() : Fenetre(NomJournalistes, Cadre::DialogueSansMenu,
     command1 = new QPushButton(QStringLiteral("&C'est fini"), pont);
     command1->setObjectName(QStringLiteral("Command1"));
     command1->setGeometry(Twips(4080, 3240, 1215, 375));
+    command1->setDefault(true);
     connect(command1, &QPushButton::clicked, this, &QWidget::close);
     pont->hide();
 
@@ -76,19 +76,14 @@ Journalistes::Journalistes() : Fenetre(NomJournalistes, Cadre::DialogueSansMenu,
     connect(minuterie, &QTimer::timeout, this, &Journalistes::Finir);
 }
 
-void Journalistes::MontrerPont() {
-    photographes->hide();
-    pont->show();
-    pont->raise();
-    command1->setDefault(true);
-    command1->setFocus();
-}
-
 void Journalistes::showEvent(QShowEvent* evenement) {
     Fenetre::showEvent(evenement);
     // The first tick comes 4.5 s after the window is seen.
-    if (!evenement->spontaneous())
-        minuterie->start();
+    if (evenement->spontaneous())
+        return;
+    minuterie->start();
+    if (pont->isVisibleTo(this))
+        command1->setFocus();
 }
 
 bool Journalistes::eventFilter(QObject* objet, QEvent* evenement) {
@@ -106,13 +101,4 @@ void Journalistes::Finir() {
     minuterie->stop();
     close();
     Sablier(false);
-}
-
-void MontrerJournalistes(bool avecPont) {
-    auto* j = qobject_cast<Journalistes*>(ChargerEcran(NomJournalistes));
-    if (!j)
-        return;
-    if (avecPont)
-        j->MontrerPont();
-    MontrerEcranModal(NomJournalistes);
 }

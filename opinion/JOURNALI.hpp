@@ -1,4 +1,5 @@
 // journalistes: the press photo when a government takes office, or the end-of-game picture.
+// Callers pick the picture by showing "photographes" or "pont" before showing the window.
 #pragma once
 
 #include <QString>
@@ -21,8 +22,6 @@ class Journalistes : public Fenetre {
     Q_OBJECT
 public:
     Journalistes();
-    // The end of the game: the bridge and its "&C'est fini" button instead of the photographers.
-    void MontrerPont();
     QTimer* Timer1() const { return minuterie; }
 
 protected:
@@ -38,6 +37,3 @@ private:
     QPushButton* command1;
     QTimer* minuterie;
 };
-
-// Shown modally; with pont, the end-of-game picture.
-void MontrerJournalistes(bool pont = false);

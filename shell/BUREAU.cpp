@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QFile>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -11,7 +10,6 @@
 #include "CALCULAT.hpp"
 #include "aide.hpp"
 #include "annee.hpp"
-#include "bibliotheque.hpp"
 #include "ecrans.hpp"
 #include "fenetre.hpp"
 #include "images.hpp"
@@ -22,10 +20,10 @@
 #include "routines.hpp"
 #include "twips.hpp"
 
-const std::array<const char*, 22> EcransDuBureau = {
+const std::array<const char*, 23> EcransDuBureau = {
     "MinEco1",   "MinSoc1",   "MinInt1",  "MinEco2",  "MinSoc2",   "MinInt2",  "DirCab2",  "DirPrev2",
     "GvtBdf2",   "Info_cpte", "Info_dive", "Info_eco", "Info_emp", "Info_fin", "Info_inte", "Info_pol",
-    "Info_reve", "Graphique", "Magique",  "HighScore", "Sondages", "historique"};
+    "Info_reve", "Graphique", "Magique",  "HighScore", "Sondages", "historique", "Pourquoi"};
 
 void FermerEcrans() {
     for (const char* nom : EcransDuBureau)
@@ -174,7 +172,8 @@ const std::vector<MenuBureau>& MenusDuBureau() {
                Sablier(true);
                MontrerEcran(QStringLiteral("historique"));
                Sablier(false);
-           }}}},
+           }},
+          {"pourquoi", "Po&urquoi ?", [](Bureau&) { Informations("Pourquoi"); }}}},
         {"aide",
          "&Aide",
          {{"index", "&Index", [](Bureau&) { Aide(1); }},
@@ -330,13 +329,7 @@ void Bureau::ValiderAnnee() {
     Sablier(true);
     Congedier();
     FermerEcrans();
-    EcrireLeviers();
-    Lib().ModelesQuorvale();
-    QFile::remove(QStringLiteral("quorvale.out"));
-    MenusActifs(false);
-    Lib().ExportData();
-    LireModele();
-    MenusActifs(true);
+    PasserAnnee([this](bool occupe) { MenusActifs(!occupe); });
     if (auto message = FinDeLaDemocratie()) {
         Sablier(false);
         Message(TitreFinDeLaDemocratie, *message, Icone::Arret, true);

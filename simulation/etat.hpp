@@ -4,9 +4,11 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "alea.hpp"
+#include "indices.hpp"
 
 namespace qv {
 
@@ -15,18 +17,18 @@ inline constexpr int NbPeriodes = 14;  // 0 = current year, 1..13 = years back
 
 // Indices the library itself relies on.
 namespace var {
-inline constexpr int Annee = 65;
-inline constexpr int RevueDisponible = 66;
-inline constexpr int Legislatives = 67;
-inline constexpr int Presidentielles = 68;
-inline constexpr int Equipe1Gouverne = 109;
-inline constexpr int Equipe1Preside = 110;
-inline constexpr int Equipe2Incomplete = 111;
-inline constexpr int NomPremier1 = 127;
-inline constexpr int NomPremier2 = 128;
-inline constexpr int NomPresident1 = 129;
-inline constexpr int NomPresident2 = 130;
-inline constexpr int RecordNom = 171;
+inline constexpr int Annee = catalogue::nom::annee;
+inline constexpr int RevueDisponible = catalogue::nom::RevueDisponible;
+inline constexpr int Legislatives = catalogue::nom::legis;
+inline constexpr int Presidentielles = catalogue::nom::pres;
+inline constexpr int Equipe1Gouverne = catalogue::nom::Equipe1Gouverne;
+inline constexpr int Equipe1Preside = catalogue::nom::Equipe1Preside;
+inline constexpr int Equipe2Incomplete = catalogue::nom::Equipe2Incomplete;
+inline constexpr int NomPremier1 = catalogue::nom::NomPremier1;
+inline constexpr int NomPremier2 = catalogue::nom::NomPremier2;
+inline constexpr int NomPresident1 = catalogue::nom::NomPresident1;
+inline constexpr int NomPresident2 = catalogue::nom::NomPresident2;
+inline constexpr int RecordNom = catalogue::nom::RecordNom;
 } // namespace var
 
 constexpr bool EstTexte(int k) { return (k >= 127 && k <= 130) || k == 171; }
@@ -37,10 +39,14 @@ struct Etat {
     // nombres[k][p]: numeric value of variable k, p years back (unused for texts).
     std::array<std::array<double, NbPeriodes>, NbVariables> nombres{};
     // textes[k][p]: names, only for the text variables.
-    std::array<std::array<std::string, NbPeriodes>, NbVariables> textes{};
+    std::array<std::array<std::string, NbPeriodes>, NbVariables> textes;
     // Reactions raised by the last computed year, most important first.
     std::vector<int16_t> reactions;
     Alea alea;
+    // Until the first year of a game is computed, period 1 holds the starting levers so that
+    // neither the model nor the advisers read the year before's as a change of the player's;
+    // the real values of the year before wait here for their place in the history.
+    std::vector<std::pair<int16_t, double>> leviersVeille;
 
     double& v(int k, int p = 0) { return nombres[k][p]; }
     double v(int k, int p = 0) const { return nombres[k][p]; }
@@ -53,6 +59,10 @@ void DecalerPeriodes(Etat& e);
 // (the last computed year, with the levers he set), period 1 that last computed year, 2 the one
 // before... After: the year just computed is period 1 and, as the new state, period 0, whose
 // year (65) has moved on. So the figures the press quotes at period 1 are the year it reacts to.
-void AvancerAnnee(Etat& e);
+struct Variante;
+void AvancerAnnee(Etat& e, const Variante* variante = nullptr);
+// The state the model computes the coming year from. Each variable's column depends on its own
+// column in e alone, so columns of two such states may be mixed.
+Etat EtatDeCalcul(const Etat& e);
 
 } // namespace qv

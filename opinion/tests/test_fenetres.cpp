@@ -29,6 +29,11 @@ class TestFenetres : public QObject {
         return c;
     }
     static QString Texte(QWidget* w, const char* nom) { return Controle<QLabel>(w, nom)->text(); }
+    // What the end of a game does before showing the picture.
+    static void FinDePartie(QWidget* j) {
+        Controle<QWidget>(j, "photographes")->hide();
+        Controle<QWidget>(j, "pont")->show();
+    }
 
 private slots:
     void init() {
@@ -240,7 +245,7 @@ private slots:
 
     void journalistesFinDePartieSeFermeSeule() {
         QPointer<Journalistes> j = qobject_cast<Journalistes*>(ChargerEcran(NomJournalistes));
-        j->MontrerPont();
+        FinDePartie(j);
         MontrerDevant(j);
         QVERIFY(!Controle<QLabel>(j, "photographes")->isVisible());
         auto* fini = Controle<QPushButton>(j, "Command1");
@@ -252,7 +257,7 @@ private slots:
 
     void cestFini() {
         auto* j = qobject_cast<Journalistes*>(ChargerEcran(NomJournalistes));
-        j->MontrerPont();
+        FinDePartie(j);
         MontrerDevant(j);
         QTest::keyClick(j, Qt::Key_Return);
         QTRY_VERIFY(!Ecran(NomJournalistes));

@@ -1,0 +1,106 @@
+#include "rapports_fenetres.hpp"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include "bandeau.hpp"
+#include "ecrans.hpp"
+#include "twips.hpp"
+
+namespace {
+
+struct LigneNotes {
+    const char* legende;
+    int absolue, promesse;  // model variables of the two cells
+};
+constexpr LigneNotes Notes[] = {
+    {"Croissance", 82, 87},
+    {"Chômage", 83, 88},
+    {"Inflation", 84, 89},
+    {"Solde extérieur", 85, 90},
+};
+
+QLabel* Etiquette(QWidget* parent, const QString& nom, const QString& texte, QRect place,
+                  Qt::Alignment alignement = Qt::AlignLeft | Qt::AlignVCenter) {
+    auto* l = new QLabel(texte, parent);
+    l->setObjectName(nom);
+    l->setGeometry(place);
+    l->setAlignment(alignement);
+    return l;
+}
+
+void BandeauRapport(QWidget* fenetre) {
+    BandeauStandard b = AjouterBandeauStandard(fenetre);
+    b.fermer->setObjectName(QStringLiteral("Command9"));
+}
+
+QFont Police12(QFont f) {
+    f.setPointSize(12);
+    return f;
+}
+
+} // namespace
+
+DirCab2::DirCab2() : Fenetre(QStringLiteral("DirCab2"), Cadre::DialogueSansMenu, {6240, 4140}) {
+    setWindowTitle(QStringLiteral("Analyse du Directeur de Cabinet"));
+    PlacerTwips(this, 1500, 1500);
+    GarderDevant(this);
+    QLabel* l1 = Etiquette(this, QStringLiteral("Label1"),
+                           QStringLiteral("J'ai préparé quelques mesures de base, mais pour le reste vous savez qu'il "
+                                          "pourrait être aussi utile de voir les autres conseillers."),
+                           Twips(240, 120, 5760, 555), Qt::AlignHCenter | Qt::AlignTop);
+    l1->setWordWrap(true);
+    Etiquette(this, QStringLiteral("Label2"), QStringLiteral("Que votre Hauteur me permette de me retirer."),
+              Twips(240, 780, 5760, 255), Qt::AlignHCenter | Qt::AlignVCenter);
+
+    auto* cadre = new QGroupBox(QStringLiteral("Notes économiques"), this);
+    cadre->setObjectName(QStringLiteral("Frame1"));
+    cadre->setGeometry(Twips(840, 1200, 4560, 2280));
+    const Qt::Alignment droite = Qt::AlignRight | Qt::AlignVCenter;
+    Etiquette(cadre, QStringLiteral("Label12"), QStringLiteral("Absolues"), Twips(1920, 360, 1095, 255), droite);
+    Etiquette(cadre, QStringLiteral("Label13"), QStringLiteral("Promesses"), Twips(3240, 360, 1095, 255), droite);
+    for (int i = 0; i < 4; ++i) {
+        const LigneNotes& n = Notes[i];
+        int haut = 720 + 360 * i;
+        Etiquette(cadre, QStringLiteral("Label%1").arg(3 + i), QString::fromUtf8(n.legende), Twips(240, haut, 1575, 255));
+        cases << Etiquette(cadre, QStringLiteral("Label%1").arg(7 + i), NoteCabinet(n.absolue),
+                           Twips(1920, haut, 1095, 255), droite);
+        cases << Etiquette(cadre, QStringLiteral("Label%1").arg(14 + i), NoteCabinet(n.promesse),
+                           Twips(3240, haut, 1095, 255), droite);
+    }
+    BandeauRapport(this);
+}
+
+QLabel* DirCab2::Case(int ligne, int colonne) const { return cases.value(2 * ligne + colonne); }
+
+Conseils::Conseils(const QString& nom, const QString& titre, const Rapport& rapport)
+    : Fenetre(nom, Cadre::DialogueSansMenu, {7215, 4815}), liste(ListeRemarques(rapport.remarques)) {
+    setWindowTitle(titre);
+    PlacerTwips(this, 1140, 1200);
+    GarderDevant(this);
+    diagnostic = Etiquette(this, QStringLiteral("Label1"), rapport.diagnostic, Twips(240, 120, 6735, 1095),
+                           Qt::AlignHCenter | Qt::AlignVCenter);
+    diagnostic->setWordWrap(true);
+    diagnostic->setFont(Police12(diagnostic->font()));
+    // A label breaks lines at line feeds; the carriage returns of the list have no width to show.
+    QString affichee = liste;
+    affichee.remove(QLatin1Char('\r'));
+    remarques = Etiquette(this, QStringLiteral("Label2"), affichee, Twips(480, 1320, 6495, 3000),
+                          Qt::AlignLeft | Qt::AlignTop);
+    remarques->setWordWrap(true);
+    remarques->setFont(Police12(remarques->font()));
+    BandeauRapport(this);
+}
+
+void InstallerRapports() {
+    DefinirFabrique(QStringLiteral("DirCab2"), [] { return new DirCab2; });
+    DefinirFabrique(QStringLiteral("DirPrev2"), [] {
+        return new Conseils(QStringLiteral("DirPrev2"), QStringLiteral("Conseils du Directeur de la Prévision"),
+                            RapportPrevision());
+    });
+    DefinirFabrique(QStringLiteral("GvtBdf2"), [] {
+        return new Conseils(QStringLiteral("GvtBdf2"), QStringLiteral("Conseils du Gouverneur de la Banque de France"),
+                            RapportGouverneur());
+    });
+}
