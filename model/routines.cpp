@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include <QFile>
+
 #include "bibliotheque.hpp"
 
 namespace {
@@ -38,7 +40,8 @@ double NombreEnTete(const QString& texte) {
     QByteArray nombre;
     enum { Signe, Entier, Decimales, Exposant, SigneExposant, ChiffresExposant } etape = Signe;
     for (QChar c : texte) {
-        if (c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r'))
+        if (c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n') ||
+            c == QLatin1Char('\r'))
             continue;
         char a = c.toLatin1();
         bool chiffre = a >= '0' && a <= '9';
@@ -69,9 +72,13 @@ double NombreEnTete(const QString& texte) {
     return std::isfinite(x) ? x : 0.0;
 }
 
-QString VirguleEnPoint(QString texte) { return texte.replace(QLatin1Char(','), QLatin1Char('.')); }
+QString VirguleEnPoint(QString texte) {
+    return texte.replace(QLatin1Char(','), QLatin1Char('.'));
+}
 
-double Arrondi2(double x) { return std::floor(100.0 * x + 0.5) / 100.0; }
+double Arrondi2(double x) {
+    return std::floor(100.0 * x + 0.5) / 100.0;
+}
 
 void Borner(double min, double& x, double max) {
     if (x < min)
@@ -89,8 +96,12 @@ QString BornerTexte(double min, const QString& texte, double max, const QString&
     return texte;
 }
 
-double Maxi(double a, double b) { return a > b ? a : b; }
-double Mini(double a, double b) { return a > b ? b : a; }
+double Maxi(double a, double b) {
+    return a > b ? a : b;
+}
+double Mini(double a, double b) {
+    return a > b ? b : a;
+}
 
 QString FormatNombre(const Valeur& x) {
     const bool texte = EstTexte(x);
@@ -102,7 +113,9 @@ QString FormatNombre(const Valeur& x) {
     return s;
 }
 
-QString FormatNombre(double x) { return FormatNombre(Valeur{x}); }
+QString FormatNombre(double x) {
+    return FormatNombre(Valeur{x});
+}
 
 double BornerArrondi(double min, double x, double max) {
     if (x > max)
@@ -112,7 +125,9 @@ double BornerArrondi(double min, double x, double max) {
     return Arrondi2(x);
 }
 
-QString TexteBrut(int k, int p) { return QString::fromUtf8(LireTampon(k, p)); }
+QString TexteBrut(int k, int p) {
+    return QString::fromUtf8(LireTampon(k, p));
+}
 
 Valeur ValeurModele(int k) {
     QString texte = TexteBrut(k, 0);
@@ -121,9 +136,13 @@ Valeur ValeurModele(int k) {
     return Arrondi2(NombreEnTete(VirguleEnPoint(texte)));
 }
 
-QString TexteModele(int k, int p) { return NombreEnTexte(Arrondi2(NombreEnTete(TexteBrut(k, p)))); }
+QString TexteModele(int k, int p) {
+    return NombreEnTexte(Arrondi2(NombreEnTete(TexteBrut(k, p))));
+}
 
-double ValeurModeleA(int k, int p) { return NombreEnTete(TexteBrut(k, p)); }
+double ValeurModeleA(int k, int p) {
+    return NombreEnTete(TexteBrut(k, p));
+}
 
 void EcrireValeur(int k, const Valeur& v) {
     QString texte = VirguleEnPoint(EstTexte(v) ? std::get<QString>(v) : NombreEnTexte(std::get<double>(v)));
@@ -146,7 +165,74 @@ void RelireModele() {
         chargementPages();
 }
 
-void DefinirChargementPages(std::function<void()> charger) { chargementPages = std::move(charger); }
+void DefinirChargementPages(std::function<void()> charger) {
+    chargementPages = std::move(charger);
+}
+
+void PasserAnnee(const std::function<void(bool)>& occupe) {
+    EcrireLeviers();
+    Lib().ModelesQuorvale();
+    // A missing export is not an error.
+    QFile::remove(QStringLiteral("quorvale.out"));
+    if (occupe)
+        occupe(true);
+    Lib().ExportData();
+    LireModele();
+    if (occupe)
+        occupe(false);
+}
+
+bool ChargerDepart() {
+    return Lib().ChargeQuorvale("standard.dta") == 1;
+}
+
+bool ChargerPartie(const QString& fichier) {
+    return Lib().ChargeQuorvale(fichier.toUtf8().constData()) == 1;
+}
+
+bool SauverPartie(const QString& fichier) {
+    return Lib().SauveQuorvale(fichier.toUtf8().constData()) == 1;
+}
+
+int NombreReactions() {
+    return Lib().GetNbReac();
+}
+
+int NumeroReaction(int position) {
+    return Lib().GetReacNb(static_cast<int16_t>(position));
+}
+
+QVector<int> Reactions() {
+    QVector<int> numeros;
+    const int nb = NombreReactions();
+    for (int i = 1; i <= nb; ++i)
+        numeros.push_back(NumeroReaction(i));
+    return numeros;
+}
+
+int EvaluerProposition(int equipe) {
+    return Lib().EvalProposition(static_cast<int16_t>(equipe));
+}
+
+void ReinitialiserPopularite() {
+    Lib().ResetPop();
+}
+
+int ChoixDuCandidat() {
+    return Lib().ChoixCandidat();
+}
+
+void ArreterSon() {
+    if (Lib().StopSound)
+        Lib().StopSound();
+}
+
+bool FixerGraine(uint64_t graine) {
+    if (!Lib().GraineQuorvale)
+        return false;
+    Lib().GraineQuorvale(graine);
+    return true;
+}
 
 QVector<PointHistorique> PointsHistorique(int k) {
     double annee = std::get<double>(ValeurModele(65));

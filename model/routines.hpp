@@ -38,6 +38,31 @@ void EcrireValeur(int k, const Valeur& v);
 void LireModele();
 void EcrireLeviers();
 
+// --- The library's calls of a game, in the order it must see them ------------------------
+
+// The year step's library half: levers sent, the model run, the old export deleted, the new
+// export written, the full mirror read. `occupe` (true, then false) brackets the export and
+// the read, while the office's menus must not be used.
+void PasserAnnee(const std::function<void(bool occupe)>& occupe = {});
+// A new game: the library loads the 1989 starting state. False when it is missing or damaged.
+bool ChargerDepart();
+// A saved game by its file name (with its extension). False when the library refuses it.
+bool ChargerPartie(const QString& fichier);
+// Saves the whole state under that file name; the levers must have been sent first.
+bool SauverPartie(const QString& fichier);
+// The reactions of the last computed year, as reaction numbers, in the library's order.
+int NombreReactions();
+int NumeroReaction(int position); // position 1..NombreReactions()
+QVector<int> Reactions();
+// Election scores (-1, 0 or 1, see the legislative election), the popularity reset after a
+// defeat and the library's choice of the camp that takes office.
+int EvaluerProposition(int equipe);
+void ReinitialiserPopularite();
+int ChoixDuCandidat();
+void ArreterSon();
+// Replayable runs; false when the library cannot fix its seed.
+bool FixerGraine(uint64_t graine);
+
 // RelireModele = LireModele, then the ministry pages fill themselves from the fresh mirror.
 // The window layer registers that second half here.
 void RelireModele();
@@ -47,8 +72,8 @@ void DefinirChargementPages(std::function<void()> charger);
 
 struct PointHistorique {
     double valeur;
-    int couleur;    // 4 (red) for a negative value, 1 (blue) otherwise
-    QString annee;  // number-to-text form of the year
+    int couleur;   // 4 (red) for a negative value, 1 (blue) otherwise
+    QString annee; // number-to-text form of the year
 };
 // The 13 past years of variable k, oldest first.
 QVector<PointHistorique> PointsHistorique(int k);

@@ -1,14 +1,9 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the game needs to build, run and be tested; does nothing when
+# Installs the Debian packages of outils/paquets.txt that are missing; does nothing when
 # they are all there.
 set -euo pipefail
 
-paquets=(
-  build-essential cmake pkg-config
-  googletest libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev qt6-base-dev-tools qt6-charts-dev qt6-svg-dev libqt6opengl6-dev libgl-dev
-  fonts-dejavu-core
-)
+mapfile -t paquets < <(sed -e 's/#.*//' -e 's/[[:space:]]//g' -e '/^$/d' "$(dirname "$0")/paquets.txt")
 
 manquants=()
 for p in "${paquets[@]}"; do

@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QFile>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -11,7 +10,6 @@
 #include "CALCULAT.hpp"
 #include "aide.hpp"
 #include "annee.hpp"
-#include "bibliotheque.hpp"
 #include "ecrans.hpp"
 #include "fenetre.hpp"
 #include "images.hpp"
@@ -330,13 +328,7 @@ void Bureau::ValiderAnnee() {
     Sablier(true);
     Congedier();
     FermerEcrans();
-    EcrireLeviers();
-    Lib().ModelesQuorvale();
-    QFile::remove(QStringLiteral("quorvale.out"));
-    MenusActifs(false);
-    Lib().ExportData();
-    LireModele();
-    MenusActifs(true);
+    PasserAnnee([this](bool occupe) { MenusActifs(!occupe); });
     if (auto message = FinDeLaDemocratie()) {
         Sablier(false);
         Message(TitreFinDeLaDemocratie, *message, Icone::Arret, true);

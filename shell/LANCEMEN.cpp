@@ -7,7 +7,6 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "bibliotheque.hpp"
 #include "ecrans.hpp"
 #include "fenetre.hpp"
 #include "images.hpp"
@@ -123,7 +122,7 @@ void Lancement::Relister() {
 
 void Lancement::NouvellePartie() {
     Sablier(true);
-    if (Lib().ChargeQuorvale("standard.dta") != 1) {
+    if (!ChargerDepart()) {
         // Without the starting state the game would begin from nothing.
         Sablier(false);
         Message(QStringLiteral("Quorvale"),
@@ -146,9 +145,9 @@ void Lancement::AnciennePartie() {
         return;
     Sablier(true);
     Jeu().NomPartie = choix->text();
-    int r = Lib().ChargeQuorvale(Jeu().NomPartie.toUtf8().constData());
+    bool charge = ChargerPartie(Jeu().NomPartie);
     Jeu().NomPartie.chop(4);
-    if (r == 1) {
+    if (charge) {
         OuvrirBureau();
         Sablier(false);
         Partir();

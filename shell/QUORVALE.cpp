@@ -4,7 +4,7 @@
 #include <QMouseEvent>
 #include <QTimer>
 
-#include "bibliotheque.hpp"
+#include "routines.hpp"
 #include "fenetre.hpp"
 #include "images.hpp"
 #include "partie.hpp"
@@ -58,8 +58,7 @@ void Quorvale::Quitter() {
         return;
     parti = true;
     Timer1->stop();
-    if (Lib().StopSound)
-        Lib().StopSound();
+    ArreterSon();
     Sablier(true);
     MontrerLancement();
     close();

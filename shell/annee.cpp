@@ -1,6 +1,5 @@
 #include "annee.hpp"
 
-#include "bibliotheque.hpp"
 #include "fenetre.hpp"
 #include "miroir.hpp"
 #include "routines.hpp"
@@ -29,7 +28,7 @@ std::optional<QString> FinDeLaDemocratie() {
 }
 
 void MontrerReactions() {
-    if (Lib().GetNbReac() == 0)
+    if (NombreReactions() == 0)
         return;
     Sablier(false);
     Jeu().ReactionsDevant = false;

@@ -1,28 +1,31 @@
 #include "fenetres.hpp"
 
+#include "MINISTRE.hpp"
 #include "SAUVEGAR.hpp"
 #include "ecrans.hpp"
 #include "info.hpp"
+#include "pages.hpp"
 #include "politiques.hpp"
 #include "rapports_fenetres.hpp"
 #include "routines.hpp"
 
 namespace {
-const char* const PagesMinisteres[] = {"MinEco1", "MinSoc1", "MinInt1", "MinEco2", "MinSoc2", "MinInt2"};
-}
+QString Nom(const pages::Page& p) { return QString::fromUtf8(p.nom.data(), qsizetype(p.nom.size())); }
+} // namespace
 
 void InstallerFenetres() {
     InstallerFenetresInfo();
+    InstallerPagesMinisteres();
     InstallerRapports();
     InstallerSauvegarde();
     // The ministry pages fill themselves from the mirror when loaded and store their fields
     // when unloaded; the mirror's routines only need to load or unload them by name.
     DefinirChargementPages([] {
-        for (const char* nom : PagesMinisteres)
-            ChargerEcran(QString::fromLatin1(nom));
+        for (const pages::Page& p : pages::Pages())
+            ChargerEcran(Nom(p));
     });
     DefinirFermeturePages([] {
-        for (const char* nom : PagesMinisteres)
-            DechargerEcran(QString::fromLatin1(nom));
+        for (const pages::Page& p : pages::Pages())
+            DechargerEcran(Nom(p));
     });
 }

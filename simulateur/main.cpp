@@ -11,6 +11,7 @@
 #include "bibliotheque.hpp"
 #include "politiques.hpp"
 #include "routines.hpp"
+#include "textes.hpp"
 
 namespace {
 
@@ -24,6 +25,7 @@ const char* Aide =
     "  -c, --csv               sortie CSV (séparateur « ; ») au lieu du tableau\n"
     "  -b, --bibliotheque F    bibliothèque de simulation (libquorvale.so à côté du programme par défaut)\n"
     "  -s, --sauver NOM        sauve la partie à la fin (NOM.qvr dans le dossier courant)\n"
+    "  -t, --textes            imprime, au lieu du tableau, tous les textes de la revue de presse\n"
     "Les fichiers de la partie (records.dat, quorvale.out) sont ceux du dossier courant.\n";
 
 struct Options {
@@ -32,6 +34,7 @@ struct Options {
     QString leviers, politique, bibliotheque, sauver;
     std::optional<unsigned long long> graine;
     bool csv = false;
+    bool textes = false;
 };
 
 void Erreur(const QString& texte) {
@@ -65,6 +68,8 @@ Options LireOptions(const QStringList& args) {
             o.bibliotheque = valeur();
         else if (a == "-s" || a == "--sauver")
             o.sauver = valeur();
+        else if (a == "-t" || a == "--textes")
+            o.textes = true;
         else if (a == "-h" || a == "--aide" || a == "--help") {
             std::fputs(Aide, stdout);
             std::exit(0);
@@ -129,21 +134,22 @@ int main(int argc, char** argv) {
     QString erreur;
     if (!ChargerBibliotheque(chemin, &erreur))
         Erreur(erreur);
-    if (o.graine) {
-        if (!Lib().GraineQuorvale)
-            Erreur(QStringLiteral("la bibliothèque « %1 » ne sait pas fixer la graine").arg(chemin));
-        Lib().GraineQuorvale(*o.graine);
-    }
+    if (o.graine && !FixerGraine(*o.graine))
+        Erreur(QStringLiteral("la bibliothèque « %1 » ne sait pas fixer la graine").arg(chemin));
     // A saved game elsewhere: the library only reads plain names of the current directory.
     QFileInfo depart(o.depart);
     if (o.depart.contains('/')) {
         if (!QDir::setCurrent(depart.absolutePath()))
             Erreur(QStringLiteral("dossier introuvable : %1").arg(depart.absolutePath()));
     }
-    if (Lib().ChargeQuorvale(depart.fileName().toUtf8().constData()) != 1)
+    if (!ChargerPartie(depart.fileName()))
         Erreur(QStringLiteral("impossible de charger « %1 »").arg(o.depart));
 
     QTextStream sortie(stdout);
+    // --textes prints the press catalogue of the state reached instead of the years' table.
+    QString tableau;
+    if (o.textes)
+        sortie.setString(&tableau);
     const char* colonnes[] = {"annee", "croissance", "inflation", "chomage", "solde_ext_pib", "solde_public",
                               "solde_public_pib", "popularite", "note_croiss", "note_chom", "note_infl",
                               "note_ext", "reactions"};
@@ -159,13 +165,10 @@ int main(int argc, char** argv) {
             AppliquerPolitique(*politique);
         for (const auto& [k, v] : leviers)
             M(k) = v;
-        EcrireLeviers();
-        Lib().ModelesQuorvale();
-        LireModele();
+        PasserAnnee();
         QStringList reactions;
-        int nb = Lib().GetNbReac();
-        for (int i = 1; i <= nb; ++i)
-            reactions << QString::number(Lib().GetReacNb(static_cast<int16_t>(i)));
+        for (int numero : Reactions())
+            reactions << QString::number(numero);
         // The figures are those of the year just computed, which the history holds as last year.
         const double annee = ValeurModeleA(65, 1);
         double pib = Nombre(38);
@@ -194,9 +197,13 @@ int main(int argc, char** argv) {
         }
     }
     sortie.flush();
+    if (o.textes) {
+        QTextStream textes(stdout);
+        ImprimerTextes(textes);
+    }
     if (!o.sauver.isEmpty()) {
         EcrireLeviers();
-        if (Lib().SauveQuorvale((o.sauver + QStringLiteral(".qvr")).toUtf8().constData()) != 1)
+        if (!SauverPartie(o.sauver + QStringLiteral(".qvr")))
             Erreur(QStringLiteral("échec de la sauvegarde de « %1.qvr »").arg(o.sauver));
     }
     return 0;

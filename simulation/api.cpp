@@ -1,17 +1,23 @@
 // The C entry points: text in and out, one state per process.
 #include "quorvale.h"
 
+#include <charconv>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <random>
+#include <type_traits>
 
 #include "catalogue.hpp"
+#include "familles.hpp"
 #include "fichiers.hpp"
 #include "modele.hpp"
+#include "pourquoi.hpp"
 
 namespace {
 
 qv::Etat etat;
+qv::Pourquoi pourquoi;
 bool graineImposee = false;
 uint64_t graine = 0;
 
@@ -25,12 +31,31 @@ void CopierTampon(const std::string& s, char* tampon) {
     tampon[n] = '\0';
 }
 
-// A text read from the program, cut to a sane length on a character boundary.
+// A text read from the program: valid UTF-8, cut to the stored length between characters.
 std::string TexteRecu(const char* texte) {
-    std::string s(texte, strnlen(texte, 4096));
-    if (s.size() > 4095)
-        s.resize(4095);
-    return s;
+    return qv::Utf8Borne(std::string_view(texte, strnlen(texte, qv::TailleMaxTexte + 4)), qv::TailleMaxTexte);
+}
+
+// The first use of a game folder clears what interrupted saves left in it.
+void UtiliserDossier() {
+    static std::filesystem::path dernier;
+    std::error_code ec;
+    auto courant = std::filesystem::current_path(ec);
+    if (ec || courant == dernier)
+        return;
+    dernier = courant;
+    qv::NettoyerTemporaires(courant);
+}
+
+// No exception may cross into the program: a failure is reported as the entry point's failure.
+template <class F>
+auto Garde(F f) noexcept -> std::invoke_result_t<F> {
+    try {
+        return f();
+    } catch (...) {
+        if constexpr (!std::is_void_v<std::invoke_result_t<F>>)
+            return {};
+    }
 }
 
 } // namespace
@@ -38,11 +63,14 @@ std::string TexteRecu(const char* texte) {
 extern "C" {
 
 int16_t ChargeQuorvale(const char* nomFichier) {
+    return Garde([&]() -> int16_t {
     if (!nomFichier || !qv::NomFichierAcceptable(nomFichier))
         return 0;
+    UtiliserDossier();
     std::filesystem::path chemin = nomFichier;
     bool depart = std::strcmp(nomFichier, "standard.dta") == 0;
-    if (depart && !std::filesystem::exists(chemin)) {
+    std::error_code ec;
+    if (depart && !std::filesystem::exists(chemin, ec)) {
         auto dossier = qv::DossierDonneesLivrees();
         if (dossier.empty())
             return 0;
@@ -51,22 +79,34 @@ int16_t ChargeQuorvale(const char* nomFichier) {
     auto lu = qv::ChargerFichier(chemin);
     if (!lu)
         return 0;
-    etat = std::move(lu->etat);
+    // Built whole before it replaces the game: a failure on the way leaves the game as it was.
+    qv::Etat nouveau = std::move(lu->etat);
     // A starting state has no generator of its own: each new game draws one.
     if (lu->depart) {
-        etat.alea.Graine(graineImposee ? graine : std::random_device{}() * 0x100000001ull ^ std::random_device{}());
-        qv::NouvellePartie(etat);
+        nouveau.alea.Graine(graineImposee ? graine : std::random_device{}() * 0x100000001ull ^ std::random_device{}());
+        qv::NouvellePartie(nouveau);
     }
+    // A game saved before the shadow game existed starts one from where it stands.
+    pourquoi.ombre = lu->ombre ? std::move(*lu->ombre) : qv::DebutOmbre(nouveau);
+    pourquoi.explication = lu->explication;
+    etat = std::move(nouveau);
     return 1;
+    });
 }
 
 int16_t SauveQuorvale(const char* nomFichier) {
-    if (!nomFichier || !qv::NomFichierAcceptable(nomFichier))
-        return 0;
-    return qv::EcrireFichierAtomique(nomFichier, qv::EcrireEtat(etat)) ? 1 : 0;
+    return Garde([&]() -> int16_t {
+        // A game saved under the library's own names would replace every new game's start or
+        // the record.
+        if (!nomFichier || !qv::NomFichierAcceptable(nomFichier) || qv::NomReserve(nomFichier))
+            return 0;
+        UtiliserDossier();
+        return qv::EcrireFichierAtomique(nomFichier, qv::EcrireEtat(etat, &pourquoi)) ? 1 : 0;
+    });
 }
 
 void GetQuorvale(int16_t index, int16_t periode, char* tampon) {
+    Garde([&] {
     if (!tampon)
         return;
     if (!qv::IndexValide(index) || !qv::PeriodeValide(periode)) {
@@ -83,9 +123,11 @@ void GetQuorvale(int16_t index, int16_t periode, char* tampon) {
     if (catalogue::Fiche(index).genre == catalogue::Genre::Drapeau && x != 0)
         x = 1;
     CopierTampon(qv::NombreEnTexte(x), tampon);
+    });
 }
 
 void SetQuorvale(int16_t index, int16_t periode, const char* texte) {
+    Garde([&] {
     if (!texte || !qv::IndexValide(index) || periode != 0)
         return;
     std::string s = TexteRecu(texte);
@@ -96,13 +138,21 @@ void SetQuorvale(int16_t index, int16_t periode, const char* texte) {
     // The program sends what the player typed: a leading number is enough, garbage is ignored.
     if (auto x = qv::LireNombre(s))
         etat.nombres[index][0] = *x;
+    });
 }
 
 void ModelesQuorvale(void) {
-    qv::AvancerAnnee(etat);
+    Garde([] {
+        const qv::Etat avant = etat;
+        qv::AvancerAnnee(etat);
+        pourquoi.explication = qv::ExpliquerAnnee(avant, etat);
+        qv::AvancerOmbre(pourquoi.ombre, avant);
+    });
 }
 
-void ExportData(void) { qv::EcrireFichierAtomique(qv::NomFichierExport, qv::TexteExport(etat)); }
+void ExportData(void) {
+    Garde([] { qv::EcrireFichierAtomique(qv::NomFichierExport, qv::TexteExport(etat)); });
+}
 
 int16_t GetNbReac(void) { return static_cast<int16_t>(etat.reactions.size()); }
 
@@ -115,14 +165,44 @@ int16_t GetReacNb(int16_t position) {
 int16_t EvalProposition(int16_t equipe) {
     if (equipe < -1 || equipe > 1)
         return 0;
-    return qv::EvaluerProposition(etat, equipe);
+    return Garde([&]() -> int16_t { return qv::EvaluerProposition(etat, equipe); });
 }
 
-void ResetPop(void) { qv::ReinitialiserPopularite(etat); }
+void ResetPop(void) {
+    Garde([] { qv::ReinitialiserPopularite(etat); });
+}
 
-int16_t ChoixCandidat(void) { return qv::ChoisirCandidat(etat); }
+int16_t ChoixCandidat(void) {
+    return Garde([]() -> int16_t { return qv::ChoisirCandidat(etat); });
+}
 
 void StopSound(void) {}
+
+void PourquoiQuorvale(int16_t quoi, int16_t i, int16_t j, char* tampon) {
+    if (!tampon)
+        return;
+    tampon[0] = '\0';
+    double x = 0;
+    if (quoi == 0) {
+        if (!pourquoi.explication || i < 0 || i >= catalogue::NbIndicateurs || j < 0 || j >= catalogue::NbParts)
+            return;
+        x = pourquoi.explication->parts[i][j];
+    } else if (quoi == 1) {
+        if (!qv::IndexValide(i) || !qv::PeriodeValide(j))
+            return;
+        if (qv::EstTexte(i)) {
+            CopierTampon(pourquoi.ombre.textes[i][j], tampon);
+            return;
+        }
+        x = pourquoi.ombre.nombres[i][j];
+    } else {
+        return;
+    }
+    // Shortest form that reads back to the same double: the parts add up exactly.
+    char chiffres[40];
+    auto [fin, ec] = std::to_chars(chiffres, chiffres + sizeof chiffres, std::isfinite(x) ? x : 0.0);
+    CopierTampon(std::string(chiffres, fin), tampon);
+}
 
 void GraineQuorvale(uint64_t g) {
     graineImposee = true;

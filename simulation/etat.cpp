@@ -23,7 +23,7 @@ bool EcritParLeProgramme(int k) { return catalogue::Fiche(k).ecrivains & (catalo
 
 } // namespace
 
-void AvancerAnnee(Etat& e) {
+Etat EtatDeCalcul(const Etat& e) {
     // The model computes a year from a state shifted as by DecalerPeriodes: period 0 and 1 hold
     // last year's results with this year's inputs, period p >= 2 the results of p - 1 years back
     // with the inputs that were in force the year after them.
@@ -38,7 +38,12 @@ void AvancerAnnee(Etat& e) {
         calcul.nombres[k][0] = calcul.nombres[k][1];
         calcul.textes[k][0] = calcul.textes[k][1];
     }
-    CalculerAnnee(calcul);
+    return calcul;
+}
+
+void AvancerAnnee(Etat& e, const Variante* variante) {
+    Etat calcul = EtatDeCalcul(e);
+    CalculerAnnee(calcul, variante);
 
     // Back to the program's view: the computed year enters the history at period 1.
     DecalerPeriodes(e);
@@ -49,6 +54,9 @@ void AvancerAnnee(Etat& e) {
     e.v(var::Annee) = e.v(var::Annee, 1) + 1;
     e.reactions = std::move(calcul.reactions);
     e.alea = calcul.alea;
+    for (auto [k, x] : e.leviersVeille)
+        e.nombres[k][2] = x;
+    e.leviersVeille.clear();
 }
 
 double Alea::Normale() {

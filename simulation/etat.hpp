@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "alea.hpp"
@@ -37,10 +38,14 @@ struct Etat {
     // nombres[k][p]: numeric value of variable k, p years back (unused for texts).
     std::array<std::array<double, NbPeriodes>, NbVariables> nombres{};
     // textes[k][p]: names, only for the text variables.
-    std::array<std::array<std::string, NbPeriodes>, NbVariables> textes{};
+    std::array<std::array<std::string, NbPeriodes>, NbVariables> textes;
     // Reactions raised by the last computed year, most important first.
     std::vector<int16_t> reactions;
     Alea alea;
+    // Until the first year of a game is computed, period 1 holds the starting levers so that
+    // neither the model nor the advisers read the year before's as a change of the player's;
+    // the real values of the year before wait here for their place in the history.
+    std::vector<std::pair<int16_t, double>> leviersVeille;
 
     double& v(int k, int p = 0) { return nombres[k][p]; }
     double v(int k, int p = 0) const { return nombres[k][p]; }
@@ -53,6 +58,10 @@ void DecalerPeriodes(Etat& e);
 // (the last computed year, with the levers he set), period 1 that last computed year, 2 the one
 // before... After: the year just computed is period 1 and, as the new state, period 0, whose
 // year (65) has moved on. So the figures the press quotes at period 1 are the year it reacts to.
-void AvancerAnnee(Etat& e);
+struct Variante;
+void AvancerAnnee(Etat& e, const Variante* variante = nullptr);
+// The state the model computes the coming year from. Each variable's column depends on its own
+// column in e alone, so columns of two such states may be mixed.
+Etat EtatDeCalcul(const Etat& e);
 
 } // namespace qv

@@ -1,14 +1,16 @@
 #include "fichiers.hpp"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <csignal>
 #include <dlfcn.h>
 #include <fcntl.h>
-#include <fstream>
 #include <sstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "catalogue.hpp"
@@ -17,6 +19,11 @@ namespace qv {
 namespace {
 
 constexpr std::string_view LigneFin = "fin ";
+// A game raises at most a dozen reactions a year; a file claiming more is damaged.
+constexpr long long MaxReactions = 64;
+// Short and independent of the target's name, so that a name of legal length still saves.
+constexpr std::string_view PrefixeTemporaire = ".qv";
+constexpr std::string_view SuffixeTemporaire = ".tmp";
 
 std::string TexteCite(std::string_view s) {
     std::string r = "\"";
@@ -101,7 +108,8 @@ bool LireVariable(const std::vector<std::string>& mots, size_t debut, Etat& e, s
     if (mots.size() != debut + 1 + NbPeriodes)
         return false;
     auto k = LireEntier(mots[debut - 1]);
-    if (!k || !IndexValide(static_cast<int>(*k)) || vues[*k])
+    // Checked before narrowing: 4294967296 must not pass as 0.
+    if (!k || *k < 0 || *k >= NbVariables || vues[static_cast<size_t>(*k)])
         return false;
     int i = static_cast<int>(*k);
     vues[i] = true;
@@ -110,7 +118,7 @@ bool LireVariable(const std::vector<std::string>& mots, size_t debut, Etat& e, s
         if (EstTexte(i)) {
             if (!EstCite(mot))
                 return false;
-            e.textes[i][p] = mot.substr(1);
+            e.textes[i][p] = Utf8Borne(std::string_view(mot).substr(1), TailleMaxTexte);
         } else {
             auto x = EstCite(mot) ? std::nullopt : LireReel(mot);
             if (!x)
@@ -141,49 +149,111 @@ std::optional<Etat> LireDepart(std::istringstream& flux) {
     return e;
 }
 
-std::optional<Etat> LirePartie(std::istringstream& flux) {
+// One saved state line by line: the game's, or the shadow game's behind "o".
+struct Lecture {
     Etat e;
     std::array<bool, NbVariables> vues{};
     bool reactionsVues = false, aleaVu = false;
+
+    bool Ligne(const std::vector<std::string>& mots) {
+        const std::string& genre = mots[0];
+        if (genre == "v")
+            // "v" index "-" v0 .. v13: the dash keeps both formats' columns aligned
+            return LireVariable(mots, 2, e, vues);
+        if (genre == "r" && !reactionsVues && mots.size() >= 2) {
+            auto n = LireEntier(mots[1]);
+            if (!n || *n < 0 || *n > MaxReactions || static_cast<size_t>(*n) != mots.size() - 2)
+                return false;
+            for (size_t i = 2; i < mots.size(); ++i) {
+                auto r = LireEntier(mots[i]);
+                if (!r || !ReactionValide(*r))
+                    return false;
+                e.reactions.push_back(static_cast<int16_t>(*r));
+            }
+            reactionsVues = true;
+            return true;
+        }
+        if (genre == "l" && e.leviersVeille.empty() && mots.size() >= 4 && mots.size() % 2 == 0 &&
+            mots.size() <= 2 + 2 * NbVariables) {
+            // "l" count, then index and value pairs: a game saved before its first year kept the
+            // real levers of the year before
+            auto n = LireEntier(mots[1]);
+            if (!n || static_cast<size_t>(*n) * 2 + 2 != mots.size())
+                return false;
+            for (size_t i = 2; i < mots.size(); i += 2) {
+                auto k = LireEntier(mots[i]);
+                auto x = LireReel(mots[i + 1]);
+                if (!k || *k < 0 || *k >= NbVariables || EstTexte(static_cast<int>(*k)) || !x)
+                    return false;
+                e.leviersVeille.emplace_back(static_cast<int16_t>(*k), *x);
+            }
+            return true;
+        }
+        if (genre == "a" && !aleaVu && mots.size() == 2) {
+            uint64_t s = 0;
+            const std::string& h = mots[1];
+            auto [fin, ec] = std::from_chars(h.data(), h.data() + h.size(), s, 16);
+            if (ec != std::errc() || fin != h.data() + h.size())
+                return false;
+            e.alea.s = s;
+            aleaVu = true;
+            return true;
+        }
+        return false;
+    }
+
+    bool Complete() const {
+        for (bool vu : vues)
+            if (!vu)
+                return false;
+        return reactionsVues && aleaVu;
+    }
+};
+
+std::optional<EtatLu> LirePartie(std::istringstream& flux, bool version2) {
+    Lecture jeu, ombre;
+    bool ombreVue = false;
+    Explication explication;
+    std::array<bool, catalogue::NbIndicateurs> partsVues{};
     std::string ligne;
     while (std::getline(flux, ligne)) {
         auto mots = Mots(ligne);
         if (!mots || mots->empty())
             return std::nullopt;
         const std::string& genre = (*mots)[0];
-        if (genre == "v") {
-            // "v" index "-" v0 .. v13: the dash keeps both formats' columns aligned
-            if (!LireVariable(*mots, 2, e, vues))
+        if (version2 && genre == "o" && mots->size() >= 2) {
+            mots->erase(mots->begin());
+            if (!ombre.Ligne(*mots))
                 return std::nullopt;
-        } else if (genre == "r" && !reactionsVues && mots->size() >= 2) {
-            auto n = LireEntier((*mots)[1]);
-            if (!n || *n < 0 || static_cast<size_t>(*n) != mots->size() - 2)
+            ombreVue = true;
+        } else if (version2 && genre == "p" && mots->size() == 2 + catalogue::NbParts) {
+            // "p" indicator, then its parts
+            auto i = LireEntier((*mots)[1]);
+            if (!i || *i < 0 || *i >= catalogue::NbIndicateurs || partsVues[*i])
                 return std::nullopt;
-            for (size_t i = 2; i < mots->size(); ++i) {
-                auto r = LireEntier((*mots)[i]);
-                if (!r || !ReactionValide(*r))
+            partsVues[*i] = true;
+            for (int j = 0; j < catalogue::NbParts; ++j) {
+                auto x = LireReel((*mots)[2 + j]);
+                if (!x)
                     return std::nullopt;
-                e.reactions.push_back(static_cast<int16_t>(*r));
+                explication.parts[*i][j] = *x;
             }
-            reactionsVues = true;
-        } else if (genre == "a" && !aleaVu && mots->size() == 2) {
-            uint64_t s = 0;
-            const std::string& h = (*mots)[1];
-            auto [fin, ec] = std::from_chars(h.data(), h.data() + h.size(), s, 16);
-            if (ec != std::errc() || fin != h.data() + h.size())
-                return std::nullopt;
-            e.alea.s = s;
-            aleaVu = true;
-        } else {
+        } else if (!jeu.Ligne(*mots)) {
             return std::nullopt;
         }
     }
-    for (bool vu : vues)
-        if (!vu)
-            return std::nullopt;
-    if (!reactionsVues || !aleaVu)
+    if (!jeu.Complete() || (version2 && !ombre.Complete()) || (!version2 && ombreVue))
         return std::nullopt;
-    return e;
+    const bool aucune = std::none_of(partsVues.begin(), partsVues.end(), [](bool b) { return b; });
+    const bool toutes = std::all_of(partsVues.begin(), partsVues.end(), [](bool b) { return b; });
+    if (!aucune && !toutes)
+        return std::nullopt;
+    EtatLu lu{std::move(jeu.e), false, {}, {}};
+    if (version2)
+        lu.ombre = std::move(ombre.e);
+    if (toutes)
+        lu.explication = explication;
+    return lu;
 }
 
 } // namespace
@@ -196,6 +266,108 @@ uint64_t Empreinte(std::string_view s) {
         h *= 1099511628211ull;
     }
     return h;
+}
+
+bool NomReserve(std::string_view nom) {
+    return nom == "standard.dta" || nom == "records.dat" || nom == NomFichierExport;
+}
+
+std::string Utf8Borne(std::string_view s, size_t limite) {
+    static constexpr std::string_view Remplacement = "\xEF\xBF\xBD";
+    std::string r;
+    r.reserve(std::min(s.size(), limite));
+    size_t i = 0;
+    while (i < s.size()) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        size_t n = c < 0x80 ? 1 : c >= 0xC2 && c <= 0xDF ? 2 : c >= 0xE0 && c <= 0xEF ? 3 : c >= 0xF0 && c <= 0xF4 ? 4 : 0;
+        bool valide = n > 0 && i + n <= s.size();
+        for (size_t j = 1; valide && j < n; ++j)
+            valide = (static_cast<unsigned char>(s[i + j]) & 0xC0) == 0x80;
+        if (valide && n >= 3) {
+            // Overlong forms, surrogates and code points past U+10FFFF.
+            const auto d = static_cast<unsigned char>(s[i + 1]);
+            if ((c == 0xE0 && d < 0xA0) || (c == 0xED && d > 0x9F) || (c == 0xF0 && d < 0x90) || (c == 0xF4 && d > 0x8F))
+                valide = false;
+        }
+        std::string_view morceau = valide ? s.substr(i, n) : Remplacement;
+        if (r.size() + morceau.size() > limite)
+            break;
+        r += morceau;
+        i += valide ? n : 1;
+    }
+    return r;
+}
+
+std::optional<std::string> LireFichierBorne(const std::filesystem::path& chemin, size_t limite) {
+    int fd = ::open(chemin.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0)
+        return std::nullopt;
+    struct stat st {};
+    std::optional<std::string> contenu;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && static_cast<unsigned long long>(st.st_size) <= limite) {
+        // One byte more than announced: a file that grows while read is refused.
+        std::string s(static_cast<size_t>(st.st_size) + 1, '\0');
+        size_t lu = 0;
+        bool ok = true;
+        while (lu < s.size()) {
+            ssize_t n = ::read(fd, s.data() + lu, s.size() - lu);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0) {
+                ok = false;
+                break;
+            }
+            if (n == 0)
+                break;
+            lu += static_cast<size_t>(n);
+        }
+        if (ok && lu <= static_cast<size_t>(st.st_size)) {
+            s.resize(lu);
+            contenu = std::move(s);
+        }
+    }
+    ::close(fd);
+    return contenu;
+}
+
+namespace {
+
+// The process that wrote a temporary of ours, when its name is one: ".qv<pid>.tmp", or the
+// earlier "<file>.tmp<pid>" beside one of the library's own kinds of file.
+std::optional<long> AuteurTemporaire(std::string_view nom) {
+    auto pid = [](std::string_view chiffres) -> std::optional<long> {
+        long n = 0;
+        auto [fin, ec] = std::from_chars(chiffres.data(), chiffres.data() + chiffres.size(), n);
+        if (chiffres.empty() || ec != std::errc() || fin != chiffres.data() + chiffres.size() || n <= 0)
+            return std::nullopt;
+        return n;
+    };
+    if (nom.size() > PrefixeTemporaire.size() + SuffixeTemporaire.size() && nom.substr(0, PrefixeTemporaire.size()) == PrefixeTemporaire &&
+        nom.substr(nom.size() - SuffixeTemporaire.size()) == SuffixeTemporaire)
+        return pid(nom.substr(PrefixeTemporaire.size(), nom.size() - PrefixeTemporaire.size() - SuffixeTemporaire.size()));
+    auto t = nom.rfind(".tmp");
+    if (t == std::string_view::npos)
+        return std::nullopt;
+    std::string_view cible = nom.substr(0, t);
+    bool notre = (cible.size() > 4 && cible.substr(cible.size() - 4) == ".qvr") || cible == "records.dat" || cible == NomFichierExport;
+    return notre ? pid(nom.substr(t + 4)) : std::nullopt;
+}
+
+} // namespace
+
+void NettoyerTemporaires(const std::filesystem::path& dossier) {
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(dossier, ec), fin; !ec && it != fin; it.increment(ec)) {
+        auto auteur = AuteurTemporaire(it->path().filename().native());
+        if (!auteur || *auteur == ::getpid())
+            continue;
+        // A live writer (another game in the same folder) is still using its file.
+        if (::kill(static_cast<pid_t>(*auteur), 0) == 0 || errno != ESRCH)
+            continue;
+        std::error_code ignore;
+        if (it->is_regular_file(ignore))
+            std::filesystem::remove(it->path(), ignore);
+    }
 }
 
 bool NomFichierAcceptable(std::string_view nom) {
@@ -248,6 +420,21 @@ std::optional<double> LireNombre(std::string_view texte) {
     }
     if (!chiffres)
         return std::nullopt;
+    // An exponent only counts with its digits: "12e" is 12 followed by garbage.
+    if (i < texte.size() && (texte[i] == 'e' || texte[i] == 'E')) {
+        size_t j = i + 1;
+        std::string exposant = "e";
+        if (j < texte.size() && (texte[j] == '-' || texte[j] == '+'))
+            exposant += texte[j++];
+        size_t debut = j;
+        while (j < texte.size() && texte[j] >= '0' && texte[j] <= '9' && j - debut < 6)
+            exposant += texte[j++];
+        if (j > debut) {
+            if (s.back() == '.')
+                s.pop_back();
+            s += exposant;
+        }
+    }
     if (s[0] == '+')
         s.erase(0, 1);
     // A lone leading point (" .5") is the program's own form.
@@ -270,10 +457,11 @@ std::optional<EtatLu> LireEtat(const std::string& contenu) {
     if (entete == EnteteDepart) {
         std::istringstream flux(contenu.substr(finEntete + 1));
         if (auto e = LireDepart(flux))
-            return EtatLu{std::move(*e), true};
+            return EtatLu{std::move(*e), true, {}, {}};
         return std::nullopt;
     }
-    if (entete != EntetePartie)
+    const bool version2 = entete == EntetePartie;
+    if (!version2 && entete != EntetePartie1)
         return std::nullopt;
     // Saved game: the last line carries the checksum of everything before it.
     if (contenu.back() != '\n')
@@ -293,29 +481,23 @@ std::optional<EtatLu> LireEtat(const std::string& contenu) {
     if (Empreinte(corps) != somme)
         return std::nullopt;
     std::istringstream flux(std::string(contenu.data() + finEntete + 1, debutFin - finEntete));
-    if (auto e = LirePartie(flux))
-        return EtatLu{std::move(*e), false};
-    return std::nullopt;
+    return LirePartie(flux, version2);
 }
 
 std::optional<EtatLu> ChargerFichier(const std::filesystem::path& chemin) {
-    std::ifstream f(chemin, std::ios::binary);
-    if (!f)
+    auto contenu = LireFichierBorne(chemin, TailleMaxEtat);
+    if (!contenu)
         return std::nullopt;
-    std::ostringstream contenu;
-    contenu << f.rdbuf();
-    if (f.bad())
-        return std::nullopt;
-    return LireEtat(contenu.str());
+    return LireEtat(*contenu);
 }
 
-std::string EcrireEtat(const Etat& e) {
-    std::string s;
-    s.reserve(64 * 1024);
-    s += EntetePartie;
-    s += '\n';
+namespace {
+
+// The lines of one state, each behind prefixe.
+void EcrireLignes(std::string& s, const Etat& e, std::string_view prefixe) {
     char tampon[40];
     for (int k = 0; k < NbVariables; ++k) {
+        s += prefixe;
         s += "v ";
         s += std::to_string(k);
         s += " -";
@@ -331,14 +513,51 @@ std::string EcrireEtat(const Etat& e) {
         }
         s += '\n';
     }
+    s += prefixe;
     s += "r " + std::to_string(e.reactions.size());
     for (int16_t r : e.reactions)
         s += ' ' + std::to_string(r);
     s += '\n';
+    if (!e.leviersVeille.empty()) {
+        s += prefixe;
+        s += "l " + std::to_string(e.leviersVeille.size());
+        for (auto [k, x] : e.leviersVeille) {
+            s += ' ' + std::to_string(k) + ' ';
+            auto [fin, ec] = std::to_chars(tampon, tampon + sizeof tampon, x);
+            s.append(tampon, fin);
+        }
+        s += '\n';
+    }
     auto [fin, ec] = std::to_chars(tampon, tampon + sizeof tampon, e.alea.s, 16);
+    s += prefixe;
     s += "a ";
     s.append(tampon, fin);
     s += '\n';
+}
+
+} // namespace
+
+std::string EcrireEtat(const Etat& e, const Pourquoi* pourquoi) {
+    std::string s;
+    s.reserve(pourquoi ? 128 * 1024 : 64 * 1024);
+    s += pourquoi ? EntetePartie : EntetePartie1;
+    s += '\n';
+    EcrireLignes(s, e, "");
+    char tampon[40];
+    if (pourquoi) {
+        EcrireLignes(s, pourquoi->ombre, "o ");
+        if (pourquoi->explication)
+            for (int i = 0; i < catalogue::NbIndicateurs; ++i) {
+                s += "p " + std::to_string(i);
+                for (double x : pourquoi->explication->parts[i]) {
+                    // A part that could not be read back would make the whole game unreadable.
+                    auto [fin, ec] = std::to_chars(tampon, tampon + sizeof tampon, std::isfinite(x) ? x : 0.0);
+                    s += ' ';
+                    s.append(tampon, fin);
+                }
+                s += '\n';
+            }
+    }
     auto [fin2, ec2] = std::to_chars(tampon, tampon + sizeof tampon, Empreinte(s), 16);
     s += LigneFin;
     s.append(tampon, fin2);
@@ -347,8 +566,9 @@ std::string EcrireEtat(const Etat& e) {
 }
 
 bool EcrireFichierAtomique(const std::filesystem::path& chemin, const std::string& contenu) {
-    std::filesystem::path temporaire = chemin;
-    temporaire += ".tmp" + std::to_string(::getpid());
+    std::filesystem::path dossier = chemin.parent_path();
+    std::filesystem::path temporaire =
+        dossier / (std::string(PrefixeTemporaire) + std::to_string(::getpid()) + std::string(SuffixeTemporaire));
     int fd = ::open(temporaire.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0)
         return false;
@@ -372,9 +592,17 @@ bool EcrireFichierAtomique(const std::filesystem::path& chemin, const std::strin
         ok = false;
     if (ok && std::rename(temporaire.c_str(), chemin.c_str()) != 0)
         ok = false;
-    if (!ok)
+    if (!ok) {
         ::unlink(temporaire.c_str());
-    return ok;
+        return false;
+    }
+    // The rename itself lives in the folder: without this it may not survive a power cut.
+    int dfd = ::open(dossier.empty() ? "." : dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd >= 0) {
+        ::fsync(dfd);
+        ::close(dfd);
+    }
+    return true;
 }
 
 std::string TexteExport(const Etat& e) {
@@ -393,6 +621,9 @@ std::string TexteExport(const Etat& e) {
         }
         return r + '"';
     };
+    std::array<std::optional<double>, NbVariables> veille{};
+    for (auto [k, x] : e.leviersVeille)
+        veille[static_cast<size_t>(k)] = x;
     for (int k = 0; k < NbVariables; ++k) {
         const auto& fiche = catalogue::Fiche(k);
         s += std::to_string(k) + ';' + std::string(fiche.mnemonique) + ';' + champ(fiche.titre);
@@ -402,7 +633,7 @@ std::string TexteExport(const Etat& e) {
                 s += champ(e.textes[k][p]);
             } else {
                 // Decimal comma: the separator a French spreadsheet expects.
-                std::string n = NombreEnTexte(e.nombres[k][p]);
+                std::string n = NombreEnTexte(p == 1 && veille[k] ? *veille[k] : e.nombres[k][p]);
                 for (char& c : n)
                     if (c == '.')
                         c = ',';
@@ -419,15 +650,12 @@ std::filesystem::path DossierDonneesLivrees() {
     Dl_info info{};
     if (dladdr(reinterpret_cast<void*>(&DossierDonneesLivrees), &info) && info.dli_fname) {
         std::filesystem::path lib = std::filesystem::path(info.dli_fname).parent_path();
+        std::error_code ec;
         for (auto candidat : {lib / "data", lib / ".." / ".." / "share" / "quorvale", lib / ".." / "share" / "quorvale"})
-            if (std::filesystem::exists(candidat / "standard.dta"))
+            if (std::filesystem::exists(candidat / "standard.dta", ec))
                 return candidat;
     }
-#ifdef QUORVALE_DONNEES_SOURCE
-    return QUORVALE_DONNEES_SOURCE;
-#else
     return {};
-#endif
 }
 
 } // namespace qv

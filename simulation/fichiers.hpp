@@ -7,11 +7,14 @@
 #include <string_view>
 
 #include "etat.hpp"
+#include "pourquoi.hpp"
 
 namespace qv {
 
 inline constexpr std::string_view EnteteDepart = "QUORVALE ETAT 1";
-inline constexpr std::string_view EntetePartie = "QUORVALE PARTIE 1";
+// Version 2 adds the shadow game and the last year's explanation; version 1 still loads.
+inline constexpr std::string_view EntetePartie1 = "QUORVALE PARTIE 1";
+inline constexpr std::string_view EntetePartie = "QUORVALE PARTIE 2";
 inline constexpr const char* NomFichierExport = "quorvale.out";
 
 // Checksum of a file's body.
@@ -20,23 +23,45 @@ uint64_t Empreinte(std::string_view s);
 // A plain file name of the current directory: no separator, no "..", not empty.
 bool NomFichierAcceptable(std::string_view nom);
 
+// The library's own files, which a saved game must never take the name of.
+bool NomReserve(std::string_view nom);
+
+// Longest name the library keeps, in bytes.
+inline constexpr size_t TailleMaxTexte = 4095;
+
+// Valid UTF-8 of at most `limite` bytes: invalid sequences become U+FFFD, the cut falls
+// between characters.
+std::string Utf8Borne(std::string_view s, size_t limite);
+
+// Whole content of a regular file no larger than `limite` bytes; nothing for a folder, a
+// device, a larger file or a read error. The size is checked before anything is read.
+std::optional<std::string> LireFichierBorne(const std::filesystem::path& chemin, size_t limite);
+inline constexpr size_t TailleMaxEtat = 4u << 20;
+
+// Removes the temporary files that saves interrupted by a crash or a kill left in a folder
+// (the writing process is gone); another running game's files are left alone.
+void NettoyerTemporaires(const std::filesystem::path& dossier);
+
 // Number as the entry points give it: "." decimal, no thousands separator, no exponent
 // for ordinary magnitudes, at most 49 bytes.
 std::string NombreEnTexte(double x);
-// Reads the leading number of a text sent by the program: leading blanks, "." or "," decimal;
-// whatever follows the number is ignored. Nothing when the text starts with no finite number.
+// Reads the leading number of a text sent by the program: leading blanks, "." or "," decimal,
+// an exponent as the library writes large numbers ("1e+15"); whatever follows the number is
+// ignored. Nothing when the text starts with no finite number.
 std::optional<double> LireNombre(std::string_view texte);
 
 struct EtatLu {
     Etat etat;
     bool depart = false;  // a starting state, not a saved game
+    std::optional<Etat> ombre;  // saved games from version 2
+    std::optional<Explication> explication;
 };
 // Parses either file kind; the state is only returned when everything was read and checked.
 std::optional<EtatLu> LireEtat(const std::string& contenu);
 std::optional<EtatLu> ChargerFichier(const std::filesystem::path& chemin);
 
-// Saved game text, checksum included.
-std::string EcrireEtat(const Etat& e);
+// Saved game text, checksum included; without pourquoi, a version 1 file.
+std::string EcrireEtat(const Etat& e, const Pourquoi* pourquoi = nullptr);
 // Writes atomically (temporary file, sync, rename); false leaves any previous file intact.
 bool EcrireFichierAtomique(const std::filesystem::path& chemin, const std::string& contenu);
 

@@ -115,6 +115,8 @@ double Attrait(const Etat& e, const Objectifs& o);
 // The record, kept in the game folder between games.
 inline constexpr const char* NomFichierRecord = "records.dat";
 void ChargerRecord(Etat& e);
+// The record a record file's content holds, when it is sound; anything else is ignored.
+void AdopterTexteRecord(Etat& e, const std::string& contenu);
 void MettreAJourRecord(Etat& e);
 
 } // namespace qv

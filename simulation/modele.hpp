@@ -11,8 +11,14 @@ namespace qv {
 // A starting state has just been loaded: prepare a new game (record, first reactions...).
 void NouvellePartie(Etat& e);
 
+// A year computed to compare with the one played ("Pourquoi ?"): the world may be rewritten once
+// drawn, and the game folder's files (the record) are left alone.
+struct Variante {
+    void (*apresMonde)(Etat&) = nullptr;
+};
+
 // One year: called after DecalerPeriodes, with period 0 holding last year's values and the levers.
-void CalculerAnnee(Etat& e);
+void CalculerAnnee(Etat& e, const Variante* variante = nullptr);
 
 // -1: how far the governing team's objectives exceed credibility, in points;
 //  0 / 1: appeal of the governing / opposing team's objectives (0..100).

@@ -1,7 +1,6 @@
 // The best result, kept in a small file of the game folder so that it outlives the games.
 #include <charconv>
 #include <cstdio>
-#include <fstream>
 #include <optional>
 #include <sstream>
 
@@ -30,13 +29,10 @@ std::string Corps(const Record& r) {
     return s + '\n';
 }
 
-std::optional<Record> Lire() {
-    std::ifstream f(NomFichierRecord, std::ios::binary);
-    if (!f)
-        return std::nullopt;
-    std::string contenu((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-    if (contenu.size() > 4096)
-        return std::nullopt;
+// Far more than a record's few lines; checked before the file is read.
+constexpr size_t TailleMaxRecord = 4096;
+
+std::optional<Record> LireTexte(const std::string& contenu) {
     std::istringstream flux(contenu);
     std::string entete, nombres, nom, somme;
     if (!std::getline(flux, entete) || entete != Entete || !std::getline(flux, nombres) || !std::getline(flux, nom) ||
@@ -71,7 +67,14 @@ std::optional<Record> Lire() {
     std::string apres;
     if (std::getline(flux, apres) && !apres.empty())
         return std::nullopt;
+    r.nom = Utf8Borne(r.nom, TailleMaxTexte);
     return r;
+}
+
+// A record that cannot be read (a folder of that name, an I/O error) is a damaged record.
+std::optional<Record> Lire() {
+    auto contenu = LireFichierBorne(NomFichierRecord, TailleMaxRecord);
+    return contenu ? LireTexte(*contenu) : std::nullopt;
 }
 
 void Adopter(Etat& e, const Record& r) {
@@ -82,6 +85,13 @@ void Adopter(Etat& e, const Record& r) {
 }
 
 } // namespace
+
+void AdopterTexteRecord(Etat& e, const std::string& contenu) {
+    if (contenu.size() > TailleMaxRecord)
+        return;
+    if (auto r = LireTexte(contenu))
+        Adopter(e, *r);
+}
 
 void ChargerRecord(Etat& e) {
     if (auto r = Lire())

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -12,16 +13,27 @@
 #include "bibliotheque.hpp"
 
 struct BibliothequeScriptee {
-    std::map<std::pair<int, int>, std::string> valeurs;  // raw text the library gives back
-    QStringList journal;                                  // "Set 57 9.5", "Modeles", ...
+    std::map<std::pair<int, int>, std::string> valeurs; // raw text the library gives back
+    QStringList journal;                                // "Set 57 9.5", "Modeles", ...
     int nbReactions = 0;
     int resultatCharge = 1, resultatSauve = 1, resultatChoix = -1;
+    bool journalLectures = false;     // log the reads too, "Get 65 0"
+    std::function<void()> surModeles; // what the model run does to the values
+    std::function<void()> surExport;  // a look at the program's state while exporting
 
     void Installer() {
         Bibliotheque b;
-        b.ChargeQuorvale = [this](const char* f) { journal << QStringLiteral("Charge ") + f; return int16_t(resultatCharge); };
-        b.SauveQuorvale = [this](const char* f) { journal << QStringLiteral("Sauve ") + f; return int16_t(resultatSauve); };
+        b.ChargeQuorvale = [this](const char* f) {
+            journal << QStringLiteral("Charge ") + f;
+            return int16_t(resultatCharge);
+        };
+        b.SauveQuorvale = [this](const char* f) {
+            journal << QStringLiteral("Sauve ") + f;
+            return int16_t(resultatSauve);
+        };
         b.GetQuorvale = [this](int16_t k, int16_t p, char* tampon) {
+            if (journalLectures)
+                journal << QStringLiteral("Get %1 %2").arg(k).arg(p);
             auto it = valeurs.find({k, p});
             std::string s = it == valeurs.end() ? std::string("0") : it->second;
             s.resize(std::min<size_t>(s.size(), 49));
@@ -32,17 +44,39 @@ struct BibliothequeScriptee {
             if (p == 0)
                 valeurs[{k, 0}] = t;
         };
-        b.ModelesQuorvale = [this] { journal << QStringLiteral("Modeles"); };
-        b.ExportData = [this] { journal << QStringLiteral("Export"); };
-        b.GetNbReac = [this] { journal << QStringLiteral("NbReac"); return int16_t(nbReactions); };
-        b.GetReacNb = [this](int16_t i) { journal << QStringLiteral("Reac %1").arg(i); return int16_t(i); };
-        b.EvalProposition = [this](int16_t e) { journal << QStringLiteral("Eval %1").arg(e); return int16_t(50); };
+        b.ModelesQuorvale = [this] {
+            journal << QStringLiteral("Modeles");
+            if (surModeles)
+                surModeles();
+        };
+        b.ExportData = [this] {
+            if (surExport)
+                surExport();
+            journal << QStringLiteral("Export");
+        };
+        b.GetNbReac = [this] {
+            journal << QStringLiteral("NbReac");
+            return int16_t(nbReactions);
+        };
+        b.GetReacNb = [this](int16_t i) {
+            journal << QStringLiteral("Reac %1").arg(i);
+            return int16_t(i);
+        };
+        b.EvalProposition = [this](int16_t e) {
+            journal << QStringLiteral("Eval %1").arg(e);
+            return int16_t(50);
+        };
         b.ResetPop = [this] { journal << QStringLiteral("ResetPop"); };
-        b.ChoixCandidat = [this] { journal << QStringLiteral("Choix"); return int16_t(resultatChoix); };
+        b.ChoixCandidat = [this] {
+            journal << QStringLiteral("Choix");
+            return int16_t(resultatChoix);
+        };
         b.StopSound = [this] { journal << QStringLiteral("StopSound"); };
         InstallerBibliotheque(std::move(b));
     }
     void Fixer(int k, int p, std::string texte) { valeurs[{k, p}] = std::move(texte); }
     // Only the calls that change the library, in order (reads are too many to list).
-    QStringList Ecritures(const QString& prefixe = QStringLiteral("Set")) const { return journal.filter(prefixe); }
+    QStringList Ecritures(const QString& prefixe = QStringLiteral("Set")) const {
+        return journal.filter(prefixe);
+    }
 };

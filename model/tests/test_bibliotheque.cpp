@@ -1,10 +1,10 @@
 // The binding: loading the library by file name, and the mirror read through the real library.
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QTemporaryDir>
+#include <QFile>
 
 #include "bibliotheque.hpp"
+#include "dossier_de_jeu.hpp"
 #include "routines.hpp"
 
 TEST(Binding, MissingLibraryOrEntryPointIsAFrenchMessage) {
@@ -18,13 +18,12 @@ TEST(Binding, MissingLibraryOrEntryPointIsAFrenchMessage) {
     EXPECT_TRUE(erreur.contains(QStringLiteral("point d'entrée « ChargeQuorvale »"))) << erreur.toStdString();
 }
 
-TEST(Binding, RealLibraryFillsTheMirror) {
+using RealLibrary = DossierDeJeu;
+
+TEST_F(RealLibrary, FillsTheMirrorAndStepsAYear) {
     QString erreur;
     ASSERT_TRUE(ChargerBibliotheque(QStringLiteral(CHEMIN_BIBLIOTHEQUE), &erreur)) << erreur.toStdString();
-    QTemporaryDir dossier;
-    QString ancien = QDir::currentPath();
-    QDir::setCurrent(dossier.path());
-    ASSERT_EQ(Lib().ChargeQuorvale("standard.dta"), 1);
+    ASSERT_TRUE(ChargerDepart());
     ReinitialiserJeu();
     LireModele();
     EXPECT_DOUBLE_EQ(MNombre(65), 1989);
@@ -35,9 +34,16 @@ TEST(Binding, RealLibraryFillsTheMirror) {
     M(57) = QStringLiteral("8,5");
     EcrireLeviers();
     EXPECT_EQ(TexteBrut(57, 0), QStringLiteral("8.5"));
-    Lib().ModelesQuorvale();
-    LireModele();
+    PasserAnnee();
     EXPECT_DOUBLE_EQ(MNombre(65), 1990);
     EXPECT_DOUBLE_EQ(ValeurModeleA(57, 1), 8.5);
-    QDir::setCurrent(ancien);
+    EXPECT_TRUE(QFile::exists(QStringLiteral("quorvale.out")));
+
+    // Saved and loaded back by name; a name the library cannot read is refused.
+    ASSERT_TRUE(SauverPartie(QStringLiteral("essai.qvr")));
+    ASSERT_TRUE(ChargerDepart());
+    ASSERT_TRUE(ChargerPartie(QStringLiteral("essai.qvr")));
+    LireModele();
+    EXPECT_DOUBLE_EQ(MNombre(65), 1990);
+    EXPECT_FALSE(ChargerPartie(QStringLiteral("absente.qvr")));
 }

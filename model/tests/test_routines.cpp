@@ -127,6 +127,45 @@ TEST_F(Routines, FullReadInIndexOrderAndHistoryPoints) {
     EXPECT_EQ(points[0].couleur, 1);
 }
 
+TEST_F(Routines, TheYearStepCallsTheLibraryInItsOrder) {
+    lib.Fixer(57, 0, "9.5");
+    LireModele();
+    lib.surModeles = [this] { lib.Fixer(65, 0, "1990"); };
+    std::vector<bool> occupations;
+    lib.journal.clear();
+    lib.journalLectures = true;
+    PasserAnnee([&](bool occupe) {
+        occupations.push_back(occupe);
+        lib.journal << (occupe ? QStringLiteral("occupé") : QStringLiteral("libre"));
+    });
+    QStringList attendu;
+    for (int k : catalogue::Leviers)
+        attendu << QStringLiteral("Set %1").arg(k);
+    attendu << QStringLiteral("Modeles") << QStringLiteral("occupé") << QStringLiteral("Export");
+    for (int k = 0; k < catalogue::NbVariables; ++k)
+        attendu << QStringLiteral("Get %1 0").arg(k);
+    attendu << QStringLiteral("libre");
+    QStringList vu;
+    for (const QString& ligne : lib.journal)
+        vu << ligne.section(QLatin1Char(' '), 0, ligne.startsWith(QLatin1String("Get")) ? 2 : 1);
+    EXPECT_EQ(vu, attendu);
+    EXPECT_DOUBLE_EQ(MNombre(65), 1990);
+
+    // The game's files go to the library by name; its answer alone decides.
+    lib.journal.clear();
+    lib.journalLectures = false;
+    EXPECT_TRUE(ChargerDepart());
+    EXPECT_TRUE(ChargerPartie(QStringLiteral("été.qvr")));
+    lib.resultatCharge = 0;
+    lib.resultatSauve = 0;
+    EXPECT_FALSE(ChargerPartie(QStringLiteral("x.qvr")));
+    EXPECT_FALSE(SauverPartie(QStringLiteral("y.qvr")));
+    EXPECT_EQ(lib.journal, (QStringList{QStringLiteral("Charge standard.dta"), QStringLiteral("Charge été.qvr"),
+                                        QStringLiteral("Charge x.qvr"), QStringLiteral("Sauve y.qvr")}));
+    lib.nbReactions = 3;
+    EXPECT_EQ(Reactions(), (QVector<int>{1, 2, 3}));
+}
+
 TEST_F(Routines, AdvisersPoliciesWriteTheMirrorOnly) {
     // Last year: inflation -2 %, growth 2 %; values are read at periods 1 and 2.
     struct { int k; const char* v1; const char* v2; } passe[] = {

@@ -13,6 +13,7 @@
 #include "fenetres.hpp"
 #include "messages.hpp"
 #include "partie.hpp"
+#include "routines.hpp"
 #include "style.hpp"
 
 namespace {
@@ -59,7 +60,7 @@ void BM_ValiderAnnee(benchmark::State& etat) {
         return;
     }
     InstallerFenetres();
-    Lib().ChargeQuorvale("standard.dta");
+    ChargerDepart();
     Bureau* bureau = OuvrirBureau();
     int annees = 0;
     for (auto _ : etat) {
@@ -67,7 +68,7 @@ void BM_ValiderAnnee(benchmark::State& etat) {
         // A long game is not what is measured: back to 1989 every 20 years, untimed.
         if (++annees % 20 == 0) {
             etat.PauseTiming();
-            Lib().ChargeQuorvale("standard.dta");
+            ChargerDepart();
             etat.ResumeTiming();
         }
     }
@@ -79,7 +80,7 @@ BENCHMARK(BM_ValiderAnnee)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    QTemporaryDir dossier;  // the game folder: the year step writes quorvale.out there
+    QTemporaryDir dossier; // the game folder: the year step writes quorvale.out there
     QApplication app(argc, argv);
     InstallerStyle();
     QDir::setCurrent(dossier.path());

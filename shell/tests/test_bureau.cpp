@@ -88,10 +88,7 @@ private slots:
         lib = BibliothequeScriptee();
         lib.Installer();
         // The reads too, to see the full read after the export.
-        Lib().GetQuorvale = [this, get = Lib().GetQuorvale](int16_t k, int16_t p, char* t) {
-            lib.journal << QStringLiteral("Get %1 %2").arg(k).arg(p);
-            get(k, p, t);
-        };
+        lib.journalLectures = true;
         lib.Fixer(65, 0, "1989");
         lib.Fixer(67, 0, "1993");
         lib.Fixer(68, 0, "1995");
@@ -315,14 +312,13 @@ private slots:
         ancien.write("l'an dernier");
         ancien.close();
         bool exportSansFichier = false, menusCoupes = false, sablier = false;
-        Lib().ExportData = [&, e = Lib().ExportData] {
+        lib.surExport = [&] {
             exportSansFichier = !QFile::exists(QStringLiteral("quorvale.out"));
             menusCoupes = !b->Menu(QStringLiteral("jeu"))->menuAction()->isEnabled() &&
                           !b->Menu(QStringLiteral("Convocation"))->menuAction()->isEnabled() &&
                           !b->Menu(QStringLiteral("Informations"))->menuAction()->isEnabled() &&
                           !b->Menu(QStringLiteral("aide"))->menuAction()->isEnabled();
             sablier = SablierActif();
-            e();
             QFile f(QStringLiteral("quorvale.out"));
             f.open(QIODevice::WriteOnly);
             f.write("cette année");
@@ -471,7 +467,7 @@ private slots:
         lib.Fixer(109, 0, v109.toStdString());
         lib.Fixer(110, 0, pres == QLatin1String("1990") ? v109.toStdString() : v110.toStdString());
         lib.Fixer(96, 0, pop.toStdString());
-        Lib().ModelesQuorvale = [this] { lib.Fixer(65, 0, "1990"); };
+        lib.surModeles = [this] { lib.Fixer(65, 0, "1990"); };
         Etapes().presidentielle = [&, this] {
             journal << QStringLiteral("présidentielle");
             lib.Fixer(110, 0, v110.toStdString());

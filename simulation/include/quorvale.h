@@ -38,6 +38,20 @@ QUORVALE_API void StopSound(void);
  * (headless simulator, tests). A new game otherwise draws a fresh seed. */
 QUORVALE_API void GraineQuorvale(uint64_t graine);
 
+/* Not one of the game's twelve: "Pourquoi ?", for a program that looks for it.
+ * quoi = 0: part j of indicator i for the year last computed; indicators 0 growth, 1 unemployment
+ * rate, 2 inflation, 3 public balance and 4 external balance in % of GDP, 5 popularity; parts
+ * 0 the value the year before, 1..6 the six lever families (money and the franc, taxes and
+ * contributions, public spending and benefits, work and ages, structural choices, rights and
+ * immigration), 7 the outside world, 8 the economy's own momentum, 9 the value computed;
+ * parts 1..8 add up to 9 minus 0. Empty until a year has been computed since the game was
+ * started (or loaded from a file without one).
+ * quoi = 1: variable i at period j of the shadow game "Et si je n'avais rien fait ?", started
+ * with the game and advanced with each year by the same draws and elections but the levers left
+ * as they were.
+ * Numbers in their shortest exact form ("." decimal, maybe an exponent); empty when out of range. */
+QUORVALE_API void PourquoiQuorvale(int16_t quoi, int16_t i, int16_t j, char* tampon);
+
 #ifdef __cplusplus
 }
 #endif

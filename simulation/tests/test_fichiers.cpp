@@ -25,7 +25,8 @@ TEST(Fichiers, NumbersAsTheProgramSendsThem) {
         std::optional<double> x;
     } cas[] = {{" 12.5", 12.5}, {"-3", -3.0},  {" .5", 0.5}, {"-.25", -0.25}, {"3,456", 3.456},
                {"7abc", 7.0},   {"  +4", 4.0}, {"abc", {}},  {"", {}},        {" - ", {}},
-               {"5.", 5.0}};
+               {"5.", 5.0},     {"1e5", 1e5},  {"1e+15", 1e15}, {"2,5E-1", 0.25}, {"12e", 12.0},
+               {"3e-", 3.0},    {"nan", {}},   {"inf", {}},     {"1e999", {}}};
     for (const auto& c : cas)
         EXPECT_EQ(LireNombre(c.texte), c.x) << c.texte;
 }

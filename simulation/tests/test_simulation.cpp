@@ -7,6 +7,7 @@
 #include <set>
 #include <unistd.h>
 
+#include "bornes.hpp"
 #include "catalogue.hpp"
 #include "dossier_de_jeu.hpp"
 #include "fichiers.hpp"
@@ -44,23 +45,6 @@ bool MemesEtats(const Etat& a, const Etat& b) {
 
 // The record file lives in the game folder.
 using Modele = DossierDeJeu;
-
-// The accepted ranges of the decision pages.
-struct Plage {
-    int k;
-    double min, max;
-};
-constexpr Plage PlagesLeviers[] = {
-    {13, 1, 99999}, {26, 5, 95},   {27, 5, 95},     {45, 150, 99999}, {51, 0.5, 99999}, {57, 1, 100},
-    {9, 1, 100},    {7, 0.5, 99},  {8, 0.5, 99},    {12, 20, 60},     {15, 1, 99999},   {28, 0.2, 6},
-    {29, 0.2, 6},   {30, 1, 99999}, {33, 0, 26},    {49, 0.01, 100},  {50, 0.01, 100},  {42, 50, 80},
-    {44, 12, 22},   {17, 0, 24},   {0, 15, 25},     {23, 1, 3},       {131, 0, 1},      {132, 0, 1},
-    {133, 0, 1},    {134, 0, 1},   {176, 0, 1},     {177, 0, 2},      {178, 0, 1},      {179, 0, 2},
-    {180, 0, 1},    {181, 0, 2},   {182, 0, 1},     {183, 0, 1},      {184, 0, 1},      {185, 0, 1},
-    {186, 0, 1},    {187, 0, 2},   {188, 0, 2},     {189, 0, 1},      {190, 0, 1},      {191, 0, 1},
-    {192, 0, 1},
-};
-static_assert(std::size(PlagesLeviers) == catalogue::Leviers.size());
 
 // Quantities that no policy may make negative.
 constexpr int Positives[] = {1, 2, 3, 4, 5, 11, 16, 19, 20, 21, 22, 24, 31, 32, 34, 35, 36, 38, 39, 40, 43, 53, 62,
@@ -106,15 +90,17 @@ TEST_F(Modele, LeversAtTheirBoundsNeverBreakTheModel) {
         tirage.Graine(graine * 7919 + 1);
         // Half the games hold one combination for thirty years, the others draw a new one every year.
         bool changeant = graine % 2 == 1;
-        std::array<bool, std::size(PlagesLeviers)> haut{};
+        std::array<bool, catalogue::Leviers.size()> haut{};
         for (auto& h : haut)
             h = tirage.Uniforme() < 0.5;
         for (int an = 1; an <= 30; ++an) {
             if (changeant)
                 for (auto& h : haut)
                     h = tirage.Uniforme() < 0.5;
-            for (size_t i = 0; i < std::size(PlagesLeviers); ++i)
-                e.v(PlagesLeviers[i].k) = haut[i] ? PlagesLeviers[i].max : PlagesLeviers[i].min;
+            for (size_t i = 0; i < haut.size(); ++i) {
+                const catalogue::Plage& p = catalogue::Plages()[i];
+                e.v(p.variable) = haut[i] ? p.max : p.min;
+            }
             Annee(e);
             SCOPED_TRACE(testing::Message() << "graine " << graine << ", année " << e.v(65));
             for (int k = 0; k < NbVariables; ++k)

@@ -2,66 +2,48 @@
 // Through the program's own model layer, so the advisers' policies are the shared ones.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <cmath>
 #include <functional>
-#include <unistd.h>
 
-#include "dossier_de_jeu.hpp"
 #include "bibliotheque.hpp"
+#include "dossier_de_jeu.hpp"
 #include "politiques.hpp"
-#include "quorvale.h"
 #include "routines.hpp"
 
-namespace fs = std::filesystem;
-
 namespace {
-
-void InstallerVraieBibliotheque() {
-    Bibliotheque b;
-    b.ChargeQuorvale = ChargeQuorvale;
-    b.SauveQuorvale = SauveQuorvale;
-    b.GetQuorvale = GetQuorvale;
-    b.SetQuorvale = SetQuorvale;
-    b.ModelesQuorvale = ModelesQuorvale;
-    b.ExportData = ExportData;
-    b.GetNbReac = GetNbReac;
-    b.GetReacNb = GetReacNb;
-    b.EvalProposition = EvalProposition;
-    b.ResetPop = ResetPop;
-    b.ChoixCandidat = ChoixCandidat;
-    b.StopSound = StopSound;
-    InstallerBibliotheque(std::move(b));
-}
 
 // Runs a game of `annees` years; `mesure` changes the mirror before the first year only.
 // Returns variable k, year by year (index 0 = first computed year).
 std::vector<double> Partie(uint64_t graine, const std::function<void()>& mesure, int k, int annees) {
-    GraineQuorvale(graine);
-    EXPECT_EQ(Lib().ChargeQuorvale("standard.dta"), 1);
+    EXPECT_TRUE(FixerGraine(graine));
+    EXPECT_TRUE(ChargerDepart());
     LireModele();
     std::vector<double> valeurs;
     for (int an = 0; an < annees; ++an) {
         if (an == 0 && mesure)
             mesure();
-        EcrireLeviers();
-        Lib().ModelesQuorvale();
-        LireModele();
+        PasserAnnee();
         valeurs.push_back(MNombre(k));
     }
     return valeurs;
 }
 
 class Directions : public DossierDeJeu {
-protected:
+  protected:
     void SetUp() override {
-        InstallerVraieBibliotheque();
+        QString erreur;
+        ASSERT_TRUE(ChargerBibliotheque(QStringLiteral(CHEMIN_BIBLIOTHEQUE), &erreur))
+            << erreur.toStdString();
         DossierDeJeu::SetUp();
     }
 };
 
-void Multiplier(int k, double f) { M(k) = MNombre(k) * f; }
-void Ajouter(int k, double d) { M(k) = MNombre(k) + d; }
+void Multiplier(int k, double f) {
+    M(k) = MNombre(k) * f;
+}
+void Ajouter(int k, double d) {
+    M(k) = MNombre(k) + d;
+}
 
 } // namespace
 
@@ -71,8 +53,8 @@ TEST_F(Directions, LeversMoveTheEconomyTheExpectedWay) {
         std::function<void()> appliquer;
         const char* effet;
         int variable;
-        int annee;  // 1 = the year of the measure
-        int sens;   // +1 higher than if left alone, -1 lower
+        int annee; // 1 = the year of the measure
+        int sens;  // +1 higher than if left alone, -1 lower
     };
     const Cas cas[] = {
         {"taux d'intérêt +3 points", [] { Ajouter(57, 3); }, "investissement en volume", 21, 1, -1},
@@ -98,23 +80,23 @@ TEST_F(Directions, LeversMoveTheEconomyTheExpectedWay) {
             auto seul = Partie(graine, nullptr, c.variable, c.annee);
             auto mesure = Partie(graine, c.appliquer, c.variable, c.annee);
             double ecart = mesure.back() - seul.back();
-            EXPECT_GT(c.sens * ecart, 0) << c.mesure << " → " << c.effet << " (graine " << graine << ") : "
-                                         << seul.back() << " laissé seul, " << mesure.back() << " avec la mesure";
+            EXPECT_GT(c.sens * ecart, 0)
+                << c.mesure << " → " << c.effet << " (graine " << graine << ") : " << seul.back()
+                << " laissé seul, " << mesure.back() << " avec la mesure";
         }
     }
 }
 
 TEST_F(Directions, ACenturyOfEachPolicyStaysWithinSaneRatios) {
     for (auto politique : {Politique::Maintien, Politique::Relance, Politique::Rigueur}) {
-        GraineQuorvale(21);
-        ASSERT_EQ(Lib().ChargeQuorvale("standard.dta"), 1);
+        ASSERT_TRUE(FixerGraine(21));
+        ASSERT_TRUE(ChargerDepart());
         LireModele();
         for (int an = 0; an < 100; ++an) {
             AppliquerPolitique(politique);
-            EcrireLeviers();
-            Lib().ModelesQuorvale();
-            LireModele();
-            SCOPED_TRACE(testing::Message() << "politique " << static_cast<int>(politique) << ", année " << MNombre(65));
+            PasserAnnee();
+            SCOPED_TRACE(testing::Message()
+                         << "politique " << static_cast<int>(politique) << ", année " << MNombre(65));
             double pib = MNombre(38);
             ASSERT_GT(pib, 0);
             EXPECT_LE(std::fabs(MNombre(55)), 60) << "solde extérieur / PIB";

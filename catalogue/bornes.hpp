@@ -1,0 +1,35 @@
+// The ranges the decision pages accept for each of the 43 levers: one table read by the pages'
+// checks, by the library's bounds on what it receives, and by the tests.
+// Standard library only, so the simulation library can use it too.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+namespace catalogue {
+
+// What a slider adds to its whole value when it writes back.
+enum class Fraction : uint8_t {
+    Aucune,  // not a slider, or nothing added
+    Reste,   // the remainder of the value read, kept in the slider's tag (below 1)
+    Fixe,    // always the same fraction (the page's ajout)
+};
+
+struct Plage {
+    int16_t variable;
+    double min, max;    // inclusive; for a list, the stored values of its first and last item
+    int8_t items;       // number of items of a list, 0 otherwise
+    Fraction fraction;  // sliders only
+    double ajout;       // the fixed fraction, where there is one
+    bool bornee;        // the library brings what it receives within the range
+};
+
+// One entry per lever, in the order the levers are sent.
+std::span<const Plage> Plages();
+// The range of variable k, or null when k is no lever.
+const Plage* PlageDe(int k);
+
+// The largest value the library accepts for a lever: a slider may add its fraction.
+double MaxRecu(const Plage& p);
+
+} // namespace catalogue

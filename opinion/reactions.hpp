@@ -1,0 +1,41 @@
+// The press reaction catalogue: a reaction number from the library becomes a French text.
+// The 360 templates live in reactions.txt (compiled in), one line each, with slots for the
+// leaders' names and the figures; this needs the model layer only, so the simulator uses it.
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// The four names a template can quote, read from the mirror by who governs (variable 109).
+enum class NomReaction { Premier, President, Opposant, Rival };
+
+struct PieceReaction {
+    enum class Genre { Texte, Nom, Valeur };
+    Genre genre = Genre::Texte;
+    QString texte;                           // the literal, for Texte
+    NomReaction nom = NomReaction::Premier;  // for Nom
+    int variable = 0;                        // for Valeur: quoted as TexteModele(variable, 1)
+};
+using GabaritReaction = QList<PieceReaction>;
+
+// Number = 100 × register (0..4) + topic (1..73, no 48).
+constexpr bool NumeroReactionValide(int numero) {
+    if (numero < 1 || numero > 473)
+        return false;
+    int sujet = numero % 100;
+    return sujet >= 1 && sujet <= 73 && sujet != 48;
+}
+
+// The assembled text, or the empty text for a number outside the catalogue.
+QString TexteReaction(int numero);
+
+// The template of a number; null outside the catalogue.
+const GabaritReaction* Gabarit(int numero);
+// Every number the catalogue holds, ascending.
+QList<int> NumerosReactions();
+// What the catalogue's file held that it could not read (empty when sound).
+QStringList ErreursCatalogue();
+
+// The slot's name in the catalogue's file, as in {nomPremier}.
+QString NomDeSlot(NomReaction nom);

@@ -1,0 +1,130 @@
+#include "pourquoi.hpp"
+
+#include <bit>
+
+#include "catalogue.hpp"
+#include "interne.hpp"
+#include "modele.hpp"
+
+namespace qv {
+namespace {
+
+using catalogue::NbCauses;
+using catalogue::NbIndicateurs;
+constexpr int NbCombinaisons = 1 << NbCauses;
+constexpr int BitMonde = static_cast<int>(catalogue::Cause::Monde);
+
+// Shapley weights |S|! (n - |S| - 1)! / n! by the size of S.
+constexpr std::array<double, NbCauses> Poids = [] {
+    std::array<double, NbCauses> w{};
+    auto fact = [](int m) {
+        double f = 1;
+        for (int i = 2; i <= m; ++i)
+            f *= i;
+        return f;
+    };
+    for (int s = 0; s < NbCauses; ++s)
+        w[s] = fact(s) * fact(NbCauses - s - 1) / fact(NbCauses);
+    return w;
+}();
+
+using Indicateurs = std::array<double, NbIndicateurs>;
+
+Indicateurs Lire(const Etat& e, int p) {
+    Indicateurs r{};
+    for (int i = 0; i < NbIndicateurs; ++i)
+        r[i] = ValeurIndicateur(e, i, p);
+    return r;
+}
+
+constexpr Variante MondeTenu{&TenirMonde};
+constexpr Variante SansFichiers{};
+
+} // namespace
+
+double ValeurIndicateur(const Etat& e, int i, int p) {
+    switch (static_cast<catalogue::Indicateur>(i)) {
+    case catalogue::Indicateur::Croissance:
+        return e.v(n::cpib, p);
+    case catalogue::Indicateur::Chomage:
+        return e.v(n::tcho, p);
+    case catalogue::Indicateur::Inflation:
+        return e.v(n::inf, p);
+    case catalogue::Indicateur::SoldePublic:
+        return 100 * Ratio(e.v(n::dfpu, p), e.v(n::pib, p));
+    case catalogue::Indicateur::SoldeExterieur:
+        return e.v(n::tdex, p);
+    case catalogue::Indicateur::Popularite:
+        return e.v(n::Popularite, p);
+    }
+    return 0;
+}
+
+void TenirMonde(Etat& e) {
+    for (int k : {n::tfmo, n::tirm, n::ttmo})
+        e.v(k) = e.v(k, 1);
+    // Indices: last year's growth once more.
+    for (int k : {iv::DemandeMondiale, iv::PrixMondiaux})
+        e.v(k) = e.v(k, 1) * Ratio(e.v(k, 1), e.v(k, 2), 1);
+}
+
+Explication ExpliquerAnnee(const Etat& avant, const Etat& apres) {
+    const Etat joue = EtatDeCalcul(avant);
+    Etat retour = avant;
+    for (auto famille : catalogue::Familles)
+        for (int16_t k : famille)
+            retour.v(k, 0) = retour.v(k, 1);
+    const Etat revenu = EtatDeCalcul(retour);
+
+    // valeurs[m]: the indicators when the causes of the bits of m are as played.
+    std::array<Indicateurs, NbCombinaisons> valeurs{};
+    valeurs[NbCombinaisons - 1] = Lire(apres, 1);
+    Etat essai;
+    for (int m = 0; m < NbCombinaisons - 1; ++m) {
+        essai = joue;
+        for (int f = 0; f < catalogue::NbFamilles; ++f)
+            if (!(m & (1 << f)))
+                for (int16_t k : catalogue::Familles[f])
+                    essai.nombres[k] = revenu.nombres[k];
+        CalculerAnnee(essai, m & (1 << BitMonde) ? &SansFichiers : &MondeTenu);
+        valeurs[m] = Lire(essai, 0);
+    }
+
+    Explication x;
+    const Indicateurs avantAnnee = Lire(joue, 1);
+    for (int i = 0; i < NbIndicateurs; ++i) {
+        auto& parts = x.parts[i];
+        parts[catalogue::PartAvant] = avantAnnee[i];
+        parts[catalogue::PartApres] = valeurs[NbCombinaisons - 1][i];
+        parts[catalogue::PartReste] = valeurs[0][i] - avantAnnee[i];
+        for (int c = 0; c < NbCauses; ++c) {
+            double phi = 0;
+            for (int m = 0; m < NbCombinaisons; ++m)
+                if (!(m & (1 << c)))
+                    phi += Poids[std::popcount(static_cast<unsigned>(m))] * (valeurs[m | (1 << c)][i] - valeurs[m][i]);
+            parts[catalogue::PartCause0 + c] = phi;
+        }
+    }
+    return x;
+}
+
+Etat DebutOmbre(const Etat& e) {
+    Etat ombre = e;
+    for (int16_t k : catalogue::Leviers)
+        ombre.v(k, 0) = ombre.v(k, 1);
+    return ombre;
+}
+
+void AvancerOmbre(Etat& ombre, const Etat& avant) {
+    for (int k = 0; k < NbVariables; ++k) {
+        const auto ecrivains = catalogue::Fiche(k).ecrivains;
+        if ((ecrivains & (catalogue::Elections | catalogue::Equipes)) && !(ecrivains & catalogue::Levier)) {
+            ombre.nombres[k][0] = avant.nombres[k][0];
+            ombre.textes[k][0] = avant.textes[k][0];
+        }
+    }
+    ombre.alea = avant.alea;
+    AvancerAnnee(ombre, &SansFichiers);
+}
+
+} // namespace qv
