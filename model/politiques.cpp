@@ -74,6 +74,8 @@ void PolitiqueStabilite() {
     if (MNombre(85) < 40) {
         Fixer(182, 0);
         Fixer(177, 0);
+        // A team pledged to keep the franc's value would not hear of a devaluation: the
+        // exchange rate stays where the player left it.
     }
 }
 
