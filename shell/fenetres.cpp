@@ -3,6 +3,8 @@
 #include "MINISTRE.hpp"
 #include "SAUVEGAR.hpp"
 #include "ecrans.hpp"
+#include "elections.hpp"
+#include "EQUIPES.hpp"
 #include "info.hpp"
 #include "pages.hpp"
 #include "politiques.hpp"
@@ -16,6 +18,8 @@ QString Nom(const pages::Page& p) { return QString::fromUtf8(p.nom.data(), qsize
 void InstallerFenetres() {
     InstallerFenetresInfo();
     InstallerPagesMinisteres();
+    InstallerFenetresEquipes();
+    InstallerFenetresElections();
     InstallerRapports();
     InstallerSauvegarde();
     // The ministry pages fill themselves from the mirror when loaded and store their fields

@@ -10,6 +10,7 @@
 
 #include "bibliotheque.hpp"
 #include "politiques.hpp"
+#include "pourquoi.hpp"
 #include "routines.hpp"
 #include "textes.hpp"
 
@@ -26,6 +27,7 @@ const char* Aide =
     "  -b, --bibliotheque F    bibliothèque de simulation (libquorvale.so à côté du programme par défaut)\n"
     "  -s, --sauver NOM        sauve la partie à la fin (NOM.qvr dans le dossier courant)\n"
     "  -t, --textes            imprime, au lieu du tableau, tous les textes de la revue de presse\n"
+    "      --pourquoi          ce qui a fait bouger les six indicateurs, cause par cause, chaque année\n"
     "Les fichiers de la partie (records.dat, quorvale.out) sont ceux du dossier courant.\n";
 
 struct Options {
@@ -35,6 +37,7 @@ struct Options {
     std::optional<unsigned long long> graine;
     bool csv = false;
     bool textes = false;
+    bool pourquoi = false;
 };
 
 void Erreur(const QString& texte) {
@@ -64,6 +67,8 @@ Options LireOptions(const QStringList& args) {
             o.graine = valeur().toULongLong(&ok);
         else if (a == "-c" || a == "--csv")
             o.csv = true;
+        else if (a == "--pourquoi")
+            o.pourquoi = true;
         else if (a == "-b" || a == "--bibliotheque")
             o.bibliotheque = valeur();
         else if (a == "-s" || a == "--sauver")
@@ -153,7 +158,11 @@ int main(int argc, char** argv) {
     const char* colonnes[] = {"annee", "croissance", "inflation", "chomage", "solde_ext_pib", "solde_public",
                               "solde_public_pib", "popularite", "note_croiss", "note_chom", "note_infl",
                               "note_ext", "reactions"};
-    if (o.csv) {
+    if (o.pourquoi && !Lib().PourquoiQuorvale)
+        Erreur(QStringLiteral("la bibliothèque « %1 » ne fournit pas « Pourquoi ? »").arg(chemin));
+    if (o.pourquoi) {
+        EnTetePourquoi(sortie, o.csv);
+    } else if (o.csv) {
         for (int i = 0; i < 13; ++i)
             sortie << colonnes[i] << (i < 12 ? ";" : "\n");
     } else {
@@ -166,6 +175,10 @@ int main(int argc, char** argv) {
         for (const auto& [k, v] : leviers)
             M(k) = v;
         PasserAnnee();
+        if (o.pourquoi) {
+            LignesPourquoi(sortie, o.csv);
+            continue;
+        }
         QStringList reactions;
         for (int numero : Reactions())
             reactions << QString::number(numero);
