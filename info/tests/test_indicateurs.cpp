@@ -238,6 +238,20 @@ private slots:
         QVERIFY(!f->Unite(Ligne(f, 139)));
     }
 
+    void nomLongEnEntier() {
+        lib.Fixer(109, 0, "-1");
+        lib.Fixer(110, 0, "-1");
+        LireModele();
+        lib.Fixer(127, 0, "WWWWWWWWWWWW");
+        lib.Fixer(129, 0, "Ube");
+        Indicateurs* f = Ouvrir("Info_dive");
+        QLabel* premier = f->findChild<QLabel*>(QStringLiteral("v_cogo"));
+        QVERIFY(premier->fontMetrics().horizontalAdvance(premier->text()) < premier->width());
+        QCOMPARE(premier->geometry().right(), Twips(3720, 0, 1215, 0).right());
+        QVERIFY(premier->x() > f->Legende(1)->x() + f->Legende(1)->fontMetrics().horizontalAdvance(f->Legende(1)->text()));
+        QCOMPARE(f->findChild<QLabel*>(QStringLiteral("v_cope"))->geometry(), Twips(3720, 120 + 2 * 360, 1215, 255));
+    }
+
     void dureeAuPouvoir_data() {
         QTest::addColumn<QString>("annees");  // the library's count
         QTest::addColumn<QString>("valeur");
