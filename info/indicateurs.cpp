@@ -3,7 +3,6 @@
 #include <array>
 #include <cmath>
 
-#include "bibliotheque.hpp"
 #include "catalogue.hpp"
 #include "indices.hpp"
 #include "miroir.hpp"
@@ -195,7 +194,7 @@ QString UniteDivers(const LigneIndicateur& ligne, const QString& valeur) {
     return QString::fromUtf8(ligne.unite);
 }
 
-bool RevueDePresseDisponible() { return Lib().GetNbReac() != 0 && Vrai(n::RevueDisponible); }
+bool RevueDePresseDisponible() { return NombreReactions() != 0 && Vrai(n::RevueDisponible); }
 
 int AnneesAuPouvoir() {
     double annees = Nombre(n::AnneesPouvoir);
