@@ -2,7 +2,10 @@
 #include <QChart>
 #include <QLabel>
 #include <QListWidget>
+#include <QFileInfo>
+#include <QPrinter>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QSet>
 #include <QTest>
 #include <QTimer>
@@ -12,6 +15,7 @@
 #include "GRAPHIQU.hpp"
 #include "INFOS.hpp"
 #include "aide.hpp"
+#include "impression.hpp"
 #include "bibliotheque_scriptee.hpp"
 #include "ecrans.hpp"
 #include "info.hpp"
@@ -160,6 +164,27 @@ private slots:
         QTest::qWait(0);
         QVERIFY(!Ecran(QStringLiteral("Info_eco")));
         QCOMPARE(Ouvrir("Info_eco")->Valeur(0)->text(), QStringLiteral(" 7000"));
+    }
+
+    void impression() {
+        QTemporaryDir dossier;
+        const QString pdf = dossier.filePath(QStringLiteral("info.pdf"));
+        int dialogues = 0;
+        DefinirDialogueImpression([&](QPrinter& imprimante) {
+            ++dialogues;
+            imprimante.setOutputFormat(QPrinter::PdfFormat);
+            imprimante.setOutputFileName(pdf);
+            return dialogues > 1;  // the first one is cancelled
+        });
+        Indicateurs* f = Ouvrir("Info_eco");
+        auto* imprimer = f->findChild<QPushButton*>(QStringLiteral("Command2"));
+        imprimer->click();
+        QVERIFY(!QFileInfo::exists(pdf));
+        imprimer->click();
+        QCOMPARE(dialogues, 2);
+        QVERIFY(QFileInfo(pdf).size() > 0);
+        QVERIFY(f->findChild<QWidget*>(QStringLiteral("StatusBar"))->isVisible());
+        DefinirDialogueImpression([](QPrinter&) { return false; });
     }
 
     void echapFerme() {
