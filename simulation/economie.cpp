@@ -77,7 +77,7 @@ struct Annee {
     // Supply.
     double h, gA, productivite, pac, departs, smic, generosite, ustar, pibPotentiel;
     // Money and the franc.
-    double pie, taux, tauxReel, prime, tauxMarche, credibilite, tcc, tcc0, tdev, tfmo, tcre, surevaluation, dlcomp0,
+    double position, pie, taux, tauxReel, prime, tauxMarche, credibilite, tcc, tcc0, tdev, tfmo, tcre, surevaluation, dlcomp0,
         inflImport0, differentiel, flux, revenusExterieurs, financement;
     bool crise;
     // Wages.
@@ -171,7 +171,7 @@ void MonnaieEtChange(Annee& a) {
     // The reference rate follows the inflation gap and weakens with external deficits; it is
     // drawn back towards the parity of prices, weaker for a country in debt abroad.
     double comp0 = std::max(a.P(iv::Competitivite), 1e-6), comp00 = std::max(e.v(iv::Competitivite, 2), 1e-6);
-    double position = Ratio(a.P(iv::PositionExterieure), a.pib0);
+    double position = a.position = Ratio(a.P(iv::PositionExterieure), a.pib0);
     double suivi = a.P(n::tcre) * (1 + (a.pie - a.tfmo) / 100) * (1 - 0.3 * a.soldeExterieur0 / 100);
     double parite = a.tcc0 * ParitePrix / comp0 * std::exp(-0.3 * Borne(position, -1, 1));
     double tcre = std::exp(0.7 * std::log(std::max(suivi, 1e-6)) + 0.3 * std::log(parite) + 0.01 * a.bruitChange);
@@ -193,18 +193,26 @@ void MonnaieEtChange(Annee& a) {
     a.crise = a.P(iv::Reserves) <= 0.5 * a.impo0 / 12 && a.credibilite < 0.6;
     // Lenders ask a premium of a franc they doubt, more in an exchange crisis.
     a.prime = 5 * (1 - a.credibilite) * (1 - a.credibilite) + (a.crise ? 2 : 0);
-    a.tauxMarche = a.taux + a.prime;
+    // With the franc tied and capital free, a rate far from what the world pays plus the premium
+    // does not hold on the market: capital floods in or out until it comes back within a few
+    // points (more behind exchange controls). A country that owns much abroad lends to itself
+    // cheaply: its savings come home.
+    bool controle = Choix(e, n::ChoixChange) == 0;
+    double pariteTaux = e.v(n::ttmo) + a.prime, marge = controle ? 6 : 4;
+    a.tauxMarche = pariteTaux + marge * std::tanh((a.taux - e.v(n::ttmo)) / marge) - 2 * Borne(a.position, 0, 2);
 
     // Capital moves when the rate gap moves and earns what it must to stay; a doubted franc
     // is expected to fall, and capital flees it.
-    bool controle = Choix(e, n::ChoixChange) == 0;
     double attendue = 8 * (1 - a.credibilite) * (1 - a.credibilite);
     a.differentiel = a.taux - e.v(n::ttmo);
     double differentiel0 = a.A(n::tint) - a.P(n::ttmo);
     a.flux = (controle ? 0.4 : 1.0) * a.pib0 *
-             (0.005 * (a.differentiel - differentiel0) + 0.0015 * (a.differentiel - attendue));
-    // Income on the net foreign position: assets earn part of the world rate, debts pay the premium.
-    double rendement = 0.6 * e.v(n::ttmo) + (a.P(iv::PositionExterieure) < 0 ? a.prime : 0);
+             (0.005 * Borne(a.differentiel - differentiel0, -10, 10) +
+              0.0015 * Borne(a.differentiel - attendue, -8, 8));
+    // Income on the net foreign position: assets earn part of the world rate, less as they pile
+    // up in reserves and safe paper; debts pay the premium.
+    double rendement = a.P(iv::PositionExterieure) < 0 ? 0.6 * e.v(n::ttmo) + a.prime
+                                                       : 0.6 * e.v(n::ttmo) / (1 + std::max(a.position, 0.0));
     a.revenusExterieurs = a.P(iv::PositionExterieure) * rendement / 100;
     // What can pay for an external deficit this year: reserves, capital, and foreign credit,
     // which dries up as the foreign debt mounts and the franc is doubted.
@@ -217,11 +225,13 @@ void Salaires(Annee& a) {
     // A minimum wage raised faster than the norm pushes up the whole scale; one left behind bites less.
     double smic0 = a.salaire0 * Plafond(std::max(a.A(n::smic), 1.0) / a.salaire0, 0.95);
     double poussee = Borne(std::log(Ratio(a.smic, smic0, 1)) * 100 - (a.pie + a.gA), -100, 400);
-    // Wages follow productivity and catch up when the labour share falls below its 1989 level.
+    // Wages follow productivity and catch up when the labour share falls below its 1989 level;
+    // shorter hours are bought with some wage restraint.
     double partSalaires0 = Ratio(a.msal0 * (1 + a.A(n::cspa) / 100), a.pib0, PartSalaires);
     double gSal = a.pie + a.gA + 20 * (PartSalaires - partSalaires0) -
                   0.6 * Borne(a.u0 - a.P(iv::ChomageEquilibre), -4, 8) + (poussee > 0 ? 0.3 : 0.1) * poussee +
-                  0.1 * (a.inf0 - a.pie0) + 0.3 * (a.L(n::cssa) - a.A(n::cssa)) + 0.3 * a.bruitSalaires;
+                  0.1 * (a.inf0 - a.pie0) + 0.3 * (a.L(n::cssa) - a.A(n::cssa)) +
+                  30 * std::log(a.h / a.h0) + 0.3 * a.bruitSalaires;
     gSal = Borne(gSal, -3, 80);  // pay is seldom cut
     a.salaire = std::max(a.salaire0 * (1 + gSal / 100), 1.15 * a.smic);
     // Labour made dearer by the levers, above all at the bottom of the scale, is replaced by
@@ -239,7 +249,7 @@ void DemandeEtPrix(Annee& a) {
         double moyenne = 0;
         for (int p = 2; p <= 6; ++p)
             moyenne += e.v(n::tint, p);
-        a.interets0 = std::max(a.P(iv::Dette), 0.0) * (0.25 * (a.taux + a.prime) + 0.75 * moyenne / 5) / 100;
+        a.interets0 = std::max(a.P(iv::Dette), 0.0) * (0.25 * std::max(a.tauxMarche, 0.5) + 0.75 * moyenne / 5) / 100;
         // Beyond that the Treasury could not borrow to pay: it defaults (below).
         a.interets0 = std::min(a.interets0, 0.15 * a.pib0);
     }
@@ -283,7 +293,7 @@ void DemandeEtPrix(Annee& a) {
         a.familles = Plafond(a.L(n::prestMenage) * 12 * e.v(iv::Menages) / 1000, 0.10 * pibEstime);
         a.prso = a.alloc + a.pensions + a.familles;
         a.mpf = std::max(pibEstime * (1 - TauxIndirect) - a.msal * (1 + a.L(n::cspa) / 100), 0.02 * pibEstime);
-        a.yd = a.msal * (1 - a.L(n::cssa) / 100) * (1 - TauxEffectif(a.L(n::isal)) / 100) + a.prso +
+        a.yd = a.msal * (1 - TauxEffectif(a.L(n::cssa)) / 100) * (1 - TauxEffectif(a.L(n::isal)) / 100) + a.prso +
                PartDistribuee * a.mpf * (1 - AssietteProfits * TauxEffectif(a.L(n::ipro)) / 100) + 0.4 * a.interets0 +
                0.9 * a.revenusExterieurs;
         a.yd = std::max(a.yd, 0.05 * pibEstime);
@@ -336,9 +346,10 @@ void DemandeEtPrix(Annee& a) {
                                     ContenuInvPrive * a.ipriv0 * a.gI + ContenuInvPublic * a.ipub0 * gIp +
                                     ContenuStocks * contribStocks * a.pib0 + ContenuExport * a.expo0 * a.gX,
                                 base) * 100;
-        // A country that earns much abroad spends more abroad.
-        double gM = 1.5 * gPondere - 0.4 * effetPrix + 0.4 * std::max(0.0, a.ecart0) + 0.3 * a.soldeExterieur0 -
-                    20 * (a.impo0 / a.pib0 - 0.232);
+        // A country that earns much abroad, or owns much abroad, spends more abroad: in the long
+        // run exports pay for imports.
+        double gM = 1.5 * gPondere - 0.4 * effetPrix + 0.4 * std::max(0.0, a.ecart0) + 0.8 * a.soldeExterieur0 +
+                    1.5 * Borne(a.position, -1, 5) - 20 * (a.impo0 / a.pib0 - 0.232);
         if (Choix(e, n::ChoixChange) == 0)
             gM -= 0.5;  // exchange controls
         a.gM = Borne(gM, -30, 40) / 100;
@@ -454,7 +465,7 @@ void FinancesPubliques(Annee& a) {
     Etat& e = a.e;
     double fisc = Choix(e, n::ChoixFiscalite) == 0 ? 1.04 : 1.0;  // tax inspectors find more
     double coso = (TauxEffectif(a.L(n::cspa)) + TauxEffectif(a.L(n::cssa))) / 100 * a.msal;
-    double impotSalaires = TauxEffectif(a.L(n::isal)) / 100 * a.msal * (1 - a.L(n::cssa) / 100) * fisc;
+    double impotSalaires = TauxEffectif(a.L(n::isal)) / 100 * a.msal * (1 - TauxEffectif(a.L(n::cssa)) / 100) * fisc;
     double impotProfits = TauxEffectif(a.L(n::ipro)) / 100 * AssietteProfits * a.mpf * fisc;
     double recettes = coso + impotSalaires + impotProfits + (TauxIndirect + AutresRecettes) * a.pib;
     double depenses = a.ipub + (a.publique - a.coutChoix * a.pib0) + a.prso + a.interets0 + a.coutChoix * a.pib;

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <sstream>
 #include <unistd.h>
 
 #include "bornes.hpp"
@@ -387,5 +388,82 @@ TEST_F(Modele, RecordIsKeptBetweenGamesAndDamageIsIgnored) {
         EXPECT_EQ(neuf.v(169), ancien) << nom;
         EXPECT_EQ(neuf.textes[171][0], "Hervé Lambredin") << nom;
         Annee(neuf);  // and the year goes on
+    }
+}
+
+namespace {
+
+// The indexed baseline: every lever in francs follows last year's nominal GDP, so the state keeps
+// its size; the other levers stay as they are.
+constexpr int LeviersEnFrancs[] = {n::dpin, n::dpso, n::smic, n::prestMenage};
+void Indexer(Etat& e) {
+    double m = Borne(Ratio(e.v(n::pib, 1), e.v(n::pib, 2), 1), 0.5, 2);
+    for (int k : LeviersEnFrancs)
+        e.v(k) = e.v(k, 1) * m;
+}
+
+// Nominal growth ends by taking the budget to the pages' ceilings in francs: from then on the
+// state can no longer vote its spending, and what follows says nothing of the model.
+bool BudgetVotable(const Etat& e) {
+    for (int k : LeviersEnFrancs)
+        if (e.v(k, 1) >= catalogue::PlageDe(k)->max)
+            return false;
+    return true;
+}
+
+// What no statistician would call impossible (the extremes countries have recorded), for a year
+// just computed (period 1).
+std::string Invivable(const Etat& e, double deflateurSurPrix0) {
+    auto P = [&](int k) { return e.v(k, 1); };
+    double pib = P(n::pib);
+    std::ostringstream s;
+    if (!(pib > 0))
+        return "PIB nul";
+    double stocks = (pib - P(n::cons) - P(n::fbcf) - P(n::expo) + P(n::impo)) / pib * 100;
+    if (stocks < -5 || stocks > 6)
+        s << " stocks " << stocks << " % du PIB (PIB ≠ C + I + G + X − M)";
+    double ecartPrix = P(iv::Deflateur) / P(n::idp) / deflateurSurPrix0;
+    if (ecartPrix < 0.5 || ecartPrix > 2)
+        s << " déflateur / prix " << ecartPrix;
+    if (P(n::tcho) < 1 || P(n::tcho) > 40)
+        s << " chômage " << P(n::tcho);
+    if (P(n::inf) < -10 || P(n::inf) > 80)
+        s << " inflation " << P(n::inf);
+    if (std::fabs(P(n::cpib)) > 20)
+        s << " croissance " << P(n::cpib);
+    if (std::fabs(P(n::tdex)) > 20)
+        s << " solde extérieur " << P(n::tdex) << " % du PIB";
+    double solde = P(n::dfpu) / pib * 100;
+    if (solde < -35 || solde > 35)  // wartime deficits, oil-state surpluses
+        s << " solde public " << solde << " % du PIB";
+    if (P(iv::Dette) > 3.01 * pib)
+        s << " dette " << P(iv::Dette) / pib;
+    if (std::fabs(P(iv::PositionExterieure)) > 5 * pib)
+        s << " position extérieure " << P(iv::PositionExterieure) / pib;
+    return s.str();
+}
+
+} // namespace
+
+TEST_F(Modele, EveryLeverAtEitherBoundKeepsACenturyLivable) {
+    for (const catalogue::Plage& p : catalogue::Plages()) {
+        for (double borne : {p.min, p.max}) {
+            Etat e = Depart(13);
+            double rapport0 = e.v(iv::Deflateur, 1) / e.v(n::idp, 1);
+            int mauvaises = 0;
+            std::string premiere;
+            for (int an = 0; an < 100; ++an) {
+                Indexer(e);
+                e.v(p.variable) = borne;
+                Annee(e);
+                if (!BudgetVotable(e))
+                    break;
+                std::string defaut = Invivable(e, rapport0);
+                if (!defaut.empty() && mauvaises++ == 0)
+                    premiere = std::to_string(static_cast<int>(e.v(65, 1))) + defaut;
+            }
+            EXPECT_EQ(mauvaises, 0) << "levier " << p.variable << " = " << borne << " : " << mauvaises
+                                    << " années invivables, d'abord " << premiere;
+        }
     }
 }
