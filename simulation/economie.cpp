@@ -289,8 +289,8 @@ void DemandeEtPrix(Annee& a) {
                           0.08 * pibEstime);
         a.pensions = Plafond(a.L(n::niveauRetraites) * a.smic * 12 * a.L(n::couvRetraites) / 100 *
                                  e.v(iv::Retraites) / 1000,
-                             0.25 * pibEstime);
-        a.familles = Plafond(a.L(n::prestMenage) * 12 * e.v(iv::Menages) / 1000, 0.10 * pibEstime);
+                             0.30 * pibEstime);
+        a.familles = Plafond(a.L(n::prestMenage) * 12 * e.v(iv::Menages) / 1000, 0.20 * pibEstime);
         a.prso = a.alloc + a.pensions + a.familles;
         a.mpf = std::max(pibEstime * (1 - TauxIndirect) - a.msal * (1 + a.L(n::cspa) / 100), 0.02 * pibEstime);
         a.yd = a.msal * (1 - TauxEffectif(a.L(n::cssa)) / 100) * (1 - TauxEffectif(a.L(n::isal)) / 100) + a.prso +

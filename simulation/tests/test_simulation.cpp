@@ -4,6 +4,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <sstream>
 #include <unistd.h>
@@ -393,11 +394,12 @@ TEST_F(Modele, RecordIsKeptBetweenGamesAndDamageIsIgnored) {
 
 namespace {
 
-// The indexed baseline: every lever in francs follows last year's nominal GDP, so the state keeps
-// its size; the other levers stay as they are.
+// The indexed baselines: every lever in francs follows last year's nominal GDP, so the state keeps
+// its size over a century, or last year's prices, so it keeps its real budget as the standard
+// responses of the literature assume; the other levers stay as they are.
 constexpr int LeviersEnFrancs[] = {n::dpin, n::dpso, n::smic, n::prestMenage};
-void Indexer(Etat& e) {
-    double m = Borne(Ratio(e.v(n::pib, 1), e.v(n::pib, 2), 1), 0.5, 2);
+void Indexer(Etat& e, bool surPrix = false) {
+    double m = surPrix ? 1 + Borne(e.v(n::inf, 1), -10, 100) / 100 : Borne(Ratio(e.v(n::pib, 1), e.v(n::pib, 2), 1), 0.5, 2);
     for (int k : LeviersEnFrancs)
         e.v(k) = e.v(k, 1) * m;
 }
@@ -466,4 +468,150 @@ TEST_F(Modele, EveryLeverAtEitherBoundKeepsACenturyLivable) {
                                     << " années invivables, d'abord " << premiere;
         }
     }
+}
+
+namespace {
+
+// Gap of variable k (period 1) after `annees` years of `choc` on top of the indexed baseline,
+// against the baseline itself, in % (or points when `points`).
+double Reponse(uint64_t graine, const std::function<void(Etat&, int)>& choc, int k, int annees, bool points) {
+    Etat base = Depart(graine), mesure = Depart(graine);
+    for (int an = 0; an < annees; ++an) {
+        Indexer(base, true);
+        Indexer(mesure, true);
+        choc(mesure, an);
+        Annee(base);
+        Annee(mesure);
+    }
+    return points ? mesure.v(k, 1) - base.v(k, 1) : (mesure.v(k, 1) / base.v(k, 1) - 1) * 100;
+}
+
+} // namespace
+
+// The anchors of French macro models (Mésange, the Banque de France's, OFCE's and MIMOSA).
+TEST_F(Modele, StandardResponsesWithinThePublishedRanges) {
+    struct Cas {
+        const char* choc;
+        std::function<void(Etat&, int)> appliquer;
+        int variable, annees;
+        double min, max;
+    };
+    auto taux = [](Etat& e, int) { e.v(n::tint) += 1; };
+    auto devaluation = [](Etat& e, int an) {
+        if (an == 0)
+            e.v(n::tcc) *= 1.1;
+    };
+    auto investissement = [](Etat& e, int) { e.v(n::dpin) += 0.01 * e.v(n::pib, 1); };
+    auto transferts = [](Etat& e, int) {
+        e.v(n::prestMenage) += 0.01 * e.v(n::pib, 1) * 1000 / 12 / e.v(iv::Menages, 1);
+    };
+    const Cas cas[] = {
+        {"taux +1 point", taux, n::pibv, 2, -0.5, -0.2},
+        {"taux +1 point", taux, n::idp, 2, -1, -0.01},
+        {"dévaluation de 10 %", devaluation, n::pibv, 1, 0.05, 1.5},
+        {"dévaluation de 10 %", devaluation, n::pibv, 2, 0.05, 1.5},
+        {"dévaluation de 10 %", devaluation, n::idp, 2, 1, 2},
+        {"dévaluation de 10 %", devaluation, n::idp, 5, 3, 4.3},
+        {"investissement public +1 % du PIB", investissement, n::pibv, 1, 0.8, 1.2},
+        {"transferts +1 % du PIB", transferts, n::pibv, 1, 0.2, 0.8},
+    };
+    for (uint64_t graine : {1, 2, 3, 4, 5})
+        for (const Cas& c : cas) {
+            double r = Reponse(graine, c.appliquer, c.variable, c.annees, false);
+            EXPECT_TRUE(r >= c.min && r <= c.max) << c.choc << ", variable " << c.variable << " après " << c.annees
+                                                  << " ans (graine " << graine << ") : " << r;
+        }
+    // Public investment does more than the same amount of transfers.
+    EXPECT_GT(Reponse(1, investissement, n::pibv, 1, false), Reponse(1, transferts, n::pibv, 1, false));
+}
+
+TEST_F(Modele, AStrongFrancOnCheapCreditCostsGrowthAndReserves) {
+    // Revalued by 20 % and the rate cut to 4 %, held for ten years.
+    auto francFort = [](Etat& e, int an) {
+        if (an == 0)
+            e.v(n::tcc) *= 0.8;
+        e.v(n::tint) = 4;
+    };
+    for (uint64_t graine : {1, 2, 3}) {
+        Etat base = Depart(graine), fort = Depart(graine);
+        double croissanceBase = 0, croissanceFort = 0;
+        bool crise = false;
+        for (int an = 0; an < 10; ++an) {
+            Indexer(base);
+            Indexer(fort);
+            francFort(fort, an);
+            Annee(base);
+            Annee(fort);
+            croissanceBase += base.v(n::cpib, 1) / 10;
+            croissanceFort += fort.v(n::cpib, 1) / 10;
+            crise |= fort.v(iv::Reserves, 1) <= 0;
+        }
+        SCOPED_TRACE(testing::Message() << "graine " << graine);
+        EXPECT_LT(fort.v(n::pibv, 1), base.v(n::pibv, 1)) << "la croissance perdue";
+        EXPECT_LT(croissanceFort, croissanceBase);
+        EXPECT_TRUE(crise) << "les réserves s'épuisent";
+        EXPECT_LT(fort.v(n::tdex, 1), base.v(n::tdex, 1));
+        EXPECT_GT(std::fabs(fort.v(n::etc, 1)), std::fabs(base.v(n::etc, 1))) << "l'écart au change de référence";
+        // The press hears of it: the exchange rate is wrong.
+        bool presse = false;
+        for (int16_t r : fort.reactions)
+            presse |= r % 100 == 11 || r % 100 == 10;
+        EXPECT_TRUE(presse);
+    }
+}
+
+TEST_F(Modele, AfterARuinousRecordNoPromiseWinsASoloElection) {
+    // Four years of a 15 % rate, firms taxed and charged to the hilt.
+    Etat e = Depart(6);
+    for (int an = 0; an < 4; ++an) {
+        Indexer(e);
+        e.v(n::tint) = 15, e.v(n::ipro) = 70, e.v(n::cspa) = 60;
+        Annee(e);
+    }
+    ASSERT_GT(e.v(n::tcho, 1), e.v(n::tcho, 5) + 2) << "le chômage a monté";
+    int equipe = EquipeAuPouvoir(e);
+    int k = IndexObjectifs(equipe);
+    double meilleur = 0;
+    for (double g = -2; g <= 10; g += 1)
+        for (double u = 1; u <= 20; u += 1)
+            for (double p : {1.0, 2.0, 3.0, 5.0, 8.0, 15.0, 30.0})
+                for (double x = -10; x <= 10; x += 2)
+                    for (double franc : {0.0, 1.0}) {
+                        e.v(k) = g, e.v(k + 1) = u, e.v(k + 2) = p, e.v(k + 3) = x, e.v(k + 4) = franc;
+                        double ecart = EvaluerProposition(e, -1);
+                        double a = ecart > 60 ? 40 : EvaluerProposition(e, 0);
+                        meilleur = std::max(meilleur, (e.v(n::Popularite) + a) / 2);
+                    }
+    EXPECT_LT(meilleur, 50) << "popularité " << e.v(n::Popularite) << ", chômage " << e.v(n::tcho, 1);
+}
+
+TEST_F(Modele, NoFixedOverPromiseIsBest) {
+    // Promising the same margin above last year's results: the best margin depends on the
+    // year, and promising far more than believable never pays.
+    std::set<int> meilleures;
+    for (uint64_t graine : {1, 2, 3, 4}) {
+        Etat e = Depart(graine);
+        for (int an = 0; an < 6; ++an) {
+            Indexer(e);
+            if (graine % 2 == 0 && an < 3)
+                e.v(n::tint) = 14;  // a slump to recover from
+            Annee(e);
+            int k = IndexObjectifs(EquipeAuPouvoir(e));
+            int meilleure = -1;
+            double attraitMax = -1;
+            std::vector<double> attraits;
+            for (int marge = 0; marge <= 6; ++marge) {
+                double d = marge * 0.5;
+                e.v(k) = e.v(n::cpib, 1) + d, e.v(k + 1) = e.v(n::tcho, 1) - d;
+                e.v(k + 2) = std::max(1.0, e.v(n::inf, 1) - d), e.v(k + 3) = e.v(n::tdex, 1) + d;
+                double a = EvaluerProposition(e, -1) > 60 ? 40 : EvaluerProposition(e, 0);
+                attraits.push_back(a);
+                if (a > attraitMax)
+                    attraitMax = a, meilleure = marge;
+            }
+            meilleures.insert(meilleure);
+            EXPECT_LT(attraits.back(), attraitMax) << "graine " << graine << ", année " << an;
+        }
+    }
+    EXPECT_GE(meilleures.size(), 2u) << "une seule marge l'emporte toujours";
 }
