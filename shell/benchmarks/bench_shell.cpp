@@ -4,12 +4,15 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include "BUREAU.hpp"
 #include "LANCEMEN.hpp"
+#include "annee.hpp"
 #include "QUORVALE.hpp"
 #include "bibliotheque.hpp"
+#include "ecrans.hpp"
 #include "fenetres.hpp"
 #include "messages.hpp"
 #include "partie.hpp"
@@ -17,6 +20,13 @@
 #include "style.hpp"
 
 namespace {
+
+// The windows, without the modal ones a year step opens by itself (press review, elections):
+// they wait for a player, and what they cost is their opening, measured apart.
+void Installer() {
+    InstallerFenetres();
+    Etapes() = EtapesAnnee{};
+}
 
 void Vider() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -38,7 +48,7 @@ void BM_DemarrageJusquAuLancement(benchmark::State& etat) {
             etat.SkipWithError(qPrintable(erreur));
             return;
         }
-        InstallerFenetres();
+        Installer();
         Demarrer();
         Intro()->Quitter();
         QApplication::processEvents();
@@ -59,7 +69,7 @@ void BM_ValiderAnnee(benchmark::State& etat) {
         etat.SkipWithError(qPrintable(erreur));
         return;
     }
-    InstallerFenetres();
+    Installer();
     ChargerDepart();
     Bureau* bureau = OuvrirBureau();
     int annees = 0;
@@ -77,6 +87,50 @@ void BM_ValiderAnnee(benchmark::State& etat) {
 }
 BENCHMARK(BM_ValiderAnnee)->Unit(benchmark::kMillisecond);
 
+// One window of the office's menus opened and shown in front of a game, then unloaded.
+void BM_OuvrirFenetre(benchmark::State& etat, const QString& nom) {
+    for (auto _ : etat) {
+        QWidget* w = MontrerEcran(nom);
+        QApplication::processEvents();
+        benchmark::DoNotOptimize(w);
+        etat.PauseTiming();
+        DechargerEcran(nom);
+        Vider();
+        etat.ResumeTiming();
+    }
+}
+
+// The process's peak resident memory, in megabytes, from the kernel's own count.
+double PicMemoireMo() {
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& ligne : f.readAll().split('\n'))
+        if (ligne.startsWith("VmHWM:"))
+            return ligne.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
+    return 0;
+}
+
+// A game played to its tenth year through the office; with argument 1, every window of its
+// menus opened once too. The peak is the process's: run each alone (--benchmark_filter).
+void BM_DixiemeAnnee(benchmark::State& etat) {
+    for (auto _ : etat) {
+        ChargerDepart();
+        Bureau* bureau = OuvrirBureau();
+        for (int an = 0; an < 10; ++an)
+            bureau->ValiderAnnee();
+        if (etat.range(0) == 1)
+            for (const QString& nom : FabriquesConnues()) {
+                MontrerEcran(nom);
+                QApplication::processEvents();
+                DechargerEcran(nom);
+            }
+        Vider();
+    }
+    etat.counters["pic_Mo"] = PicMemoireMo();
+}
+BENCHMARK(BM_DixiemeAnnee)->Unit(benchmark::kMillisecond)->Iterations(1)->Arg(0)->Arg(1);
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -87,6 +141,16 @@ int main(int argc, char** argv) {
     DefinirBoites({[](const QString&, const QString&, Icone) { return false; },
                    [](const QString&, const QString&, Icone, bool) {}});
     DefinirFinProgramme([] {});
+    QString erreur;
+    if (ChargerBibliotheque(CheminBibliothequeParDefaut(), &erreur)) {
+        Installer();
+        ChargerDepart();
+        OuvrirBureau();
+        // Modal windows and the ones a year step opens by itself are measured by their callers.
+        for (const QString& nom : FabriquesConnues())
+            benchmark::RegisterBenchmark(("BM_OuvrirFenetre/" + nom).toStdString().c_str(), BM_OuvrirFenetre, nom)
+                ->Unit(benchmark::kMillisecond);
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

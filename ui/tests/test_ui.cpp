@@ -1,9 +1,11 @@
 #include <QCloseEvent>
 #include <QFile>
+#include <QLineEdit>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 
 #include "aide.hpp"
 #include "bandeau.hpp"
@@ -107,6 +109,119 @@ private slots:
         QVERIFY(page.contains(titre));
         QVERIFY(page.contains(QStringLiteral("pas encore rédigé")));
         QVERIFY(page.contains(QStringLiteral("sujet:1")));
+    }
+
+    void intertitresEtLiens() {
+        Manuel m = LireManuel(QStringLiteral("= 1 Sommaire\n§ Les règles\n**Voir :** [[12]], puis [[54|le PIB]].\n- [[12]]\n"
+                                             "= 12 Bourse\nTexte.\n= 54 PIB\nTexte.\n"));
+        QString page = PageManuel(m, 1);
+        QVERIFY(page.contains(QStringLiteral("<h3>Les règles</h3><p><b>Voir :</b> <a href=\"sujet:12\">Bourse</a>")));
+        QCOMPARE(Liens(m[1].texte), (QList<int>{12, 54, 12}));
+        QVERIFY(!page.contains(QStringLiteral("Autres sujets")));  // the index links every topic
+    }
+
+    void sommaireRattrapeLesOublies() {
+        Manuel m = LireManuel(QStringLiteral("= 1 Sommaire\nVoir [[12]].\n= 12 Bourse\nTexte.\n= 30 Prix\nTexte.\n"));
+        QString page = PageManuel(m, 1);
+        QCOMPARE(page.count(QStringLiteral("sujet:12\"")), 1);
+        QVERIFY(page.contains(QStringLiteral("<h3>Autres sujets</h3><ul><li><a href=\"sujet:30\">Prix</a>")));
+    }
+
+    void recherche_data() {
+        QTest::addColumn<QString>("demande");
+        QTest::addColumn<QList<int>>("trouves");
+        QTest::newRow("sans accent ni majuscule") << QStringLiteral("ecart") << QList<int>{30};
+        QTest::newRow("accents et majuscules") << QStringLiteral("ÉCART") << QList<int>{30};
+        QTest::newRow("le titre d'abord") << QStringLiteral("prix") << QList<int>{30, 12};
+        QTest::newRow("tous les mots") << QStringLiteral("prix bourse") << QList<int>{12};
+        QTest::newRow("apostrophe") << QStringLiteral("l’intérêt") << QList<int>{12};
+        QTest::newRow("le texte d'un lien") << QStringLiteral("indice") << QList<int>{30, 12};
+        QTest::newRow("rien") << QStringLiteral("chômage") << QList<int>{};
+        QTest::newRow("vide") << QStringLiteral("  ") << QList<int>{};
+        QTest::newRow("pas les sujets vides") << QStringLiteral("vide") << QList<int>{};
+        QTest::newRow("pas les renvois du sommaire") << QStringLiteral("cours") << QList<int>{12};
+        QTest::newRow("le texte du sommaire") << QStringLiteral("ici") << QList<int>{1};
+    }
+    void recherche() {
+        QFETCH(QString, demande);
+        QFETCH(QList<int>, trouves);
+        Manuel m = LireManuel(QStringLiteral("= 1 Sommaire\nIci.\n- [[12]]\n"
+                                             "= 12 Cours de la Bourse\nLes prix des actions suivent l'intérêt, voir [[30]].\n"
+                                             "= 30 Indice des prix\nUn écart de prix.\n= 31 Vide\n"));
+        QCOMPARE(Chercher(m, demande), trouves);
+    }
+
+    void pageDeRecherche() {
+        Manuel m = LireManuel(QStringLiteral("= 1 Sommaire\nIci.\n= 12 Bourse\nLa Bourse monte quand les <profits> montent.\n"));
+        QString page = PageRecherche(m, QStringLiteral("profits"));
+        QVERIFY(page.contains(QStringLiteral("Un sujet trouvé")));
+        QVERIFY(page.contains(QStringLiteral("<a href=\"sujet:12\">Bourse</a>")));
+        QVERIFY(page.contains(QStringLiteral("&lt;<b>profits</b>&gt;")));  // the player's text is escaped
+        QVERIFY(PageRecherche(m, QStringLiteral("dollar")).contains(QStringLiteral("Aucun sujet")));
+    }
+
+    void renvoisSansSujet() {
+        Manuel m = LireManuel(QStringLiteral("= 1 Sommaire\nIci.\n= 12 Bourse\nTexte.\n= 31 Vide\n"));
+        QList<RenvoiAide> renvois = {{QStringLiteral("Info_fin"), QStringLiteral("Cours de la Bourse"), 12},
+                                     {QStringLiteral("MinEco1"), QStringLiteral("Investissements Publics"), 31},
+                                     {QStringLiteral("Info_eco"), QStringLiteral("Taux d'inflation"), 80}};
+        QCOMPARE(RenvoisSansSujet(m, renvois),
+                 (QStringList{QStringLiteral("MinEco1 « Investissements Publics » : sujet 31"),
+                              QStringLiteral("Info_eco « Taux d'inflation » : sujet 80")}));
+    }
+
+    void visionneuseReculeEtAvance() {
+        QTemporaryDir dossier;
+        QString chemin = dossier.filePath(QStringLiteral("qvridoc.txt"));
+        QFile f(chemin);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("= 1 Sommaire\nVoir [[12]].\n= 12 Bourse\nLes actions.\n= 54 PIB\nLa richesse.\n");
+        f.close();
+        DefinirCheminManuel(chemin);
+        Aide(1);
+        QWidget* v = VisionneuseAide();
+        auto* texte = v->findChild<QTextBrowser*>(QStringLiteral("Texte"));
+        auto* precedent = v->findChild<QPushButton*>(QStringLiteral("Precedent"));
+        auto* suivant = v->findChild<QPushButton*>(QStringLiteral("Suivant"));
+        auto sujet = [v] { return v->property("sujet").toInt(); };
+        QVERIFY(!precedent->isEnabled());
+        QVERIFY(!suivant->isEnabled());
+        emit texte->anchorClicked(QUrl(QStringLiteral("sujet:12")));
+        QCOMPARE(sujet(), 12);
+        QVERIFY(texte->toPlainText().startsWith(QStringLiteral("Bourse")));
+        precedent->click();
+        QCOMPARE(sujet(), 1);
+        QVERIFY(suivant->isEnabled());
+        suivant->click();
+        QCOMPARE(sujet(), 12);
+        QVERIFY(!suivant->isEnabled());
+        precedent->click();
+        Aide(54);  // a new page drops what lay ahead
+        QCOMPARE(sujet(), 54);
+        QVERIFY(!suivant->isEnabled());
+        precedent->click();
+        QCOMPARE(sujet(), 1);
+        Aide(1);  // the page already shown is not stacked twice
+        precedent->click();
+        QCOMPARE(sujet(), 1);
+        QVERIFY(!precedent->isEnabled());
+    }
+
+    void visionneuseCherche() {
+        DefinirCheminManuel(QStringLiteral(MANUEL_LIVRE));
+        Aide(12);
+        QWidget* v = VisionneuseAide();
+        auto* champ = v->findChild<QLineEdit*>(QStringLiteral("Recherche"));
+        auto* texte = v->findChild<QTextBrowser*>(QStringLiteral("Texte"));
+        QTest::keyClicks(champ, QStringLiteral("smic"));
+        QTest::keyClick(champ, Qt::Key_Return);
+        QCOMPARE(v->property("sujet").toInt(), 0);
+        QVERIFY(texte->toPlainText().startsWith(QStringLiteral("Recherche : « smic »")));
+        QVERIFY(texte->toHtml().contains(QStringLiteral("sujet:65")));
+        v->findChild<QPushButton*>(QStringLiteral("Precedent"))->click();
+        QCOMPARE(v->property("sujet").toInt(), 12);
+        v->findChild<QPushButton*>(QStringLiteral("Suivant"))->click();
+        QVERIFY(texte->toPlainText().contains(QStringLiteral("smic")));
     }
 
     void manuelLivreASonSommaire() {

@@ -1,0 +1,142 @@
+// The shipped manual against itself and against the windows that open it.
+#include <QFile>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTextBrowser>
+
+#include "aide.hpp"
+#include "bornes.hpp"
+#include "indicateurs.hpp"
+#include "manuel.hpp"
+#include "pages.hpp"
+
+namespace {
+
+Manuel Livre() {
+    QFile f(QStringLiteral(MANUEL_LIVRE));
+    if (!f.open(QIODevice::ReadOnly))
+        qFatal("manuel absent : %s", MANUEL_LIVRE);
+    return LireManuel(QString::fromUtf8(f.readAll()));
+}
+
+QString Texte(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+
+// Every row and field that opens the manual, from the windows' own tables.
+QList<RenvoiAide> Renvois() {
+    QList<RenvoiAide> r;
+    for (const pages::Page& page : pages::Pages())
+        for (const pages::Ligne& l : page.lignes)
+            if (l.aide != 0)
+                r << RenvoiAide{Texte(page.nom), Texte(l.legende), l.aide};
+    for (const DescriptionIndicateurs& fenetre : FenetresIndicateurs())
+        for (const LigneIndicateur& l : fenetre.lignes)
+            r << RenvoiAide{QString::fromUtf8(fenetre.nom), QString::fromUtf8(l.legende), l.sujet};
+    return r;
+}
+
+// "0,01", "99 999" or "−2", as the manual writes a bound.
+double NombreEcrit(QString texte) {
+    texte.remove(QChar(0x202F)).remove(QChar(0x00A0)).remove(QLatin1Char(' '));
+    texte.replace(QChar(0x2212), QLatin1Char('-')).replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    double v = texte.toDouble(&ok);
+    return ok ? v : qQNaN();
+}
+
+} // namespace
+
+class TestManuel : public QObject {
+    Q_OBJECT
+private slots:
+    void chaqueSujetATitreEtTexte() {
+        const Manuel m = Livre();
+        QVERIFY(m.contains(1));
+        for (const Sujet& s : m) {
+            QVERIFY2(!s.titre.isEmpty(), qPrintable(QString::number(s.numero)));
+            QVERIFY2(!s.texte.isEmpty(), qPrintable(s.titre));
+        }
+    }
+
+    void chaqueLienMeneAUnSujet() {
+        const Manuel m = Livre();
+        QStringList casses;
+        for (const Sujet& s : m)
+            for (int n : Liens(s.texte))
+                if (!m.contains(n) || m[n].texte.isEmpty())
+                    casses << QStringLiteral("%1 → %2").arg(s.numero).arg(n);
+        QVERIFY2(casses.isEmpty(), qPrintable(casses.join(QStringLiteral(", "))));
+    }
+
+    void leSommaireCiteChaqueSujet() {
+        const Manuel m = Livre();
+        const QList<int> cites = Liens(m[1].texte);
+        QStringList oublies;
+        for (const Sujet& s : m)
+            if (s.numero != 1 && !cites.contains(s.numero))
+                oublies << QString::number(s.numero);
+        QVERIFY2(oublies.isEmpty(), qPrintable(oublies.join(QStringLiteral(", "))));
+    }
+
+    // A link written by hand, as [[12|texte]], must be well formed, or it shows as brackets.
+    void pasDeCrochetsPerdus() {
+        const Manuel m = Livre();
+        static const QRegularExpression lien(QStringLiteral("\\[\\[\\d+(\\|[^\\]]*)?\\]\\]"));
+        for (const Sujet& s : m) {
+            QString reste = s.texte;
+            reste.remove(lien);
+            QVERIFY2(!reste.contains(QLatin1String("[[")) && !reste.contains(QLatin1String("]]")), qPrintable(s.titre));
+        }
+    }
+
+    void chaqueFenetreTrouveSonSujet() {
+        const QStringList manquants = RenvoisSansSujet(Livre(), Renvois());
+        QVERIFY2(manquants.isEmpty(), qPrintable(manquants.join(QLatin1Char('\n'))));
+    }
+
+    void lesTablesOuvrentDesSujets() { QVERIFY(Renvois().size() > 80); }
+
+    // The range a lever's topic gives is the one its page accepts.
+    void plagesCommeLesPages() {
+        const Manuel m = Livre();
+        static const QRegularExpression plage(
+            QStringLiteral("Plage acceptée\\s*:\\**\\s*([−\\-]?[\\d\\x{202F}\\x{00A0} ,]+?)\\s*à\\s*([−\\-]?[\\d\\x{202F}\\x{00A0} ,]*\\d)"),
+            QRegularExpression::UseUnicodePropertiesOption);
+        QStringList ecarts;
+        for (const pages::Page& page : pages::Pages())
+            for (const pages::Ligne& l : page.lignes) {
+                const catalogue::Plage* p = catalogue::PlageDe(l.variable);
+                if (l.aide == 0 || !p || p->items > 0 || l.controle == pages::Controle::Case)
+                    continue;
+                auto trouve = plage.match(m.value(l.aide).texte);
+                if (!trouve.hasMatch()) {
+                    ecarts << QStringLiteral("%1 : pas de plage").arg(l.aide);
+                    continue;
+                }
+                double min = NombreEcrit(trouve.captured(1)), max = NombreEcrit(trouve.captured(2));
+                if (!qFuzzyCompare(min + 1, p->min + 1) || !qFuzzyCompare(max + 1, p->max + 1))
+                    ecarts << QStringLiteral("%1 : %2 à %3 au lieu de %4 à %5")
+                                  .arg(l.aide).arg(min).arg(max).arg(p->min).arg(p->max);
+            }
+        QVERIFY2(ecarts.isEmpty(), qPrintable(ecarts.join(QLatin1Char('\n'))));
+    }
+
+    void aideMontreLeSujetDemande() {
+        DefinirCheminManuel(QStringLiteral(MANUEL_LIVRE));
+        const Manuel m = Livre();
+        for (const Sujet& s : m) {
+            Aide(s.numero);
+            QWidget* v = VisionneuseAide();
+            QCOMPARE(v->property("sujet").toInt(), s.numero);
+            auto* texte = v->findChild<QTextBrowser*>(QStringLiteral("Texte"));
+            // Plain text turns non-breaking spaces into plain ones.
+            QString titre = s.titre;
+            titre.replace(QChar(0x00A0), QLatin1Char(' ')).replace(QChar(0x202F), QLatin1Char(' '));
+            QVERIFY2(texte->toPlainText().startsWith(titre), qPrintable(s.titre));
+            QVERIFY(!texte->toPlainText().contains(QStringLiteral("pas encore rédigé")));
+        }
+        FermerAide();
+    }
+};
+
+QTEST_MAIN(TestManuel)
+#include "test_manuel.moc"
