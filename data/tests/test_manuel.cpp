@@ -93,7 +93,30 @@ private slots:
         QVERIFY2(manquants.isEmpty(), qPrintable(manquants.join(QLatin1Char('\n'))));
     }
 
-    void lesTablesOuvrentDesSujets() { QVERIFY(Renvois().size() > 80); }
+    // A topic no window opens is a number mistyped, or text no player reaches but by the index.
+    void chaqueSujetEstOuvertParUneFenetre() {
+        QList<int> ouverts;
+        for (const RenvoiAide& r : Renvois())
+            ouverts << r.sujet;
+        QStringList orphelins;
+        for (const Sujet& s : Livre())
+            if (s.numero != 1 && !ouverts.contains(s.numero))
+                orphelins << QStringLiteral("%1 %2").arg(s.numero).arg(s.titre);
+        QVERIFY2(orphelins.isEmpty(), qPrintable(orphelins.join(QStringLiteral(", "))));
+    }
+
+    // Two topics under one number: the reader keeps the last, the first would be lost.
+    void pasDeNumeroEnDouble() {
+        QFile f(QStringLiteral(MANUEL_LIVRE));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        static const QRegularExpression entete(QStringLiteral("^=\\s*(\\d+)"), QRegularExpression::MultilineOption);
+        QList<int> vus;
+        for (auto it = entete.globalMatch(QString::fromUtf8(f.readAll())); it.hasNext();) {
+            int n = it.next().captured(1).toInt();
+            QVERIFY2(!vus.contains(n), qPrintable(QString::number(n)));
+            vus << n;
+        }
+    }
 
     // The range a lever's topic gives is the one its page accepts.
     void plagesCommeLesPages() {
