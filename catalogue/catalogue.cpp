@@ -1,4 +1,6 @@
 #include "catalogue.hpp"
+#include "indices.hpp"
+#include <initializer_list>
 
 namespace catalogue {
 namespace {
@@ -210,6 +212,24 @@ constexpr bool IndicesEnOrdre() {
     return true;
 }
 static_assert(IndicesEnOrdre(), "the catalogue lists every variable once, in index order");
+
+// Each named index carries the mnemonic of its row.
+#define QUORVALE_VERIFIER(m, k) static_assert(Table[nom::m].mnemonique == #m && nom::m == k, "mnemonic " #m);
+QUORVALE_MNEMONIQUES(QUORVALE_VERIFIER)
+#undef QUORVALE_VERIFIER
+static_assert(Table[nom::annee].mnemonique == "année" && Table[nom::legis].mnemonique == "légis" &&
+              Table[nom::pres].mnemonique == "prés");
+constexpr bool SansMnemonique(std::initializer_list<int> ks) {
+    for (int k : ks)
+        if (!Table[k].mnemonique.empty())
+            return false;
+    return true;
+}
+static_assert(SansMnemonique({nom::immigration, nom::allocChomage, nom::niveauRetraites, nom::prestMenage,
+                              nom::couvChomeurs, nom::couvRetraites, nom::allocFamiliales, nom::Dette,
+                              nom::Reserves, nom::Popularite}));
+static_assert(Table[nom::NomPremier1].genre == Genre::Texte && Table[nom::RecordNom].genre == Genre::Texte &&
+              Table[nom::Equipe1Gouverne].genre == Genre::Drapeau && Table[nom::RevueDisponible].genre == Genre::Drapeau);
 
 } // namespace
 

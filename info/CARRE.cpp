@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 #include "bandeau.hpp"
@@ -106,5 +107,7 @@ Magique::Magique() : Fenetre(QStringLiteral("Magique"), Cadre::DialogueSansMenu,
     QLabel* solde = Etiquette(this, "Label4", QStringLiteral("Solde extérieur"), Twips(4560, 1800, 1095, 375),
                               Qt::AlignLeft | Qt::AlignTop);
     solde->setWordWrap(true);
+    // Two lines of this font need a little more than the design's height.
+    solde->resize(solde->width(), std::max(solde->height(), 2 * solde->fontMetrics().lineSpacing() + 2));
     AjouterBandeauStandard(this);
 }

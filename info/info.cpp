@@ -3,11 +3,13 @@
 #include "ABOUT.hpp"
 #include "CARRE.hpp"
 #include "HISTORIQ.hpp"
+#include "POURQUOI.hpp"
 #include "INFOS.hpp"
 #include "ecrans.hpp"
 
 void InstallerFenetresInfo() {
     DefinirFabrique(QStringLiteral("historique"), [] { return new Historique; });
+    DefinirFabrique(QStringLiteral("Pourquoi"), [] { return new FenetrePourquoi; });
     for (const DescriptionIndicateurs& d : FenetresIndicateurs())
         DefinirFabrique(QString::fromLatin1(d.nom), [&d] { return new Indicateurs(d); });
     DefinirFabrique(QStringLiteral("Magique"), [] { return new Magique; });

@@ -52,6 +52,8 @@ bool ChargerBibliotheque(const QString& chemin, QString* erreur) {
     }
     if (auto graine = reinterpret_cast<void (*)(uint64_t)>(lib->resolve("GraineQuorvale")))
         b.GraineQuorvale = graine;
+    if (auto pourquoi = reinterpret_cast<void (*)(int16_t, int16_t, int16_t, char*)>(lib->resolve("PourquoiQuorvale")))
+        b.PourquoiQuorvale = pourquoi;
     bibliotheque = std::move(b);
     fichier = std::move(lib);
     return true;

@@ -21,6 +21,8 @@ struct Bibliotheque {
     std::function<void()> StopSound;
     // Optional, for replayable runs (simulator, tests); empty when the library has none.
     std::function<void(uint64_t)> GraineQuorvale;
+    // Optional, "Pourquoi ?" (quorvale.h); empty when the library has none.
+    std::function<void(int16_t, int16_t, int16_t, char*)> PourquoiQuorvale;
 };
 
 inline constexpr const char* NomFichierBibliotheque = "libquorvale.so";

@@ -20,10 +20,10 @@
 #include "routines.hpp"
 #include "twips.hpp"
 
-const std::array<const char*, 22> EcransDuBureau = {
+const std::array<const char*, 23> EcransDuBureau = {
     "MinEco1",   "MinSoc1",   "MinInt1",  "MinEco2",  "MinSoc2",   "MinInt2",  "DirCab2",  "DirPrev2",
     "GvtBdf2",   "Info_cpte", "Info_dive", "Info_eco", "Info_emp", "Info_fin", "Info_inte", "Info_pol",
-    "Info_reve", "Graphique", "Magique",  "HighScore", "Sondages", "historique"};
+    "Info_reve", "Graphique", "Magique",  "HighScore", "Sondages", "historique", "Pourquoi"};
 
 void FermerEcrans() {
     for (const char* nom : EcransDuBureau)
@@ -172,7 +172,8 @@ const std::vector<MenuBureau>& MenusDuBureau() {
                Sablier(true);
                MontrerEcran(QStringLiteral("historique"));
                Sablier(false);
-           }}}},
+           }},
+          {"pourquoi", "Po&urquoi ?", [](Bureau&) { Informations("Pourquoi"); }}}},
         {"aide",
          "&Aide",
          {{"index", "&Index", [](Bureau&) { Aide(1); }},

@@ -10,7 +10,7 @@ class QLabel;
 class QMenu;
 
 // Every information, decision and report window, in the order the office closes them.
-extern const std::array<const char*, 22> EcransDuBureau;
+extern const std::array<const char*, 23> EcransDuBureau;
 // Closes every one of them that is open; decision pages store their fields as they close.
 void FermerEcrans();
 

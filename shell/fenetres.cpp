@@ -1,10 +1,14 @@
 #include "fenetres.hpp"
 
 #include "MINISTRE.hpp"
+#include "SAUVEGAR.hpp"
 #include "ecrans.hpp"
+#include "elections.hpp"
+#include "EQUIPES.hpp"
 #include "info.hpp"
 #include "pages.hpp"
 #include "politiques.hpp"
+#include "rapports_fenetres.hpp"
 #include "routines.hpp"
 
 namespace {
@@ -14,6 +18,10 @@ QString Nom(const pages::Page& p) { return QString::fromUtf8(p.nom.data(), qsize
 void InstallerFenetres() {
     InstallerFenetresInfo();
     InstallerPagesMinisteres();
+    InstallerFenetresEquipes();
+    InstallerFenetresElections();
+    InstallerRapports();
+    InstallerSauvegarde();
     // The ministry pages fill themselves from the mirror when loaded and store their fields
     // when unloaded; the mirror's routines only need to load or unload them by name.
     DefinirChargementPages([] {

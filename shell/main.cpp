@@ -1,6 +1,8 @@
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QLockFile>
 #include <QMessageBox>
+#include <QTimer>
 
 #include "bibliotheque.hpp"
 #include "demarrage.hpp"
@@ -8,6 +10,21 @@
 #include "images.hpp"
 #include "partie.hpp"
 #include "style.hpp"
+
+namespace {
+
+// Ends the program once the intro is on screen: start-up timed as a whole process.
+class QuitterAuPremierAffichage : public QObject {
+protected:
+    bool eventFilter(QObject* objet, QEvent* evenement) override {
+        // The intro's first paint comes once its window is exposed.
+        if (evenement->type() == QEvent::Paint && objet->objectName() == QLatin1String("Quorvale"))
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        return false;
+    }
+};
+
+} // namespace
 
 int main(int argc, char* argv[]) {
     // A second copy leaves before it shows anything.
@@ -21,6 +38,16 @@ int main(int argc, char* argv[]) {
     QApplication::setWindowIcon(IconeJeu());
     QApplication::setQuitOnLastWindowClosed(false);
     InstallerStyle();
+
+    QCommandLineParser options;
+    options.addHelpOption();
+    QCommandLineOption mesure(QStringLiteral("quitter-au-premier-affichage"),
+                              QStringLiteral("Quitte dès que le générique est affiché (mesure du démarrage)."));
+    options.addOption(mesure);
+    options.process(app);
+    QuitterAuPremierAffichage quitter;
+    if (options.isSet(mesure))
+        app.installEventFilter(&quitter);
 
     QString erreur;
     if (!EntrerDossierPartie(&erreur)) {

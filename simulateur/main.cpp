@@ -10,7 +10,9 @@
 
 #include "bibliotheque.hpp"
 #include "politiques.hpp"
+#include "pourquoi.hpp"
 #include "routines.hpp"
+#include "textes.hpp"
 
 namespace {
 
@@ -24,6 +26,8 @@ const char* Aide =
     "  -c, --csv               sortie CSV (séparateur « ; ») au lieu du tableau\n"
     "  -b, --bibliotheque F    bibliothèque de simulation (libquorvale.so à côté du programme par défaut)\n"
     "  -s, --sauver NOM        sauve la partie à la fin (NOM.qvr dans le dossier courant)\n"
+    "  -t, --textes            imprime, au lieu du tableau, tous les textes de la revue de presse\n"
+    "      --pourquoi          ce qui a fait bouger les six indicateurs, cause par cause, chaque année\n"
     "Les fichiers de la partie (records.dat, quorvale.out) sont ceux du dossier courant.\n";
 
 struct Options {
@@ -32,6 +36,8 @@ struct Options {
     QString leviers, politique, bibliotheque, sauver;
     std::optional<unsigned long long> graine;
     bool csv = false;
+    bool textes = false;
+    bool pourquoi = false;
 };
 
 void Erreur(const QString& texte) {
@@ -61,10 +67,14 @@ Options LireOptions(const QStringList& args) {
             o.graine = valeur().toULongLong(&ok);
         else if (a == "-c" || a == "--csv")
             o.csv = true;
+        else if (a == "--pourquoi")
+            o.pourquoi = true;
         else if (a == "-b" || a == "--bibliotheque")
             o.bibliotheque = valeur();
         else if (a == "-s" || a == "--sauver")
             o.sauver = valeur();
+        else if (a == "-t" || a == "--textes")
+            o.textes = true;
         else if (a == "-h" || a == "--aide" || a == "--help") {
             std::fputs(Aide, stdout);
             std::exit(0);
@@ -141,10 +151,18 @@ int main(int argc, char** argv) {
         Erreur(QStringLiteral("impossible de charger « %1 »").arg(o.depart));
 
     QTextStream sortie(stdout);
+    // --textes prints the press catalogue of the state reached instead of the years' table.
+    QString tableau;
+    if (o.textes)
+        sortie.setString(&tableau);
     const char* colonnes[] = {"annee", "croissance", "inflation", "chomage", "solde_ext_pib", "solde_public",
                               "solde_public_pib", "popularite", "note_croiss", "note_chom", "note_infl",
                               "note_ext", "reactions"};
-    if (o.csv) {
+    if (o.pourquoi && !Lib().PourquoiQuorvale)
+        Erreur(QStringLiteral("la bibliothèque « %1 » ne fournit pas « Pourquoi ? »").arg(chemin));
+    if (o.pourquoi) {
+        EnTetePourquoi(sortie, o.csv);
+    } else if (o.csv) {
         for (int i = 0; i < 13; ++i)
             sortie << colonnes[i] << (i < 12 ? ";" : "\n");
     } else {
@@ -157,6 +175,10 @@ int main(int argc, char** argv) {
         for (const auto& [k, v] : leviers)
             M(k) = v;
         PasserAnnee();
+        if (o.pourquoi) {
+            LignesPourquoi(sortie, o.csv);
+            continue;
+        }
         QStringList reactions;
         for (int numero : Reactions())
             reactions << QString::number(numero);
@@ -188,6 +210,10 @@ int main(int argc, char** argv) {
         }
     }
     sortie.flush();
+    if (o.textes) {
+        QTextStream textes(stdout);
+        ImprimerTextes(textes);
+    }
     if (!o.sauver.isEmpty()) {
         EcrireLeviers();
         if (!SauverPartie(o.sauver + QStringLiteral(".qvr")))

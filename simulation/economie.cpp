@@ -1,4 +1,6 @@
-// The economy of one year: demand, supply and labour, prices and wages, exchange, public accounts.
+// The economy of one year: supply, money and the franc, wages, demand and prices, the accounts,
+// public finances, the external constraint, confidence. Each section is one function, called in
+// this order; MODELE.md follows the same order.
 #include <array>
 
 #include "interne.hpp"
@@ -17,9 +19,27 @@ constexpr double AutresRecettes = 0.008;        // public property income, share
 constexpr double PartDistribuee = 0.5;          // share of after-tax profits reaching households
 constexpr double AssietteProfits = 0.5;         // taxable share of gross profits
 constexpr double Stocks = 0.0123;               // inventory building, share of GDP
+constexpr double Heures1989 = 1651;             // hours worked per job and year
+
+// Import content of each use of output, relative (national accounts input-output shares, rounded).
+constexpr double ContenuMenages = 0.19, ContenuPublic = 0.06, ContenuInvPrive = 0.27, ContenuInvPublic = 0.08,
+                 ContenuStocks = 0.4, ContenuExport = 0.23;
+// Competitiveness stays within what relative prices have ever done (index 1989 = 100).
+constexpr double CompetitiviteMin = 40, CompetitiviteMax = 250;
+// Reference rate at the parity of prices, per franc of the effective rate and point of
+// competitiveness: the reference, effective rates and competitiveness of 1988.
+constexpr double ParitePrix = 106.2;
 
 // Yield of a tax rate: beyond 60 %, each extra point brings half a point (avoidance).
 double TauxEffectif(double t) { return t <= 60 ? t : 60 + 0.5 * (t - 60); }
+
+// x below c unchanged, then bending smoothly towards the ceiling c.
+double Plafond(double x, double c) {
+    if (x <= 0 || c <= 0)
+        return std::max(x, 0.0);
+    double r = x / c;
+    return x / std::pow(1 + std::pow(r, 8), 0.125);
+}
 
 // Cost of the policy choices for the budget, % of GDP, relative to the choices of 1989.
 double CoutChoix(const Etat& e, int p) {
@@ -32,14 +52,467 @@ double CoutChoix(const Etat& e, int p) {
     if (c(180) == 0) s -= 0.05;
     if (c(181) == 0) s += 0.05;
     if (c(181) == 2) s -= 0.05;
-    if (c(185) == 1) s += 0.05;  // price inspectors
-    if (c(186) == 0) s -= 0.4;   // farm subsidies
-    if (c(187) == 0) s += 0.05;
+    if (c(n::ChoixPrix) == 1) s += 0.05;  // price inspectors
+    if (c(n::ChoixRural) == 0) s -= 0.4;  // farm subsidies
+    if (c(n::ChoixEgalite) == 0) s += 0.05;
     if (c(192) == 0) s -= 0.15;  // culture
     return s / 100;
 }
 
 double Choix(const Etat& e, int k, int p = 0) { return std::lround(e.v(k, p)); }
+
+// Everything one year computes, section by section.
+struct Annee {
+    Etat& e;
+    double P(int k) const { return e.v(k, 1); }  // last year's results
+    double A(int k) const { return e.v(k, 2); }  // last year's levers
+    double L(int k) const { return e.v(k, 0); }  // this year's levers
+
+    // Draws made every year in the same order, so the sequence never depends on the path.
+    double bruitProductivite, bruitSalaires, bruitPrix, bruitChange, bruitBourse;
+
+    // Last year.
+    double pib0, pibv0, idp0, chh0, pub0, ipub0, ipriv0, expo0, impo0, stocks0, pac0, paoc0, u0, salaire0, msal0,
+        pie0, inf0, g0, ecart0, soldeExterieur0, soldePublic0, h0;
+    // Supply.
+    double h, gA, productivite, pac, departs, smic, generosite, ustar, pibPotentiel;
+    // Money and the franc.
+    double pie, taux, tauxReel, prime, tauxMarche, credibilite, tcc, tcc0, tdev, tfmo, tcre, surevaluation, dlcomp0,
+        inflImport0, differentiel, flux, revenusExterieurs, financement;
+    bool crise;
+    // Wages.
+    double salaire;
+    // Demand and prices.
+    double interets0, coutChoix, publique, ipub, liquidite, yd0;
+    double infl, gY, Y, emploi, msal, mpf, gC, gI, gX, gM, stocks, excedent, alloc, pensions, familles, prso, yd,
+        inflExport, inflImport, ecart, compression;
+    // Accounts.
+    double pib, chh, ipriv, expo, impo;
+    bool defaut = false;
+};
+
+// Last year's figures the year starts from, and the hours worked.
+void Depart(Annee& a) {
+    Etat& e = a.e;
+    a.pib0 = std::max(a.P(n::pib), 1.0);
+    a.pibv0 = std::max(a.P(n::pibv), 1.0);
+    a.idp0 = std::max(a.P(n::idp), 1e-6);
+    a.chh0 = std::max(a.P(iv::ConsoMenages), 1.0);
+    a.pub0 = std::max(a.P(n::cons) - a.chh0, 1.0);
+    // Last year's public investment is what its vote could buy.
+    a.ipub0 = std::max(Plafond(a.A(n::dpin), 0.10 * std::max(e.v(n::pib, 2), 1.0)), 0.1);
+    a.ipriv0 = std::max(a.P(n::fbcf) - a.ipub0, 1.0);
+    a.expo0 = std::max(a.P(n::expo), 1.0);
+    a.impo0 = std::max(a.P(n::impo), 1.0);
+    a.stocks0 = a.P(n::pib) - a.P(n::cons) - a.P(n::fbcf) - a.P(n::expo) + a.P(n::impo);
+    a.pac0 = std::max(a.P(n::pac), 0.01);
+    a.paoc0 = std::max(a.P(n::paoc), 0.01);
+    a.u0 = a.P(n::tcho);
+    a.salaire0 = std::max(a.P(iv::SalaireMoyen), 1.0);
+    a.msal0 = std::max(a.P(n::msal), 1e-3);
+    a.pie0 = a.P(iv::InflationAnticipee);
+    a.inf0 = a.P(n::inf);
+    a.g0 = a.P(n::cpib);
+    a.ecart0 = a.P(iv::EcartProduction);
+    a.soldeExterieur0 = Borne(a.P(n::tdex), -10, 10);
+    a.soldePublic0 = Ratio(a.P(n::dfpu), a.pib0) * 100;
+    // Hours worked move towards what the legal week and the holidays allow, a few per cent a
+    // year: branch agreements, overtime and hiring take time.
+    double legales0 = HeuresAnnuelles(a.A(n::dht), a.A(n::nsv));
+    a.h0 = Borne(Ratio(a.P(n::dft) * 1000, a.paoc0, legales0), 0.5 * legales0, 1.5 * legales0);
+    double legales = HeuresAnnuelles(a.L(n::dht), a.L(n::nsv));
+    a.h = a.h0 * Borne(legales / a.h0, 0.95, 1.05);
+}
+
+// Productivity, labour force, equilibrium unemployment, potential output.
+void Offre(Annee& a) {
+    Etat& e = a.e;
+    double tinv0 = a.P(n::tinv), psyk0 = a.P(n::psyk);
+    double gA = 1.4 + 0.10 * (tinv0 - 21) + 0.12 * Borne(a.L(n::scol) - 16, -4, 4) + 0.03 * (psyk0 - 50) -
+                0.015 * (a.L(n::dena) - 15) + 0.25 * a.bruitProductivite;
+    if (Choix(e, n::ChoixBanque) == 0)
+        gA -= 0.1;  // rationed credit
+    // Idle capacity is not renewed, a boom brings new machines: potential follows output.
+    gA += 0.1 * Borne(a.ecart0, -20, 5);
+    a.gA = Borne(gA, -1.5, 4.0);
+    // Shorter hours raise output per hour, less and less as the week shortens: a job loses half
+    // the hours cut near 39 hours, all of them below 30; longer hours tire.
+    double elasticite = 0.5 * Borne((a.h / Heures1989 - 0.77) / 0.23, 0, 1);
+    double effetHeures = std::pow(a.h / a.h0, 1 - elasticite);
+    a.productivite = std::max(a.P(iv::Productivite), 1.0) * (1 + a.gA / 100) * effetHeures;
+    a.pac = e.v(n::pac);
+    double population = std::max(e.v(n::Population), 0.01);
+    double annee = e.v(var::Annee);
+    a.departs = ActifsPossibles(e, 0, population, annee) - ActifsPossibles(e, 2, population, annee);
+
+    // A minimum wage above most pay is not enforced: it binds where it can.
+    a.smic = a.salaire0 * Plafond(a.L(n::smic) / a.salaire0, 0.95);
+    a.generosite = a.L(n::allocChomage) * a.L(n::couvChomeurs) / 100;
+    double structurel = 9.0 + 3.0 * (a.generosite - 0.495) + 10 * (a.smic / a.salaire0 - 0.584) +
+                        0.06 * (a.L(n::cspa) - 43.4) + 0.04 * (a.L(n::cssa) - 18.2) + 0.04 * (a.L(n::isal) - 20);
+    if (Choix(e, n::ChoixTravail) == 0)
+        structurel -= 0.3;
+    a.ustar = Borne(0.9 * Borne(structurel, 2.5, 16) + 0.1 * a.u0, 2.5, 18);
+}
+
+// Expectations, the rates, the franc's credibility and the capital it draws or loses.
+void MonnaieEtChange(Annee& a) {
+    Etat& e = a.e;
+    // Foreign prices in dollars: high-inflation currencies lose value, so they rise less than
+    // the world's mean inflation.
+    a.tfmo = 0.6 * e.v(n::tfmo) + 1.0;
+    // Adaptive, anchored on foreign prices as long as the franc is tied to them.
+    a.pie = Borne(0.5 * a.inf0 + 0.3 * a.pie0 + 0.2 * a.tfmo, -5, 60);
+    a.taux = a.L(n::tint);
+    a.tauxReel = a.taux - a.pie;
+    a.tcc = std::max(a.L(n::tcc), 0.01);
+    a.tcc0 = std::max(a.A(n::tcc), 0.01);
+    a.tdev = (a.tcc / a.tcc0 - 1) * 100;
+    // The reference rate follows the inflation gap and weakens with external deficits; it is
+    // drawn back towards the parity of prices, weaker for a country in debt abroad.
+    double comp0 = std::max(a.P(iv::Competitivite), 1e-6), comp00 = std::max(e.v(iv::Competitivite, 2), 1e-6);
+    double position = Ratio(a.P(iv::PositionExterieure), a.pib0);
+    double suivi = a.P(n::tcre) * (1 + (a.pie - a.tfmo) / 100) * (1 - 0.3 * a.soldeExterieur0 / 100);
+    double parite = a.tcc0 * ParitePrix / comp0 * std::exp(-0.3 * Borne(position, -1, 1));
+    double tcre = std::exp(0.7 * std::log(std::max(suivi, 1e-6)) + 0.3 * std::log(parite) + 0.01 * a.bruitChange);
+    a.tcre = Borne(tcre, 0.05, 1e6);
+    a.surevaluation = Borne((a.tcre - a.tcc) / a.tcre * 100, -500, 100);
+    a.dlcomp0 = std::log(comp0 / comp00);
+    a.inflImport0 = (comp0 / comp00 * (1 + a.inf0 / 100) - 1) * 100;
+
+    // The franc's credibility: foreign debt, reserves (in months of imports), a franc dearer than
+    // its reference, inflation above the world's; a team sworn to the franc is believed more,
+    // until it devalues.
+    double mois = Ratio(a.P(iv::Reserves), a.impo0 / 12);
+    const Objectifs o = LireObjectifs(e, EquipeAuPouvoir(e));
+    double z = 1.2 + 3 * Borne(position, -2, 1) + 0.25 * Borne(mois, 0, 6) -
+               0.06 * Borne(a.P(n::etc), 0, 60) - 0.1 * Borne(a.inf0 - a.P(n::tfmo), 0, 40);
+    if (o.franc == 1)
+        z += a.tdev > 2 ? -0.8 : 0.3;
+    a.credibilite = 1 / (1 + std::exp(-z));
+    a.crise = a.P(iv::Reserves) <= 0.5 * a.impo0 / 12 && a.credibilite < 0.6;
+    // Lenders ask a premium of a franc they doubt, more in an exchange crisis.
+    a.prime = 5 * (1 - a.credibilite) * (1 - a.credibilite) + (a.crise ? 2 : 0);
+    a.tauxMarche = a.taux + a.prime;
+
+    // Capital moves when the rate gap moves and earns what it must to stay; a doubted franc
+    // is expected to fall, and capital flees it.
+    bool controle = Choix(e, n::ChoixChange) == 0;
+    double attendue = 8 * (1 - a.credibilite) * (1 - a.credibilite);
+    a.differentiel = a.taux - e.v(n::ttmo);
+    double differentiel0 = a.A(n::tint) - a.P(n::ttmo);
+    a.flux = (controle ? 0.4 : 1.0) * a.pib0 *
+             (0.005 * (a.differentiel - differentiel0) + 0.0015 * (a.differentiel - attendue));
+    // Income on the net foreign position: assets earn part of the world rate, debts pay the premium.
+    double rendement = 0.6 * e.v(n::ttmo) + (a.P(iv::PositionExterieure) < 0 ? a.prime : 0);
+    a.revenusExterieurs = a.P(iv::PositionExterieure) * rendement / 100;
+    // What can pay for an external deficit this year: reserves, capital, and foreign credit,
+    // which dries up as the foreign debt mounts and the franc is doubted.
+    double credit = 0.05 * a.credibilite * Borne(1 + position / 0.6, 0, 1);
+    a.financement = std::max(a.P(iv::Reserves) + a.flux + a.revenusExterieurs + credit * a.pib0, 0.0);
+}
+
+// The average wage: expectations, productivity, the labour share, unemployment, the SMIC.
+void Salaires(Annee& a) {
+    // A minimum wage raised faster than the norm pushes up the whole scale; one left behind bites less.
+    double smic0 = a.salaire0 * Plafond(std::max(a.A(n::smic), 1.0) / a.salaire0, 0.95);
+    double poussee = Borne(std::log(Ratio(a.smic, smic0, 1)) * 100 - (a.pie + a.gA), -100, 400);
+    // Wages follow productivity and catch up when the labour share falls below its 1989 level.
+    double partSalaires0 = Ratio(a.msal0 * (1 + a.A(n::cspa) / 100), a.pib0, PartSalaires);
+    double gSal = a.pie + a.gA + 20 * (PartSalaires - partSalaires0) -
+                  0.6 * Borne(a.u0 - a.P(iv::ChomageEquilibre), -4, 8) + (poussee > 0 ? 0.3 : 0.1) * poussee +
+                  0.1 * (a.inf0 - a.pie0) + 0.3 * (a.L(n::cssa) - a.A(n::cssa)) + 0.3 * a.bruitSalaires;
+    gSal = Borne(gSal, -3, 80);  // pay is seldom cut
+    a.salaire = std::max(a.salaire0 * (1 + gSal / 100), 1.15 * a.smic);
+    // Labour made dearer by the levers, above all at the bottom of the scale, is replaced by
+    // machines: the same output needs fewer jobs, for good.
+    double substitution = std::pow((1 + a.L(n::cspa) / 100) / (1 + a.A(n::cspa) / 100), 0.2) *
+                          std::pow(Borne(Ratio(a.smic / a.salaire, smic0 / a.salaire0, 1), 0.2, 5), 0.1);
+    a.productivite *= Borne(substitution, 0.98, 1.02);  // machines come slowly
+    a.pibPotentiel = a.productivite * a.pac * (1 - a.ustar / 100);
+}
+
+// Demand, employment and prices, solved together by damped passes.
+void DemandeEtPrix(Annee& a) {
+    Etat& e = a.e;
+    {
+        double moyenne = 0;
+        for (int p = 2; p <= 6; ++p)
+            moyenne += e.v(n::tint, p);
+        a.interets0 = std::max(a.P(iv::Dette), 0.0) * (0.25 * (a.taux + a.prime) + 0.75 * moyenne / 5) / 100;
+        // Beyond that the Treasury could not borrow to pay: it defaults (below).
+        a.interets0 = std::min(a.interets0, 0.15 * a.pib0);
+    }
+    a.coutChoix = CoutChoix(e, 0);
+    // The administration cannot spend more than a share of what the country produces: the rest
+    // of a vote lapses.
+    a.publique = std::max(Plafond(a.L(n::dpso), 0.40 * a.pib0) + a.coutChoix * a.pib0, 0.0);
+    a.ipub = Plafond(std::max(a.L(n::dpin), 0.0), 0.10 * a.pib0);
+    a.yd0 = std::max(a.P(iv::RevenuDisponible), 1.0);
+    // Reserves flowing in under a fixed rate ease credit, and so does a Treasury that repays its
+    // lenders; outflows and deficits tighten it.
+    a.liquidite = Borne((a.P(iv::Reserves) - e.v(iv::Reserves, 2) + a.P(n::dfpu)) / a.pib0, -0.1, 0.3);
+    double tauxMarcheReel = a.tauxMarche - a.pie;
+    double tauxMarcheReel0 = a.P(n::tirf);
+    double comp0 = std::max(a.P(iv::Competitivite), 1e-6);
+
+    a.infl = a.pie;
+    a.gY = 0.5 * a.g0 + 1;
+    a.emploi = a.paoc0;
+    a.msal = a.msal0;
+    a.mpf = a.P(n::mpf);
+    a.yd = a.yd0;
+    a.stocks = 0;
+    a.excedent = 0;
+    a.compression = 0;
+    double confiance0 = a.P(iv::Confiance), psyk0 = a.P(n::psyk);
+    for (int iteration = 0; iteration < 12; ++iteration) {
+        double prix = 1 + a.infl / 100;
+        a.Y = a.pibv0 * (1 + a.gY / 100);
+        // Jobs follow output with a lag; those the levers send away leave their jobs at once.
+        double depart = a.paoc0 + a.departs * a.paoc0 / a.pac0;
+        a.emploi = Borne(depart + 0.7 * (a.Y / a.productivite - depart), 0.3 * a.pac, 0.975 * a.pac);
+        double chomeurs = a.pac - a.emploi;
+        a.msal = a.salaire * 12 * a.emploi / 1000;
+        double pibEstime = a.pib0 * (1 + a.gY / 100) * prix;
+        a.alloc = Plafond(a.L(n::allocChomage) * a.smic * 12 * a.L(n::couvChomeurs) / 100 * chomeurs / 1000,
+                          0.08 * pibEstime);
+        a.pensions = Plafond(a.L(n::niveauRetraites) * a.smic * 12 * a.L(n::couvRetraites) / 100 *
+                                 e.v(iv::Retraites) / 1000,
+                             0.25 * pibEstime);
+        a.familles = Plafond(a.L(n::prestMenage) * 12 * e.v(iv::Menages) / 1000, 0.10 * pibEstime);
+        a.prso = a.alloc + a.pensions + a.familles;
+        a.mpf = std::max(pibEstime * (1 - TauxIndirect) - a.msal * (1 + a.L(n::cspa) / 100), 0.02 * pibEstime);
+        a.yd = a.msal * (1 - a.L(n::cssa) / 100) * (1 - TauxEffectif(a.L(n::isal)) / 100) + a.prso +
+               PartDistribuee * a.mpf * (1 - AssietteProfits * TauxEffectif(a.L(n::ipro)) / 100) + 0.4 * a.interets0 +
+               0.9 * a.revenusExterieurs;
+        a.yd = std::max(a.yd, 0.05 * pibEstime);
+
+        // Households: income, with an error correction towards a propensity that savers and the
+        // gloomy lower; they smooth over the cycle, spending more of an income below normal.
+        double cstar = Borne(PropensionConsommer * (1 - 0.004 * (tauxMarcheReel - TauxReel1989)) *
+                                 (1 - 0.006 * a.ecart0) * (1 + 0.001 * (psyk0 - 58)) * (1 + 0.3 * a.liquidite),
+                             0.6, 1.0);
+        double gYDr = std::log(a.yd / a.yd0 / prix);
+        a.gC = Borne(std::exp(0.6 * gYDr + 0.35 * std::log(cstar * a.yd0 / a.chh0)) - 1, -0.15, 0.15);
+
+        // Firms: expected demand (idle capacity is expected to fill again), profits, the real
+        // rate they borrow at, confidence and the state's share.
+        double gAttendu = (0.5 * a.g0 + 0.5 * (a.gA + 0.45) - 0.15 * a.ecart0) / 100;
+        double partProfits = Ratio(a.P(n::mpf), a.pib0, PartProfits);
+        double cible = PartInvestissement * std::pow(std::max(partProfits, 0.01) / PartProfits, 0.6) *
+                       std::exp(-0.025 * (tauxMarcheReel - TauxReel1989)) * (1 + 0.005 * (confiance0 - 62)) *
+                       (1 - 0.006 * (a.L(n::dena) - 15)) * (1 + 0.5 * a.liquidite);
+        cible = std::max(cible, 0.01);
+        a.gI = Borne(std::exp(std::log(1 + gAttendu) + 0.3 * std::log(cible / (a.ipriv0 / a.pib0)) -
+                              0.01 * (tauxMarcheReel - tauxMarcheReel0)) - 1,
+                     -0.35, 0.35);
+        double gIp = Borne(a.ipub / a.ipub0 / prix - 1, -0.99, 100);
+        // Public works bring private equipment with them in the same year.
+        a.gI += Borne(0.25 * (a.ipub / prix - a.ipub0) / a.ipriv0, -0.1, 0.1);
+        double gG = Borne(a.publique / a.pub0 / prix - 1, -0.99, 100);
+        double stocksN = a.pib0 * prix * Borne(Stocks + 0.15 * (a.gY - (a.gA + 0.45)) / 100, -0.02, 0.04);
+        double contribStocks = (stocksN / prix - a.stocks0) / a.pib0;
+        a.stocks = stocksN;
+
+        // Foreign trade: markets and price competitiveness, now and last year. Foreign prices in
+        // francs stay within the band of relative prices.
+        a.inflImport = ((1 + a.tfmo / 100) * (a.tcc / a.tcc0) - 1) * 100;
+        a.inflImport = Borne(a.inflImport, (CompetitiviteMin / comp0 * prix - 1) * 100,
+                             (CompetitiviteMax / comp0 * prix - 1) * 100);
+        double dlcomp = std::log((1 + a.inflImport / 100) / prix);
+        double gMonde = (e.v(iv::DemandeMondiale) / std::max(e.v(iv::DemandeMondiale, 1), 1e-6) - 1) * 100;
+        double effetPrix = (0.6 * dlcomp + 0.4 * a.dlcomp0) * 100;
+        // Newcomers to world trade take about 1.5 point of market share a year; an economy already
+        // very open finds fewer new markets.
+        double gX = gMonde - 1.5 + 0.6 * effetPrix - 0.3 * std::max(0.0, a.ecart0) -
+                    20 * (a.expo0 / a.pib0 - 0.228);
+        a.gX = Borne(gX, -30, 35) / 100;
+        double contribInterne = a.chh0 * a.gC + a.pub0 * gG + a.ipriv0 * a.gI + a.ipub0 * gIp + contribStocks * a.pib0;
+        // Imports serve each use by its import content, exports included.
+        double base = ContenuMenages * a.chh0 + ContenuPublic * a.pub0 + ContenuInvPrive * a.ipriv0 +
+                      ContenuInvPublic * a.ipub0 + ContenuStocks * std::max(a.stocks0, 0.0) + ContenuExport * a.expo0;
+        double gPondere = Ratio(ContenuMenages * a.chh0 * a.gC + ContenuPublic * a.pub0 * gG +
+                                    ContenuInvPrive * a.ipriv0 * a.gI + ContenuInvPublic * a.ipub0 * gIp +
+                                    ContenuStocks * contribStocks * a.pib0 + ContenuExport * a.expo0 * a.gX,
+                                base) * 100;
+        // A country that earns much abroad spends more abroad.
+        double gM = 1.5 * gPondere - 0.4 * effetPrix + 0.4 * std::max(0.0, a.ecart0) + 0.3 * a.soldeExterieur0 -
+                    20 * (a.impo0 / a.pib0 - 0.232);
+        if (Choix(e, n::ChoixChange) == 0)
+            gM -= 0.5;  // exchange controls
+        a.gM = Borne(gM, -30, 40) / 100;
+
+        // The external constraint: a deficit nobody will finance is closed by rationing imports,
+        // and the demand that used them with them.
+        double inflExport = 0.6 * a.infl + 0.4 * a.inflImport;
+        double x1 = a.expo0 * (1 + a.gX) * (1 + inflExport / 100);
+        double m1 = a.impo0 * (1 + a.gM) * (1 + a.inflImport / 100);
+        double manque = std::max(m1 - x1 - a.financement, 0.0);
+        double compression = 0.5 * a.compression + 0.5 * std::min(manque, 0.5 * m1);
+        a.compression = compression;
+        double cv = compression / (1 + a.inflImport / 100);  // in last year's prices
+        a.gM -= cv / a.impo0;
+        double gCavant = a.gC, gIavant = a.gI;
+        a.gC = std::max(a.gC - 1.2 * cv / a.chh0, -0.3);
+        a.gI = std::max(a.gI - 0.8 * cv / a.ipriv0, -0.5);
+        contribInterne += a.chh0 * (a.gC - gCavant) + a.ipriv0 * (a.gI - gIavant);
+
+        double gDemande = (contribInterne + a.expo0 * a.gX - a.impo0 * a.gM) / a.pib0 * 100;
+        double Ydemande = std::max(a.pibv0 * (1 + gDemande / 100), 0.5 * a.pibv0);
+        // Beyond capacity, demand spills over into imports.
+        double tension = Ydemande / a.pibPotentiel - 1;
+        double Yoffre = tension > 0 ? a.pibPotentiel * (1 + 0.04 * std::tanh(tension / 0.04)) : Ydemande;
+        Yoffre = std::max(Yoffre, 0.88 * a.pibv0);
+        a.excedent = std::max(Ydemande - Yoffre, 0.0);
+        double gYnouveau = (Yoffre / a.pibv0 - 1) * 100;
+        double ecart = (Yoffre / a.pibPotentiel - 1) * 100;
+
+        // Prices: expectations, unit labour costs, import prices now and last year, tensions,
+        // a surplus flowing in, deficits beyond what can be borrowed, price controls.
+        double Ytmp = a.pibv0 * (1 + gYnouveau / 100);
+        double ulc = std::log(Ratio(a.msal * (1 + a.L(n::cspa) / 100) / Ytmp,
+                                    a.msal0 * (1 + a.A(n::cspa) / 100) / a.pibv0, 1)) *
+                     100;
+        double inflNouvelle = a.pie + 0.40 * (ulc - a.pie) + 0.06 * (a.inflImport - a.pie) +
+                              0.04 * (a.inflImport0 - a.pie) + 0.25 * ecart + 0.15 * (ecart - a.ecart0) +
+                              0.1 * a.soldeExterieur0 + 0.4 * std::max(0.0, -a.soldePublic0 - 8) +
+                              0.3 * a.bruitPrix;
+        if (Choix(e, n::ChoixPrix) == 1)
+            inflNouvelle -= Choix(e, n::ChoixPrix, 2) == 1 ? 0.3 : 1.2;
+        else if (Choix(e, n::ChoixPrix, 2) == 1)
+            inflNouvelle += 1.0;  // prices freed catch up
+        inflNouvelle = Borne(inflNouvelle, -6, 60);
+        a.infl = 0.5 * a.infl + 0.5 * inflNouvelle;
+        a.gY = 0.5 * a.gY + 0.5 * gYnouveau;
+        a.inflExport = 0.6 * a.infl + 0.4 * a.inflImport;
+    }
+    a.Y = a.pibv0 * (1 + a.gY / 100);
+    a.ecart = (a.Y / a.pibPotentiel - 1) * 100;
+}
+
+// The national accounts of the year: uses of output in value, the identities between them.
+void Comptes(Annee& a) {
+    Etat& e = a.e;
+    double prix = 1 + a.infl / 100;
+    a.chh = a.chh0 * (1 + a.gC) * prix;
+    a.ipriv = a.ipriv0 * (1 + a.gI) * prix;
+    a.expo = a.expo0 * (1 + a.gX) * (1 + a.inflExport / 100);
+    a.impo = a.impo0 * (1 + a.gM) * (1 + a.inflImport / 100) + a.excedent * (a.pib0 / a.pibv0) * prix;
+    a.pib = a.chh + a.publique + a.ipriv + a.ipub + a.stocks + a.expo - a.impo;
+    if (a.pib < 0.2 * a.pib0 * prix) {  // extreme import prices: the books still balance
+        a.impo -= 0.2 * a.pib0 * prix - a.pib;
+        a.pib = 0.2 * a.pib0 * prix;
+    }
+    a.impo = std::max(a.impo, 0.0);
+    a.mpf = std::max(a.pib * (1 - TauxIndirect) - a.msal * (1 + a.L(n::cspa) / 100), 0.02 * a.pib);
+    double coutSalarial = a.msal * (1 + a.L(n::cspa) / 100);
+    double idp = a.idp0 * prix;
+
+    e.v(n::pib) = a.pib;
+    e.v(n::pibv) = a.Y;
+    e.v(n::cpib) = a.gY;
+    e.v(n::inf) = a.infl;
+    e.v(n::idp) = idp;
+    e.v(iv::ConsoMenages) = a.chh;
+    e.v(n::cons) = a.chh + a.publique;
+    e.v(n::conv) = (a.chh + a.publique) / (idp / 100);
+    e.v(n::fbcf) = a.ipriv + a.ipub;
+    e.v(n::fbcv) = (a.ipriv + a.ipub) / (idp / 100);
+    e.v(n::tinv) = Ratio(a.ipriv + a.ipub, a.pib) * 100;
+    e.v(n::expo) = a.expo;
+    e.v(n::impo) = a.impo;
+    e.v(n::solx) = a.expo - a.impo;
+    e.v(n::tdex) = Ratio(a.expo - a.impo, a.pib) * 100;
+    e.v(iv::Deflateur) = a.pib / a.Y * 100;
+    e.v(iv::Competitivite) = Borne(a.P(iv::Competitivite) * (1 + a.inflImport / 100) / prix, CompetitiviteMin,
+                                   CompetitiviteMax);
+
+    // Labour market.
+    e.v(n::paoc) = a.emploi;
+    e.v(n::chom) = a.pac - a.emploi;
+    e.v(n::tcho) = Ratio(a.pac - a.emploi, a.pac) * 100;
+    e.v(n::dft) = a.emploi * a.h / 1000;
+    e.v(n::oft) = a.pac * a.h / 1000;
+    e.v(n::dpro) = (Ratio(a.Y / (a.emploi * a.h), a.pibv0 / (a.paoc0 * a.h0), 1) - 1) * 100;
+    e.v(iv::Productivite) = a.productivite;
+    e.v(iv::ChomageEquilibre) = a.ustar;
+    e.v(iv::PibPotentiel) = a.pibPotentiel;
+    e.v(iv::EcartProduction) = a.ecart;
+
+    // Incomes.
+    e.v(iv::SalaireMoyen) = a.salaire;
+    e.v(n::msal) = a.msal;
+    e.v(n::mpf) = a.mpf;
+    e.v(n::tapa) = Ratio(coutSalarial, coutSalarial + a.mpf) * 100;
+    e.v(n::pasm) = (a.salaire / a.salaire0 / prix - 1) * 100;
+    e.v(iv::RevenuDisponible) = a.yd;
+}
+
+// Revenue, spending, the balance and the debt.
+void FinancesPubliques(Annee& a) {
+    Etat& e = a.e;
+    double fisc = Choix(e, n::ChoixFiscalite) == 0 ? 1.04 : 1.0;  // tax inspectors find more
+    double coso = (TauxEffectif(a.L(n::cspa)) + TauxEffectif(a.L(n::cssa))) / 100 * a.msal;
+    double impotSalaires = TauxEffectif(a.L(n::isal)) / 100 * a.msal * (1 - a.L(n::cssa) / 100) * fisc;
+    double impotProfits = TauxEffectif(a.L(n::ipro)) / 100 * AssietteProfits * a.mpf * fisc;
+    double recettes = coso + impotSalaires + impotProfits + (TauxIndirect + AutresRecettes) * a.pib;
+    double depenses = a.ipub + (a.publique - a.coutChoix * a.pib0) + a.prso + a.interets0 + a.coutChoix * a.pib;
+    depenses = std::max(depenses, 0.0);
+    e.v(n::coso) = coso;
+    e.v(n::rpto) = recettes;
+    e.v(n::dpto) = depenses;
+    e.v(n::dfpu) = recettes - depenses;
+    e.v(n::prso) = a.prso;
+    e.v(n::socq) = coso - a.prso;
+    e.v(n::allocFamiliales) = a.familles;
+    // A debt above three years of output is not repaid: the state defaults down to that.
+    double dette = std::max(a.P(iv::Dette) - (recettes - depenses), 0.0);
+    a.defaut = dette > 3 * a.pib;
+    e.v(iv::Dette) = std::min(dette, 3 * a.pib);
+}
+
+// Rates, the franc, reserves and the foreign position; the stock market.
+void Exterieur(Annee& a) {
+    Etat& e = a.e;
+    e.v(iv::InflationAnticipee) = a.pie;
+    e.v(n::tirf) = a.tauxReel;
+    e.v(n::tcre) = a.tcre;
+    e.v(n::etc) = a.surevaluation;
+    e.v(n::tdev) = a.tdev;
+    // The current account (trade and the income on the foreign position) and the capital that
+    // came or left pay into the reserves; once they are spent the deficit is borrowed abroad.
+    double courant = (a.expo - a.impo) + a.revenusExterieurs;
+    e.v(iv::Reserves) = std::max(a.P(iv::Reserves) + courant + a.flux, 0.0);
+    e.v(iv::PositionExterieure) = a.P(iv::PositionExterieure) + courant;
+    double privatisation = a.A(n::dena) - a.L(n::dena);
+    double bourse = 0.8 * std::log(Ratio(a.mpf, std::max(a.P(n::mpf), 1e-6), 1)) - 0.04 * (a.taux - a.A(n::tint)) -
+                    0.03 * a.prime + 0.01 * a.gY + 0.003 * privatisation + 0.1 * a.bruitBourse;
+    e.v(n::bour) = std::max(a.P(n::bour) * std::exp(Borne(bourse, -0.6, 0.6)), 1.0);
+}
+
+// Business confidence and the nation's morale move slowly towards what the year says.
+void ConfianceEtMoral(Annee& a) {
+    Etat& e = a.e;
+    double chocs = 0;
+    if (Choix(e, n::ChoixBanque) == 0) chocs -= 3;
+    if (Choix(e, n::ChoixFiscalite) == 0) chocs -= 3;
+    if (Choix(e, n::ChoixPrix) == 1) chocs -= 5;
+    if (Choix(e, n::ChoixTravail) == 0) chocs += 2;
+    if (Choix(e, n::ChoixChange) == 0) chocs -= 2;
+    if (e.v(iv::Reserves) <= 0) chocs -= 15;
+    if (a.crise) chocs -= 5;
+    if (a.defaut) chocs -= 20;
+    double tauxMarcheReel = a.tauxMarche - a.pie;
+    double cible = 62 + 3 * (a.gY - 2.5) - 0.6 * (a.L(n::ipro) - 39) - 0.5 * (a.L(n::cspa) - 43.4) -
+                   0.3 * (a.L(n::dena) - 15) - 2 * std::max(0.0, tauxMarcheReel - 6) -
+                   0.3 * std::max(0.0, a.surevaluation - 10) - 0.1 * std::max(0.0, -a.surevaluation - 30) + chocs;
+    e.v(iv::Confiance) = Borne(0.6 * a.P(iv::Confiance) + 0.4 * Borne(cible, 0, 100), 0, 100);
+    double cibleMoral = 58 + 2 * (a.gY - 2.5) - 1.5 * (e.v(n::tcho) - 9.6) + 0.5 * Borne(e.v(n::pasm), -20, 20) -
+                        0.4 * (a.L(n::isal) - 20) - 5 * (a.generosite - 0.495) -
+                        0.3 * (HeuresLegales(a.L(n::dht)) - 39);
+    e.v(n::psyk) = Borne(0.6 * a.P(n::psyk) + 0.4 * Borne(cibleMoral, 0, 100), 0, 100);
+}
 
 } // namespace
 
@@ -48,310 +521,21 @@ std::string NomPremierAuPouvoir(const Etat& e) {
 }
 
 void CalculerEconomie(Etat& e) {
-    auto P = [&](int k) { return e.v(k, 1); };  // last year's results
-    auto A = [&](int k) { return e.v(k, 2); };  // last year's levers
-    auto L = [&](int k) { return e.v(k, 0); };  // this year's levers
-    double annee = e.v(var::Annee);
-
-    // Draws made every year in the same order, so the sequence never depends on the path.
-    double bruitProductivite = e.alea.Normale(), bruitSalaires = e.alea.Normale(), bruitPrix = e.alea.Normale(),
-           bruitChange = e.alea.Normale(), bruitBourse = e.alea.Normale();
-
-    // --- Last year ---------------------------------------------------------------------
-    double pib0 = std::max(P(n::pib), 1.0), pibv0 = std::max(P(n::pibv), 1.0), idp0 = std::max(P(n::idp), 1e-6);
-    double chh0 = std::max(P(iv::ConsoMenages), 1.0);
-    double pub0 = std::max(P(n::cons) - chh0, 1.0);
-    double ipub0 = std::max(A(n::dpin), 0.1);
-    double ipriv0 = std::max(P(n::fbcf) - ipub0, 1.0);
-    double expo0 = std::max(P(n::expo), 1.0), impo0 = std::max(P(n::impo), 1.0);
-    double stocks0 = P(n::pib) - P(n::cons) - P(n::fbcf) - P(n::expo) + P(n::impo);
-    double pac0 = std::max(P(n::pac), 0.01), paoc0 = std::max(P(n::paoc), 0.01), u0 = P(n::tcho);
-    double salaire0 = std::max(P(iv::SalaireMoyen), 1.0), msal0 = std::max(P(n::msal), 1e-3);
-    double pie0 = P(iv::InflationAnticipee), inf0 = P(n::inf), g0 = P(n::cpib);
-    double ecart0 = P(iv::EcartProduction);
-    double soldeExterieur0 = Borne(P(n::tdex), -10, 10);
-    double h0 = HeuresAnnuelles(A(n::dht), A(n::nsv)), h = HeuresAnnuelles(L(n::dht), L(n::nsv));
-
-    // --- Supply: productivity, labour force, equilibrium unemployment -------------------
-    double tinv0 = P(n::tinv), psyk0 = P(n::psyk), confiance0 = P(iv::Confiance);
-    double gA = 1.4 + 0.10 * (tinv0 - 21) + 0.12 * Borne(L(n::scol) - 16, -4, 4) + 0.03 * (psyk0 - 50) -
-                0.015 * (L(n::dena) - 15) + 0.25 * bruitProductivite;
-    if (Choix(e, 183) == 0)
-        gA -= 0.1;  // rationed credit
-    // Idle capacity is not renewed, a boom brings new machines: potential follows output.
-    gA += 0.1 * Borne(ecart0, -20, 5);
-    gA = Borne(gA, -1.5, 4.0);
-    // Shorter hours raise output per hour: a job loses only half of the hours cut.
-    double productivite = std::max(P(iv::Productivite), 1.0) * (1 + gA / 100) * std::sqrt(h / h0);
-    double pac = e.v(n::pac);
-    double population = std::max(e.v(n::Population), 0.01);
-    double departs = ActifsPossibles(e, 0, population, annee) - ActifsPossibles(e, 2, population, annee);
-
-    double smic = L(n::smic);
-    double generosite = L(n::allocChomage) * L(n::couvChomeurs) / 100;
-    double ustarStruct = 9.0 + 3.0 * (generosite - 0.495) + 10 * (Ratio(smic, salaire0, 0.584) - 0.584) +
-                         0.06 * (L(n::cspa) - 43.4) + 0.04 * (L(n::cssa) - 18.2) + 0.04 * (L(n::isal) - 20);
-    if (Choix(e, 191) == 0)
-        ustarStruct -= 0.3;
-    double ustar = Borne(0.9 * Borne(ustarStruct, 2.5, 16) + 0.1 * u0, 2.5, 18);
-
-    // --- Expectations, rates, exchange -------------------------------------------------
-    // Adaptive, anchored on foreign prices as long as the franc is tied to them.
-    double pie = Borne(0.5 * inf0 + 0.3 * pie0 + 0.2 * (0.6 * e.v(n::tfmo) + 1.0), -5, 60);
-    double taux = L(n::tint), tauxReel = taux - pie;
-    double tcc = std::max(L(n::tcc), 0.01), tcc0 = std::max(A(n::tcc), 0.01);
-    double tdev = (tcc / tcc0 - 1) * 100;
-    // Foreign prices in dollars: high-inflation currencies lose value, so they rise less than
-    // the world's mean inflation.
-    double tfmo = 0.6 * e.v(n::tfmo) + 1.0;
-    double inflImport = Borne(((1 + tfmo / 100) * (tcc / tcc0) - 1) * 100, -50, 300);
-    // The reference rate follows the inflation gap and the external balance.
-    double tcre = P(n::tcre) * (1 + (pie - tfmo) / 100) * (1 - 0.1 * soldeExterieur0 / 100) * std::exp(0.01 * bruitChange);
-    tcre = Borne(tcre, 0.05, 1e6);
-    double surevaluation = Borne((tcre - tcc) / tcre * 100, -500, 100);
-    double dlcomp0 = std::log(Ratio(P(iv::Competitivite), e.v(iv::Competitivite, 2), 1));
-
-    // --- Wages ---------------------------------------------------------------------------
-    // A minimum wage raised faster than the norm pushes up the whole scale; one left behind bites less.
-    double poussee = Borne(std::log(Ratio(smic, std::max(A(n::smic), 1.0), 1)) * 100 - (pie + gA), -100, 400);
-    // Wages follow productivity and catch up when the labour share falls below its 1989 level.
-    double partSalaires0 = Ratio(msal0 * (1 + A(n::cspa) / 100), pib0, PartSalaires);
-    double gSal = pie + gA + 20 * (PartSalaires - partSalaires0) -
-                  0.5 * Borne(u0 - P(iv::ChomageEquilibre), -4, 4) +
-                  (poussee > 0 ? 0.3 : 0.1) * poussee + 0.25 * (inf0 - pie0) +
-                  0.3 * (L(n::cssa) - A(n::cssa)) + 0.3 * bruitSalaires;
-    gSal = Borne(gSal, -3, 300);  // pay is seldom cut
-    double salaire = std::max(salaire0 * (1 + gSal / 100), 1.15 * smic);
-    // Labour made dearer by the levers, above all at the bottom of the scale, is replaced by
-    // machines: the same output needs fewer jobs, for good.
-    double substitution = std::pow((1 + L(n::cspa) / 100) / (1 + A(n::cspa) / 100), 0.2) *
-                          std::pow(Borne(Ratio(smic / salaire, A(n::smic) / salaire0, 1), 0.2, 5), 0.1);
-    productivite *= Borne(substitution, 0.98, 1.02);  // machines come slowly
-    double pibPotentiel = productivite * pac * (1 - ustar / 100);
-
-    // --- Demand, employment and prices, solved together ---------------------------------
-    double interets0 = 0;
-    {
-        double moyenne = 0;
-        for (int p = 2; p <= 6; ++p)
-            moyenne += e.v(n::tint, p);
-        interets0 = std::max(P(iv::Dette), 0.0) * (0.25 * taux + 0.75 * moyenne / 5) / 100;
-        // Beyond that the Treasury could not borrow to pay: it defaults (below).
-        interets0 = std::min(interets0, 0.15 * pib0);
-    }
-    double coutChoix = CoutChoix(e, 0);
-    double publique = std::max(L(n::dpso) + coutChoix * pib0, 0.0);
-    double yd0 = std::max(P(iv::RevenuDisponible), 1.0);
-    // Reserves flowing in under a fixed rate ease credit, and so does a Treasury that repays its
-    // lenders; outflows and deficits tighten it.
-    double liquidite = Borne((P(iv::Reserves) - e.v(iv::Reserves, 2) + P(n::dfpu)) / pib0, -0.1, 0.3);
-
-    double infl = pie, gY = 0.5 * g0 + 1, pibN = pib0, emploi = paoc0, msal = msal0, mpf = P(n::mpf);
-    double gC = 0, gI = 0, gX = 0, gM = 0, gG = 0, gIp = 0, stocks = 0, excedent = 0, Y = pibv0;
-    double alloc = 0, pensions = 0, familles = 0, prso = 0, yd = yd0, inflExport = 0;
-    double cstar = PropensionConsommer;
-    for (int iteration = 0; iteration < 6; ++iteration) {
-        double prix = 1 + infl / 100;
-        Y = pibv0 * (1 + gY / 100);
-        // Jobs follow output with a lag; those the levers send away leave their jobs at once.
-        double depart = paoc0 + departs * paoc0 / pac0;
-        emploi = Borne(depart + 0.7 * (Y / productivite - depart), 0.3 * pac, 0.975 * pac);
-        double chomeurs = pac - emploi;
-        msal = salaire * 12 * emploi / 1000;
-        alloc = L(n::allocChomage) * smic * 12 * L(n::couvChomeurs) / 100 * chomeurs / 1000;
-        pensions = L(n::niveauRetraites) * smic * 12 * L(n::couvRetraites) / 100 * e.v(iv::Retraites) / 1000;
-        familles = L(n::prestMenage) * 12 * e.v(iv::Menages) / 1000;
-        prso = alloc + pensions + familles;
-        pibN = pib0 * (1 + gY / 100) * prix;
-        mpf = std::max(pibN * (1 - TauxIndirect) - msal * (1 + L(n::cspa) / 100), 0.02 * pibN);
-        yd = msal * (1 - L(n::cssa) / 100) * (1 - TauxEffectif(L(n::isal)) / 100) + prso +
-             PartDistribuee * mpf * (1 - AssietteProfits * TauxEffectif(L(n::ipro)) / 100) + 0.4 * interets0;
-        yd = std::max(yd, 0.05 * pibN);
-
-        // Households: income, with an error correction towards a propensity that savers and the
-        // gloomy lower; they smooth over the cycle, spending more of an income below normal.
-        cstar = Borne(PropensionConsommer * (1 - 0.004 * (tauxReel - TauxReel1989)) * (1 - 0.006 * ecart0) *
-                          (1 + 0.001 * (psyk0 - 58)) * (1 + 0.3 * liquidite),
-                      0.6, 1.0);
-        double gYDr = std::log(yd / yd0 / prix);
-        gC = Borne(std::exp(0.6 * gYDr + 0.35 * std::log(cstar * yd0 / chh0)) - 1, -0.15, 0.15);
-
-        // Firms: expected demand (idle capacity is expected to fill again), profits, the real
-        // rate, confidence and the state's share.
-        double gAttendu = (0.5 * g0 + 0.5 * (gA + 0.45) - 0.15 * ecart0) / 100;
-        double partProfits = Ratio(P(n::mpf), pib0, PartProfits);
-        double cible = PartInvestissement * std::pow(std::max(partProfits, 0.01) / PartProfits, 0.6) *
-                       std::exp(-0.035 * (tauxReel - TauxReel1989)) * (1 + 0.005 * (confiance0 - 62)) *
-                       (1 - 0.006 * (L(n::dena) - 15)) * (1 + 0.5 * liquidite);
-        cible = std::max(cible, 0.01);
-        gI = Borne(std::exp(std::log(1 + gAttendu) + 0.3 * std::log(cible / (ipriv0 / pib0)) -
-                            0.01 * (tauxReel - P(n::tirf))) - 1,
-                   -0.35, 0.35);
-        gIp = Borne(std::max(L(n::dpin), 0.0) / ipub0 / prix - 1, -0.99, 100);
-        gG = Borne(publique / pub0 / prix - 1, -0.99, 100);
-        double stocksN = pib0 * prix * Borne(Stocks + 0.15 * (gY - (gA + 0.45)) / 100, -0.02, 0.04);
-        double contribStocks = (stocksN / prix - stocks0) / pib0;
-        stocks = stocksN;
-
-        // Foreign trade: markets and price competitiveness, now and last year.
-        double dlcomp = std::log((1 + tfmo / 100) * (tcc / tcc0) / prix);
-        double gMonde = (e.v(iv::DemandeMondiale) / std::max(e.v(iv::DemandeMondiale, 1), 1e-6) - 1) * 100;
-        double effetPrix = (0.4 * dlcomp + 0.6 * dlcomp0) * 100;
-        // Newcomers to world trade take about 1.5 point of market share a year; an economy already
-        // very open finds fewer new markets.
-        gX = gMonde - 1.5 + 0.6 * effetPrix - 0.3 * std::max(0.0, ecart0) - 20 * (expo0 / pib0 - 0.228);
-        gX = Borne(gX, -30, 35) / 100;
-        double dd0 = chh0 + pub0 + ipriv0 + ipub0 + stocks0;
-        double contribInterne = chh0 * gC + pub0 * gG + ipriv0 * gI + ipub0 * gIp + contribStocks * pib0;
-        // Imports serve final demand, exports included for their imported content.
-        double gFinale = Ratio(contribInterne + 0.35 * expo0 * gX, dd0 + 0.35 * expo0) * 100;
-        // A country that earns much abroad spends more abroad.
-        gM = 1.9 * gFinale - 0.4 * effetPrix + 0.4 * std::max(0.0, ecart0) + 0.3 * soldeExterieur0 -
-             20 * (impo0 / pib0 - 0.232);
-        if (Choix(e, 182) == 0)
-            gM -= 0.5;  // exchange controls
-        gM = Borne(gM, -30, 40) / 100;
-
-        double gDemande = (contribInterne + expo0 * gX - impo0 * gM) / pib0 * 100;
-        double Ydemande = std::max(pibv0 * (1 + gDemande / 100), 0.5 * pibv0);
-        // Beyond capacity, demand spills over into imports.
-        double tension = Ydemande / pibPotentiel - 1;
-        double Yoffre = tension > 0 ? pibPotentiel * (1 + 0.04 * std::tanh(tension / 0.04)) : Ydemande;
-        Yoffre = std::max(Yoffre, 0.88 * pibv0);
-        excedent = std::max(Ydemande - Yoffre, 0.0);
-        double gYnouveau = (Yoffre / pibv0 - 1) * 100;
-        double ecart = (Yoffre / pibPotentiel - 1) * 100;
-
-        // Prices: expectations, unit labour costs, import prices, tensions, a franc far from its
-        // reference (prices drift back to parity), price controls.
-        double Ytmp = pibv0 * (1 + gYnouveau / 100);
-        double ulc = std::log(Ratio(msal * (1 + L(n::cspa) / 100) / Ytmp, msal0 * (1 + A(n::cspa) / 100) / pibv0, 1)) * 100;
-        double inflNouvelle = pie + 0.40 * (ulc - pie) + 0.20 * (inflImport - pie) + 0.25 * ecart +
-                              0.15 * (ecart - ecart0) + 0.1 * soldeExterieur0 - 0.03 * surevaluation +
-                              0.3 * bruitPrix;
-        if (Choix(e, 185) == 1)
-            inflNouvelle -= Choix(e, 185, 2) == 1 ? 0.3 : 1.2;
-        else if (Choix(e, 185, 2) == 1)
-            inflNouvelle += 1.0;  // prices freed catch up
-        inflNouvelle = Borne(inflNouvelle, -8, 60);
-        infl = 0.5 * infl + 0.5 * inflNouvelle;
-        gY = 0.5 * gY + 0.5 * gYnouveau;
-        inflExport = 0.6 * infl + 0.4 * inflImport;
-    }
-    double prix = 1 + infl / 100;
-    Y = pibv0 * (1 + gY / 100);
-    double ecart = (Y / pibPotentiel - 1) * 100;
-
-    // --- Accounts of the year ------------------------------------------------------------
-    double chh = chh0 * (1 + gC) * prix;
-    double ipriv = ipriv0 * (1 + gI) * prix;
-    double ipub = std::max(L(n::dpin), 0.0);
-    double expo = expo0 * (1 + gX) * (1 + inflExport / 100);
-    double impo = impo0 * (1 + gM) * (1 + inflImport / 100) + excedent * (pib0 / pibv0) * prix;
-    double pib = chh + publique + ipriv + ipub + stocks + expo - impo;
-    if (pib < 0.2 * pib0 * prix) {  // extreme import prices: the books still balance
-        impo -= 0.2 * pib0 * prix - pib;
-        pib = 0.2 * pib0 * prix;
-    }
-    impo = std::max(impo, 0.0);
-    double idp = idp0 * prix;
-    mpf = std::max(pib * (1 - TauxIndirect) - msal * (1 + L(n::cspa) / 100), 0.02 * pib);
-    double coutSalarial = msal * (1 + L(n::cspa) / 100);
-
-    e.v(n::pib) = pib;
-    e.v(n::pibv) = Y;
-    e.v(n::cpib) = gY;
-    e.v(n::inf) = infl;
-    e.v(n::idp) = idp;
-    e.v(iv::ConsoMenages) = chh;
-    e.v(n::cons) = chh + publique;
-    e.v(n::conv) = (chh + publique) / (idp / 100);
-    e.v(n::fbcf) = ipriv + ipub;
-    e.v(n::fbcv) = (ipriv + ipub) / (idp / 100);
-    e.v(n::tinv) = Ratio(ipriv + ipub, pib) * 100;
-    e.v(n::expo) = expo;
-    e.v(n::impo) = impo;
-    e.v(n::solx) = expo - impo;
-    e.v(n::tdex) = Ratio(expo - impo, pib) * 100;
-    e.v(iv::Deflateur) = pib / Y * 100;
-    e.v(iv::Competitivite) = P(iv::Competitivite) * (1 + tfmo / 100) * (tcc / tcc0) / prix;
-
-    // Labour market.
-    double emploiFinal = emploi;
-    e.v(n::paoc) = emploiFinal;
-    e.v(n::chom) = pac - emploiFinal;
-    e.v(n::tcho) = Ratio(pac - emploiFinal, pac) * 100;
-    e.v(n::dft) = emploiFinal * h / 1000;
-    e.v(n::oft) = pac * h / 1000;
-    e.v(n::dpro) = (Ratio(Y / (emploiFinal * h), pibv0 / (paoc0 * h0), 1) - 1) * 100;
-    e.v(iv::Productivite) = productivite;
-    e.v(iv::ChomageEquilibre) = ustar;
-    e.v(iv::PibPotentiel) = pibPotentiel;
-    e.v(iv::EcartProduction) = ecart;
-
-    // Incomes.
-    e.v(iv::SalaireMoyen) = salaire;
-    e.v(n::msal) = msal;
-    e.v(n::mpf) = mpf;
-    e.v(n::tapa) = Ratio(coutSalarial, coutSalarial + mpf) * 100;
-    e.v(n::pasm) = (salaire / salaire0 / prix - 1) * 100;
-    e.v(iv::RevenuDisponible) = yd;
-
-    // Public accounts.
-    double fisc = Choix(e, 184) == 0 ? 1.04 : 1.0;  // tax inspectors find more
-    double coso = (TauxEffectif(L(n::cspa)) + TauxEffectif(L(n::cssa))) / 100 * msal;
-    double impotSalaires = TauxEffectif(L(n::isal)) / 100 * msal * (1 - L(n::cssa) / 100) * fisc;
-    double impotProfits = TauxEffectif(L(n::ipro)) / 100 * AssietteProfits * mpf * fisc;
-    double recettes = coso + impotSalaires + impotProfits + (TauxIndirect + AutresRecettes) * pib;
-    double depenses = ipub + L(n::dpso) + prso + interets0 + coutChoix * pib;
-    depenses = std::max(depenses, 0.0);
-    e.v(n::coso) = coso;
-    e.v(n::rpto) = recettes;
-    e.v(n::dpto) = depenses;
-    e.v(n::dfpu) = recettes - depenses;
-    e.v(n::prso) = prso;
-    e.v(n::socq) = coso - prso;
-    e.v(n::allocFamiliales) = familles;
-    // A debt above three years of output is not repaid: the state defaults down to that.
-    double dette = std::max(P(iv::Dette) - (recettes - depenses), 0.0);
-    bool defaut = dette > 3 * pib;
-    e.v(iv::Dette) = std::min(dette, 3 * pib);
-
-    // Money and exchange.
-    e.v(iv::InflationAnticipee) = pie;
-    e.v(n::tirf) = tauxReel;
-    e.v(n::tcre) = tcre;
-    e.v(n::etc) = surevaluation;
-    e.v(n::tdev) = tdev;
-    bool controle = Choix(e, 182) == 0;
-    // Capital moves when the rate gap moves, and flees a franc held far above its reference.
-    double differentiel = taux - e.v(n::ttmo), differentiel0 = A(n::tint) - P(n::ttmo);
-    double flux = (expo - impo) + (controle ? 0.4 : 1.0) * pib *
-                                      (0.005 * (differentiel - differentiel0) + 0.001 * differentiel -
-                                       0.002 * std::max(0.0, surevaluation - 5));
-    e.v(iv::Reserves) = std::max(P(iv::Reserves) + flux, 0.0);
-    e.v(iv::PositionExterieure) = P(iv::PositionExterieure) + (expo - impo);
-    double privatisation = A(n::dena) - L(n::dena);
-    double bourse = 0.8 * std::log(Ratio(mpf, std::max(P(n::mpf), 1e-6), 1)) - 0.04 * (taux - A(n::tint)) +
-                    0.01 * gY + 0.003 * privatisation + 0.1 * bruitBourse;
-    e.v(n::bour) = std::max(P(n::bour) * std::exp(Borne(bourse, -0.6, 0.6)), 1.0);
-
-    // Business confidence and the nation's morale move slowly towards what the year says.
-    double chocs = 0;
-    if (Choix(e, 183) == 0) chocs -= 3;
-    if (Choix(e, 184) == 0) chocs -= 3;
-    if (Choix(e, 185) == 1) chocs -= 5;
-    if (Choix(e, 191) == 0) chocs += 2;
-    if (Choix(e, 182) == 0) chocs -= 2;
-    if (e.v(iv::Reserves) <= 0) chocs -= 15;
-    if (defaut) chocs -= 20;
-    double cibleConfiance = 62 + 3 * (gY - 2.5) - 0.6 * (L(n::ipro) - 39) - 0.5 * (L(n::cspa) - 43.4) -
-                            0.3 * (L(n::dena) - 15) - 2 * std::max(0.0, tauxReel - 6) -
-                            0.3 * std::max(0.0, surevaluation - 10) - 0.1 * std::max(0.0, -surevaluation - 30) + chocs;
-    e.v(iv::Confiance) = Borne(0.6 * confiance0 + 0.4 * Borne(cibleConfiance, 0, 100), 0, 100);
-    double cibleMoral = 58 + 2 * (gY - 2.5) - 1.5 * (e.v(n::tcho) - 9.6) + 0.5 * Borne(e.v(n::pasm), -20, 20) -
-                        0.4 * (L(n::isal) - 20) - 5 * (generosite - 0.495) - 0.3 * (HeuresLegales(L(n::dht)) - 39);
-    e.v(n::psyk) = Borne(0.6 * psyk0 + 0.4 * Borne(cibleMoral, 0, 100), 0, 100);
+    Annee a{.e = e};
+    a.bruitProductivite = e.alea.Normale();
+    a.bruitSalaires = e.alea.Normale();
+    a.bruitPrix = e.alea.Normale();
+    a.bruitChange = e.alea.Normale();
+    a.bruitBourse = e.alea.Normale();
+    Depart(a);
+    Offre(a);
+    MonnaieEtChange(a);
+    Salaires(a);
+    DemandeEtPrix(a);
+    Comptes(a);
+    FinancesPubliques(a);
+    Exterieur(a);
+    ConfianceEtMoral(a);
 }
 
 } // namespace qv

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "alea.hpp"
+#include "indices.hpp"
 
 namespace qv {
 
@@ -16,18 +17,18 @@ inline constexpr int NbPeriodes = 14;  // 0 = current year, 1..13 = years back
 
 // Indices the library itself relies on.
 namespace var {
-inline constexpr int Annee = 65;
-inline constexpr int RevueDisponible = 66;
-inline constexpr int Legislatives = 67;
-inline constexpr int Presidentielles = 68;
-inline constexpr int Equipe1Gouverne = 109;
-inline constexpr int Equipe1Preside = 110;
-inline constexpr int Equipe2Incomplete = 111;
-inline constexpr int NomPremier1 = 127;
-inline constexpr int NomPremier2 = 128;
-inline constexpr int NomPresident1 = 129;
-inline constexpr int NomPresident2 = 130;
-inline constexpr int RecordNom = 171;
+inline constexpr int Annee = catalogue::nom::annee;
+inline constexpr int RevueDisponible = catalogue::nom::RevueDisponible;
+inline constexpr int Legislatives = catalogue::nom::legis;
+inline constexpr int Presidentielles = catalogue::nom::pres;
+inline constexpr int Equipe1Gouverne = catalogue::nom::Equipe1Gouverne;
+inline constexpr int Equipe1Preside = catalogue::nom::Equipe1Preside;
+inline constexpr int Equipe2Incomplete = catalogue::nom::Equipe2Incomplete;
+inline constexpr int NomPremier1 = catalogue::nom::NomPremier1;
+inline constexpr int NomPremier2 = catalogue::nom::NomPremier2;
+inline constexpr int NomPresident1 = catalogue::nom::NomPresident1;
+inline constexpr int NomPresident2 = catalogue::nom::NomPresident2;
+inline constexpr int RecordNom = catalogue::nom::RecordNom;
 } // namespace var
 
 constexpr bool EstTexte(int k) { return (k >= 127 && k <= 130) || k == 171; }

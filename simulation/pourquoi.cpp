@@ -60,6 +60,10 @@ double ValeurIndicateur(const Etat& e, int i, int p) {
     return 0;
 }
 
+double CroissanceMarchesMondiaux(const Etat& e, int p) {
+    return 100 * (Ratio(e.v(iv::DemandeMondiale, p), e.v(iv::DemandeMondiale, p + 1), 1) - 1);
+}
+
 void TenirMonde(Etat& e) {
     for (int k : {n::tfmo, n::tirm, n::ttmo})
         e.v(k) = e.v(k, 1);

@@ -26,6 +26,9 @@ double ValeurIndicateur(const Etat& e, int i, int p);
 // change.
 Explication ExpliquerAnnee(const Etat& avant, const Etat& apres);
 
+// Growth of France's export markets in the year at period p (0..12), %.
+double CroissanceMarchesMondiaux(const Etat& e, int p);
+
 // The world as it was last year, once this year's has been drawn.
 void TenirMonde(Etat& e);
 

@@ -49,6 +49,7 @@ Veilleur& LeVeilleur() {
 
 void DefinirFabrique(const QString& nom, Fabrique fabrique) { Fabriques().insert(nom, std::move(fabrique)); }
 bool FabriqueConnue(const QString& nom) { return Fabriques().contains(nom); }
+QStringList FabriquesConnues() { return Fabriques().keys(); }
 
 void OublierEcrans() {
     for (auto& f : Ouverts())

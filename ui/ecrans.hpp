@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class QWidget;
@@ -11,6 +12,8 @@ using Fabrique = std::function<QWidget*()>;
 
 void DefinirFabrique(const QString& nom, Fabrique fabrique);
 bool FabriqueConnue(const QString& nom);
+// Every window that can be built by name.
+QStringList FabriquesConnues();
 // Forgets every factory and open window; for tests.
 void OublierEcrans();
 

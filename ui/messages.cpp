@@ -16,6 +16,8 @@ QMessageBox::Icon IconeQt(Icone i) {
         return QMessageBox::Critical;
     case Icone::Information:
         return QMessageBox::Information;
+    case Icone::Exclamation:
+        return QMessageBox::Warning;
     }
     return QMessageBox::NoIcon;
 }

@@ -4,7 +4,7 @@
 #include <QString>
 #include <functional>
 
-enum class Icone { Question, Arret, Information };
+enum class Icone { Question, Arret, Information, Exclamation };
 
 struct Boites {
     // Yes/No; true for Yes.

@@ -4,12 +4,14 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include "BUREAU.hpp"
 #include "LANCEMEN.hpp"
 #include "QUORVALE.hpp"
 #include "bibliotheque.hpp"
+#include "ecrans.hpp"
 #include "fenetres.hpp"
 #include "messages.hpp"
 #include "partie.hpp"
@@ -77,6 +79,48 @@ void BM_ValiderAnnee(benchmark::State& etat) {
 }
 BENCHMARK(BM_ValiderAnnee)->Unit(benchmark::kMillisecond);
 
+// One window of the office's menus opened and shown in front of a game, then unloaded.
+void BM_OuvrirFenetre(benchmark::State& etat, const QString& nom) {
+    for (auto _ : etat) {
+        QWidget* w = MontrerEcran(nom);
+        QApplication::processEvents();
+        benchmark::DoNotOptimize(w);
+        etat.PauseTiming();
+        DechargerEcran(nom);
+        Vider();
+        etat.ResumeTiming();
+    }
+}
+
+// The process's peak resident memory, in megabytes, from the kernel's own count.
+double PicMemoireMo() {
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& ligne : f.readAll().split('\n'))
+        if (ligne.startsWith("VmHWM:"))
+            return ligne.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
+    return 0;
+}
+
+// A game played to its tenth year through the office, every window of its menus opened once.
+void BM_DixiemeAnnee(benchmark::State& etat) {
+    for (auto _ : etat) {
+        ChargerDepart();
+        Bureau* bureau = OuvrirBureau();
+        for (int an = 0; an < 10; ++an)
+            bureau->ValiderAnnee();
+        for (const QString& nom : FabriquesConnues()) {
+            MontrerEcran(nom);
+            QApplication::processEvents();
+            DechargerEcran(nom);
+        }
+        Vider();
+    }
+    etat.counters["pic_Mo"] = PicMemoireMo();
+}
+BENCHMARK(BM_DixiemeAnnee)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -87,6 +131,16 @@ int main(int argc, char** argv) {
     DefinirBoites({[](const QString&, const QString&, Icone) { return false; },
                    [](const QString&, const QString&, Icone, bool) {}});
     DefinirFinProgramme([] {});
+    QString erreur;
+    if (ChargerBibliotheque(CheminBibliothequeParDefaut(), &erreur)) {
+        InstallerFenetres();
+        ChargerDepart();
+        OuvrirBureau();
+        // Modal windows and the ones a year step opens by itself are measured by their callers.
+        for (const QString& nom : FabriquesConnues())
+            benchmark::RegisterBenchmark(("BM_OuvrirFenetre/" + nom).toStdString().c_str(), BM_OuvrirFenetre, nom)
+                ->Unit(benchmark::kMillisecond);
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -620,6 +620,10 @@ private slots:
         MontrerLancement();
         QTest::keyClick(LeLancement(), Qt::Key_Return);
         QVERIFY(lib.journal.contains(QStringLiteral("Charge standard.dta")));
+        // The teams are named first; their window opens the office.
+        QWidget* equipes = Ecran(QStringLiteral("LesEquipes"));
+        QVERIFY(equipes && equipes->isVisible());
+        equipes->findChild<QPushButton*>(QStringLiteral("Onyva"))->click();
         QVERIFY(LeBureau() && LeBureau()->isVisible());
         QCOMPARE(Jeu().NomPartie, NomNouvellePartie());
         QCOMPARE(NomNouvellePartie(), QDate::currentDate().toString(QStringLiteral("ddMMyy")));

@@ -9,6 +9,7 @@
 #include "HISTORIQ.hpp"
 #include "LANCEMEN.hpp"
 #include "bibliotheque.hpp"
+#include "ecrans.hpp"
 #include "fenetres.hpp"
 #include "messages.hpp"
 #include "miroir.hpp"
@@ -48,6 +49,8 @@ private slots:
         auto* lancement = qobject_cast<Lancement*>(LeLancement());
         QVERIFY(lancement);
         lancement->Commande1->click();
+        // The teams' window opens the office.
+        Ecran(QStringLiteral("LesEquipes"))->findChild<QPushButton*>(QStringLiteral("Onyva"))->click();
         Bureau* bureau = LeBureau();
         QVERIFY(bureau);
         QCOMPARE(std::get<double>(ValeurModele(65)), 1989.0);

@@ -49,6 +49,11 @@ QUORVALE_API void GraineQuorvale(uint64_t graine);
  * quoi = 1: variable i at period j of the shadow game "Et si je n'avais rien fait ?", started
  * with the game and advanced with each year by the same draws and elections but the levers left
  * as they were.
+ * quoi = 2, i = 0: growth of France's export markets in % at period j (0..12), what the world
+ * did as the game's figures do not show it.
+ * quoi = 3, j = 0: the value variable i had in the year before the one last computed, as the
+ * explanation compares with it (in a game's first year, the levers as the game started them,
+ * not the history's real values of the year before).
  * Numbers in their shortest exact form ("." decimal, maybe an exponent); empty when out of range. */
 QUORVALE_API void PourquoiQuorvale(int16_t quoi, int16_t i, int16_t j, char* tampon);
 

@@ -75,6 +75,8 @@ TEST_F(PourquoiApi, NothingToExplainBeforeTheFirstYearThenPartsThatAddUp) {
     }
     EXPECT_NEAR(std::stod(Pourquoi(0, 0, 9)), std::stod(Lire(6)), 1e-6);
     EXPECT_NEAR(std::stod(Pourquoi(0, 5, 9)), std::stod(Lire(96)), 1e-6);
+    // 1989's markets, as history has them.
+    EXPECT_NEAR(std::stod(Pourquoi(2, 0, 1)), 7.0, 1e-9);
     // The shadow kept the rate of the start; the game did not.
     EXPECT_NE(Pourquoi(1, 57, 0), Lire(57));
     EXPECT_EQ(Pourquoi(1, 65, 0), Lire(65));
@@ -83,7 +85,7 @@ TEST_F(PourquoiApi, NothingToExplainBeforeTheFirstYearThenPartsThatAddUp) {
 TEST_F(PourquoiApi, OutOfRangeRequestsGiveNothing) {
     Jouer(1);
     for (auto [q, i, j] : {std::array{0, 6, 0}, {0, -1, 0}, {0, 0, 10}, {0, 0, -1}, {1, 195, 0}, {1, 0, 14},
-                           {1, -1, 0}, {2, 0, 0}, {-1, 0, 0}})
+                           {1, -1, 0}, {2, 1, 0}, {2, 0, 13}, {3, 127, 0}, {3, 0, 1}, {3, 195, 0}, {4, 0, 0}, {-1, 0, 0}})
         EXPECT_EQ(Pourquoi(q, i, j), "") << q << " " << i << " " << j;
     PourquoiQuorvale(0, 0, 0, nullptr);
 }

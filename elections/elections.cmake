@@ -1,0 +1,26 @@
+add_library(quorvale_elections STATIC
+  champs.cpp champs.hpp
+  elections.cpp elections.hpp
+  PRESIDEN.cpp PRESIDEN.hpp
+  RECORDS.cpp RECORDS.hpp
+  scrutin.cpp scrutin.hpp
+  urne.cpp urne.hpp
+  URNES.cpp URNES.hpp
+)
+target_include_directories(quorvale_elections PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+# The panel lives in the office, and the office installs the elections: the two libraries
+# need each other.
+target_link_libraries(quorvale_elections PUBLIC quorvale_shell quorvale_ui quorvale_modele Qt6::Widgets)
+target_link_libraries(quorvale_shell PUBLIC quorvale_elections)
+
+function(quorvale_test_elections nom)
+  add_executable(${nom} tests/${nom}.cpp)
+  target_link_libraries(${nom} PRIVATE quorvale_elections Qt6::Test)
+  target_include_directories(${nom} PRIVATE ${PROJECT_SOURCE_DIR}/model/tests)
+  add_test(NAME ${nom} COMMAND ${nom})
+  set_tests_properties(${nom} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()
+quorvale_test_elections(test_elections)
+# A new game played through both elections with the real library.
+quorvale_test_elections(test_mandature)
+add_dependencies(test_mandature quorvale)

@@ -1,0 +1,94 @@
+// A new game with both teams named, played with the real library from the launch dialog
+// through the legislative election of 1993 and the presidential election of 1995.
+#include <QAction>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "BUREAU.hpp"
+#include "EQUIPES.hpp"
+#include "LANCEMEN.hpp"
+#include "URNES.hpp"
+#include "bibliotheque.hpp"
+#include "ecrans.hpp"
+#include "fenetres.hpp"
+#include "hasard.hpp"
+#include "messages.hpp"
+#include "miroir.hpp"
+#include "partie.hpp"
+#include "pilote.hpp"
+#include "routines.hpp"
+#include "scrutin.hpp"
+
+class TestMandature : public QObject {
+    Q_OBJECT
+    QTemporaryDir dossier;
+    QStringList messages;
+    int fins = 0;
+
+private slots:
+    void initTestCase() {
+        QDir::setCurrent(dossier.path());
+        QString erreur;
+        QVERIFY2(ChargerBibliotheque(CheminBibliothequeParDefaut(), &erreur), qPrintable(erreur));
+        DefinirBoites({[this](const QString&, const QString& t, Icone) {
+                           messages << t;
+                           return true;
+                       },
+                       [this](const QString&, const QString& t, Icone, bool) { messages << t; }});
+        DefinirFinProgramme([this] { ++fins; });
+        InstallerFenetres();
+    }
+
+    void jusquAuSeptennat() {
+        GrainerHasard(11);
+        Spectateur spectateur;
+        MontrerLancement();
+        static_cast<Lancement*>(LeLancement())->Commande1->click();
+        if (Lib().GraineQuorvale)
+            Lib().GraineQuorvale(11);
+        auto* equipes = qobject_cast<LesEquipes*>(Ecran(QStringLiteral("LesEquipes")));
+        QVERIFY(equipes);
+        QTest::keyClicks(equipes->e_blp2, QStringLiteral("Lestrade"));
+        QTest::keyClicks(equipes->e_blm2, QStringLiteral("Brunoy"));
+        equipes->Onyva->click();
+        QTest::qWait(0);
+        Bureau* bureau = LeBureau();
+        QVERIFY(bureau && bureau->isVisible());
+        QCOMPARE(std::get<QString>(ValeurModele(var::President2)), QStringLiteral("Lestrade"));
+        QCOMPARE(std::get<QString>(ValeurModele(var::Premier1)), QStringLiteral("Vasquel"));
+        QCOMPARE(MNombre(var::EquipeUnique), 0.0);
+        QCOMPARE(MNombre(var::Annee), 1989.0);
+
+        QStringList legislatives;
+        while (MNombre(var::Annee) < 1996) {
+            bureau->Entree(QStringLiteral("onyva"))->trigger();
+            AuxUrnes* p = bureau->findChild<AuxUrnes*>();
+            if (!p || !p->isVisible())
+                continue;
+            QVERIFY(p->ChoixObjectifs->isVisible());
+            QVERIFY(p->Objectifs[1][0]->isEnabled());  // both teams named
+            p->Legislatives->click();
+            QTest::mouseClick(p->Urnes, Qt::LeftButton);
+            QTRY_VERIFY_WITH_TIMEOUT(p->FinLegislatives->isEnabled(), 10000);
+            legislatives << QStringLiteral("%1 %2").arg(MNombre(var::Annee)).arg(p->Comment->text());
+            p->FinLegislatives->click();
+            QVERIFY(!p->isVisible());
+            QCOMPARE(MNombre(var::ProchainesLegislatives), MNombre(var::Annee) + 5);
+        }
+        QVERIFY2(!legislatives.isEmpty() && legislatives[0].startsWith(QLatin1String("1993 ")),
+                 qPrintable(legislatives.join(QLatin1Char('\n'))));
+        QVERIFY2(spectateur.vus.contains(QStringLiteral("Présidentielles")), qPrintable(spectateur.vus.join(QLatin1Char(' '))));
+        QCOMPARE(spectateur.commentaires.size(), 1);
+        QVERIFY(!spectateur.commentaires[0].isEmpty());
+        QCOMPARE(MNombre(var::ProchainePresidentielle), 2002.0);
+        QCOMPARE(fins, 0);
+        QVERIFY(LeBureau() && LeBureau()->isVisible());
+        QVERIFY2(messages.isEmpty(), qPrintable(messages.join(QLatin1Char('\n'))));
+        qInfo().noquote() << legislatives.join(QStringLiteral(" / ")) << "/" << spectateur.commentaires.join(QString());
+        bureau->Decharger();
+    }
+};
+
+QTEST_MAIN(TestMandature)
+#include "test_mandature.moc"

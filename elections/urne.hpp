@@ -1,0 +1,19 @@
+// A ballot box: a white picture box that the count fills from the bottom in blue.
+#pragma once
+
+#include <QWidget>
+
+class Urne : public QWidget {
+    Q_OBJECT
+public:
+    Urne(QWidget* parent, const QString& nom, QRect place);
+    // Filled from the bottom up to this many of the box's 14.25 scale units.
+    void Remplir(double unites);
+    double Rempli() const { return unites; }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    double unites = 0;
+};

@@ -1,0 +1,172 @@
+#include "POURQUOI.hpp"
+
+#include <QBarCategoryAxis>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QLabel>
+#include <QStackedBarSeries>
+#include <QTabWidget>
+#include <QValueAxis>
+#include <QVBoxLayout>
+
+#include "bandeau.hpp"
+#include "twips.hpp"
+
+QColor CouleurBarre(GenreBarre genre) {
+    switch (genre) {
+    case GenreBarre::Hausse:
+        return QColor(0x00, 0x80, 0x00);
+    case GenreBarre::Baisse:
+        return QColor(0x80, 0x00, 0x00);
+    case GenreBarre::Total:
+        break;
+    }
+    return QColor(0x00, 0x00, 0x80);
+}
+
+namespace {
+
+// A part as its bar's label shows it: sign, French decimal comma.
+QString Signe(double x) {
+    QString s = QString::number(std::fabs(x), 'f', 2).replace(QLatin1Char('.'), QLatin1Char(','));
+    return (x < 0 ? QStringLiteral("−") : QStringLiteral("+")) + s;
+}
+
+QString Valeur(double x) {
+    QString s = QString::number(std::fabs(x), 'f', 2).replace(QLatin1Char('.'), QLatin1Char(','));
+    return x < 0 ? QStringLiteral("−") + s : s;
+}
+
+} // namespace
+
+void DessinerCascade(QChart* chart, const AnneeExpliquee& annee, int indicateur) {
+    chart->removeAllSeries();
+    for (QAbstractAxis* axe : chart->axes()) {
+        chart->removeAxis(axe);
+        delete axe;
+    }
+    const QVector<Barre> barres = Cascade(annee, indicateur);
+
+    // A floating bar is a stack: an invisible base from zero, then the bar. Qt stacks the values
+    // of each sign apart, so each kind of bar has a set per sign, and a bar crossing zero is the
+    // sum of its two halves.
+    auto* basePositive = new QBarSet(QStringLiteral("base+"));
+    auto* baseNegative = new QBarSet(QStringLiteral("base-"));
+    for (QBarSet* b : {basePositive, baseNegative}) {
+        b->setColor(Qt::transparent);
+        b->setBorderColor(Qt::transparent);
+    }
+    std::array<QBarSet*, 3> positives{}, negatives{};
+    const GenreBarre genres[] = {GenreBarre::Total, GenreBarre::Hausse, GenreBarre::Baisse};
+    for (int g = 0; g < 3; ++g) {
+        positives[size_t(g)] = new QBarSet(QStringLiteral("%1+").arg(g));
+        negatives[size_t(g)] = new QBarSet(QStringLiteral("%1-").arg(g));
+        for (QBarSet* b : {positives[size_t(g)], negatives[size_t(g)]}) {
+            b->setColor(CouleurBarre(genres[g]));
+            b->setBorderColor(CouleurBarre(genres[g]));
+        }
+    }
+    QStringList libelles;
+    double bas = 0, haut = 0;
+    for (const Barre& b : barres) {
+        const double lo = std::min(b.bas, b.haut), hi = std::max(b.bas, b.haut);
+        double basePos = 0, baseNeg = 0, pos = 0, neg = 0;
+        if (lo >= 0) {
+            basePos = lo;
+            pos = hi - lo;
+        } else if (hi <= 0) {
+            baseNeg = hi;
+            neg = lo - hi;
+        } else {
+            pos = hi;
+            neg = lo;
+        }
+        *basePositive << basePos;
+        *baseNegative << baseNeg;
+        for (int g = 0; g < 3; ++g) {
+            *positives[size_t(g)] << (b.genre == genres[g] ? pos : 0.0);
+            *negatives[size_t(g)] << (b.genre == genres[g] ? neg : 0.0);
+        }
+        const bool total = b.genre == GenreBarre::Total;
+        libelles << b.libelle + QLatin1Char('\n') + (total ? Valeur(b.haut) : Signe(b.haut - b.bas));
+        bas = std::min(bas, lo);
+        haut = std::max(haut, hi);
+    }
+    auto* serie = new QStackedBarSeries;
+    serie->append(basePositive);
+    serie->append(baseNegative);
+    for (int g = 0; g < 3; ++g) {
+        serie->append(positives[size_t(g)]);
+        serie->append(negatives[size_t(g)]);
+    }
+    serie->setBarWidth(0.75);
+    chart->addSeries(serie);
+
+    auto* x = new QBarCategoryAxis;
+    x->append(libelles);
+    QFont petite = x->labelsFont();
+    petite.setPointSizeF(7);
+    x->setLabelsFont(petite);
+    chart->addAxis(x, Qt::AlignBottom);
+    serie->attachAxis(x);
+    auto* y = new QValueAxis;
+    if (bas == haut)
+        haut = bas + 1;
+    y->setRange(bas, haut);
+    y->applyNiceNumbers();
+    y->setLabelsFont(petite);
+    chart->addAxis(y, Qt::AlignLeft);
+    serie->attachAxis(y);
+}
+
+FenetrePourquoi::FenetrePourquoi() : Fenetre(QStringLiteral("Pourquoi"), Cadre::DialogueSansMenu, {9600, 6600}) {
+    setWindowTitle(QStringLiteral("Pourquoi ?"));
+    GarderDevant(this);
+    const QRect zone = Twips(120, 120, 9360, 6600 - 375 - 240);
+
+    std::optional<AnneeExpliquee> annee = LireAnneeExpliquee();
+    if (!annee) {
+        message = new QLabel(this);
+        message->setObjectName(QStringLiteral("Message"));
+        message->setWordWrap(true);
+        message->setAlignment(Qt::AlignCenter);
+        message->setGeometry(zone);
+        message->setText(PourquoiFourni() ? QStringLiteral("Aucune année n'a encore été gouvernée depuis le début "
+                                                           "ou le chargement de cette partie : validez une année, "
+                                                           "puis revenez ici.")
+                                          : TextePasFourni());
+    } else {
+        onglets = new QTabWidget(this);
+        onglets->setObjectName(QStringLiteral("Onglets"));
+        onglets->setGeometry(zone);
+        for (int i = 0; i < catalogue::NbIndicateurs; ++i) {
+            auto* page = new QWidget;
+            page->setObjectName(QStringLiteral("Indicateur%1").arg(i));
+            auto* disposition = new QVBoxLayout(page);
+            disposition->setContentsMargins(4, 4, 4, 4);
+            auto* chart = new QChart;
+            chart->legend()->hide();
+            chart->setAnimationOptions(QChart::NoAnimation);
+            chart->setMargins(QMargins(2, 2, 2, 2));
+            chart->setTitle(QStringLiteral("%1 : de %2 à %3")
+                                .arg(QString::fromUtf8(FichesIndicateurs[size_t(i)].titre))
+                                .arg(annee->annee - 1)
+                                .arg(annee->annee));
+            DessinerCascade(chart, *annee, i);
+            auto* vue = new QChartView(chart);
+            vue->setObjectName(QStringLiteral("Cascade"));
+            vue->setRenderHint(QPainter::Antialiasing);
+            disposition->addWidget(vue, 1);
+            auto* phrase = new QLabel(PhraseCauses(*annee, i));
+            phrase->setObjectName(QStringLiteral("Phrase"));
+            phrase->setWordWrap(true);
+            phrase->setMinimumHeight(Twips(600));
+            phrase->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            disposition->addWidget(phrase);
+            onglets->addTab(page, QString::fromUtf8(FichesIndicateurs[size_t(i)].onglet));
+        }
+    }
+    AjouterBandeauStandard(this);
+    Centrer(this);
+}

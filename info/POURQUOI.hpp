@@ -1,0 +1,30 @@
+// Pourquoi: for the year just governed, one waterfall per indicator, from last year's value
+// through each cause to this year's, and a sentence on the two largest causes.
+#pragma once
+
+#include "causes.hpp"
+#include "fenetre.hpp"
+
+class QChart;
+class QLabel;
+class QTabWidget;
+
+// The 16-colour palette's colours of the bars: navy for the two years, green for a cause that
+// raised the indicator, maroon for one that lowered it.
+QColor CouleurBarre(GenreBarre genre);
+
+// The waterfall of one indicator, drawn into chart (emptied first).
+void DessinerCascade(QChart* chart, const AnneeExpliquee& annee, int indicateur);
+
+class FenetrePourquoi : public Fenetre {
+    Q_OBJECT
+public:
+    FenetrePourquoi();
+    // Null when there is nothing to show; Message then says why.
+    QTabWidget* Onglets() const { return onglets; }
+    QLabel* Message() const { return message; }
+
+private:
+    QTabWidget* onglets = nullptr;
+    QLabel* message = nullptr;
+};

@@ -1,0 +1,289 @@
+#include "causes.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+#include "bibliotheque.hpp"
+#include "routines.hpp"
+
+using catalogue::NbCauses;
+using catalogue::NbIndicateurs;
+
+namespace {
+
+// What the library writes for a request, empty when it has nothing.
+QString Texte(int quoi, int i, int j) {
+    char tampon[50];
+    std::fill(std::begin(tampon), std::end(tampon), ' ');
+    tampon[sizeof tampon - 1] = '\0';
+    Lib().PourquoiQuorvale(int16_t(quoi), int16_t(i), int16_t(j), tampon);
+    return QString::fromUtf8(tampon);
+}
+
+struct FicheLevier {
+    int k;
+    const char* hausse;
+    const char* baisse;
+};
+// How a sentence names a lever that went up or down (for flags: set or cleared).
+constexpr FicheLevier FichesLeviers[] = {
+    {57, "La hausse du taux d'intérêt", "La baisse du taux d'intérêt"},
+    {51, "La dépréciation du franc", "L'appréciation du franc"},
+    {26, "La hausse de l'impôt sur les profits", "La baisse de l'impôt sur les profits"},
+    {27, "La hausse de l'impôt sur les salaires", "La baisse de l'impôt sur les salaires"},
+    {7, "La hausse des cotisations patronales", "La baisse des cotisations patronales"},
+    {8, "La hausse des cotisations salariales", "La baisse des cotisations salariales"},
+    {13, "La hausse des investissements publics", "La baisse des investissements publics"},
+    {15, "La hausse des dépenses de solidarité", "La baisse des dépenses de solidarité"},
+    {28, "La hausse des allocations chômage", "La baisse des allocations chômage"},
+    {29, "La hausse des retraites", "La baisse des retraites"},
+    {30, "La hausse des prestations sociales", "La baisse des prestations sociales"},
+    {49, "L'indemnisation de plus de chômeurs", "L'indemnisation de moins de chômeurs"},
+    {50, "L'aide à plus de retraités", "L'aide à moins de retraités"},
+    {12, "L'allongement de la semaine de travail", "La réduction de la semaine de travail"},
+    {33, "L'allongement des congés payés", "La réduction des congés payés"},
+    {42, "Le recul de l'âge de la retraite", "L'abaissement de l'âge de la retraite"},
+    {44, "Le recul de l'âge de fin de scolarité", "L'abaissement de l'âge de fin de scolarité"},
+    {45, "La hausse du SMIC", "La baisse du SMIC"},
+    {17, "L'allongement du service national", "La réduction du service national"},
+    {9, "La nationalisation d'entreprises", "La privatisation d'entreprises"},
+    {176, "Le nouveau choix « Défense Nationale »", nullptr},
+    {177, "Le nouveau choix « Diplomatie »", nullptr},
+    {178, "Le nouveau choix « Tiers-Monde »", nullptr},
+    {179, "Le nouveau choix « Justice »", nullptr},
+    {180, "Le nouveau choix « Décentralisation »", nullptr},
+    {181, "Le nouveau choix « Audiovisuel »", nullptr},
+    {182, "Le nouveau choix « Change »", nullptr},
+    {183, "Le nouveau choix « Banque »", nullptr},
+    {184, "Le nouveau choix « Fiscalité »", nullptr},
+    {185, "Le nouveau choix « Prix »", nullptr},
+    {186, "Le nouveau choix « Monde rural »", nullptr},
+    {187, "Le nouveau choix « Egalité des sexes »", nullptr},
+    {188, "Le nouveau choix « Naissances »", nullptr},
+    {189, "Le nouveau choix « Sécurité »", nullptr},
+    {190, "Le nouveau choix « Drogue »", nullptr},
+    {191, "Le nouveau choix « Droit du travail »", nullptr},
+    {192, "Le nouveau choix « Culture »", nullptr},
+    {0, "Le relèvement de l'âge du droit de vote", "L'abaissement de l'âge du droit de vote"},
+    {23, "Le changement de politique d'immigration", nullptr},
+    {131, "Le service national des femmes", "La fin du service national des femmes"},
+    {132, "Le droit de vote des femmes", "La suppression du droit de vote des femmes"},
+    {133, "Le droit de vote des hommes", "La suppression du droit de vote des hommes"},
+    {134, "Le droit de vote des étrangers", "La suppression du droit de vote des étrangers"},
+};
+
+const FicheLevier* Fiche(int k) {
+    for (const FicheLevier& f : FichesLeviers)
+        if (f.k == k)
+            return &f;
+    return nullptr;
+}
+
+// Families named as a whole when more than two of their levers moved.
+struct NomFamille {
+    const char* texte;
+    bool pluriel;
+};
+constexpr NomFamille NomsFamilles[catalogue::NbFamilles] = {
+    {"La politique monétaire et de change", false},   {"Les changements d'impôts et de cotisations", true},
+    {"Les changements de dépenses et de prestations", true}, {"Les mesures sur le travail et les âges", true},
+    {"Les choix de structure", true},                 {"Les mesures sur les droits et l'immigration", true},
+};
+
+bool EstDrapeau(int k) { return k >= 131 && k <= 134; }
+
+QString NomLevier(const Changement& c) {
+    const FicheLevier* f = Fiche(c.k);
+    if (!f)
+        return QStringLiteral("La variable %1").arg(c.k);
+    bool hausse = EstDrapeau(c.k) ? c.apres != 0 : c.apres > c.avant;
+    return QString::fromUtf8(hausse || !f->baisse ? f->hausse : f->baisse);
+}
+
+QString Minuscule(QString s) {
+    if (!s.isEmpty())
+        s[0] = s[0].toLower();
+    return s;
+}
+
+// "point de croissance", "2,5 points de croissance"
+QString Unite(const char* unite, double x) {
+    QString u = QString::fromUtf8(unite);
+    if (std::fabs(x) >= 2)
+        u.replace(0, 5, QStringLiteral("points"));
+    return u;
+}
+
+// Below that, a part is no cause worth a sentence.
+constexpr double Seuil = 0.005;
+
+} // namespace
+
+bool PourquoiFourni() { return static_cast<bool>(Lib().PourquoiQuorvale); }
+
+QString TextePasFourni() {
+    return QStringLiteral("Cette bibliothèque de simulation ne fournit pas « Pourquoi ? » "
+                          "ni la partie « Sans rien faire ».");
+}
+
+std::optional<AnneeExpliquee> LireAnneeExpliquee() {
+    if (!PourquoiFourni() || Texte(0, 0, 0).trimmed().isEmpty())
+        return std::nullopt;
+    AnneeExpliquee a;
+    for (int i = 0; i < NbIndicateurs; ++i)
+        for (int j = 0; j < catalogue::NbParts; ++j)
+            a.parts[size_t(i)][size_t(j)] = NombreEnTete(Texte(0, i, j));
+    // The history holds the year governed at period 1, the one before at period 2.
+    a.annee = int(std::lround(ValeurModeleA(65, 1)));
+    for (auto famille : catalogue::Familles)
+        for (int16_t k : famille) {
+            // Compared as the library compared them: in a first year, with the levers as the
+            // game started, not with the history's real values of the year before.
+            const QString compare = Texte(3, k, 0);
+            double avant = compare.isEmpty() ? ValeurModeleA(k, 2) : NombreEnTete(compare), apres = ValeurModeleA(k, 1);
+            // The mirror sends untouched levers back with two decimals: that is no decision.
+            if (std::fabs(apres - avant) > 0.0051)
+                a.changements.push_back({k, avant, apres});
+        }
+    a.ecartMondial = NombreEnTete(Texte(2, 0, 1)) - NombreEnTete(Texte(2, 0, 2));
+    return a;
+}
+
+std::optional<QVector<double>> CheminSansRienFaire(int k) {
+    if (!PourquoiFourni())
+        return std::nullopt;
+    QVector<double> chemin;
+    for (int i = 13; i >= 1; --i) {
+        QString t = Texte(1, k, i);
+        if (t.trimmed().isEmpty())
+            return std::nullopt;
+        chemin.push_back(NombreEnTete(t));
+    }
+    return chemin;
+}
+
+const std::array<FicheIndicateur, NbIndicateurs> FichesIndicateurs = {{
+    {"&Croissance", "Taux de croissance du PIB (%)", "point de croissance", "apporté", "coûté"},
+    {"C&hômage", "Taux de chômage (%)", "point de chômage", "ajouté", "retiré"},
+    {"I&nflation", "Taux d'inflation (%)", "point d'inflation", "ajouté", "retiré"},
+    {"Solde &public", "Solde des finances publiques (% du PIB)", "point de PIB", "amélioré le solde public de",
+     "creusé le solde public de"},
+    {"Solde e&xtérieur", "Rapport solde extérieur sur PIB (%)", "point de PIB", "amélioré le solde extérieur de",
+     "dégradé le solde extérieur de"},
+    {"P&opularité", "Popularité du gouvernement (%)", "point de popularité", "apporté", "coûté"},
+}};
+
+const std::array<const char*, NbCauses + 1> NomsCourtsCauses = {"Monnaie", "Impôts",  "Dépenses", "Travail",
+                                                                "Structures", "Droits", "Monde", "Élan"};
+
+std::array<double, NbCauses + 1> PartsArrondies(const Parts& p) {
+    constexpr int n = NbCauses + 1;
+    // Hundredths: the change shown, and each part's floor with what it leaves over.
+    long long cible = std::llround(100 * Arrondi2(p[catalogue::PartApres])) -
+                      std::llround(100 * Arrondi2(p[catalogue::PartAvant]));
+    std::array<long long, n> entiers{};
+    std::array<double, n> restes{};
+    long long somme = 0;
+    for (int c = 0; c < n; ++c) {
+        double x = 100 * p[size_t(catalogue::PartCause0 + c)];
+        entiers[size_t(c)] = static_cast<long long>(std::floor(x));
+        restes[size_t(c)] = x - std::floor(x);
+        somme += entiers[size_t(c)];
+    }
+    std::array<int, n> ordre;
+    std::iota(ordre.begin(), ordre.end(), 0);
+    std::stable_sort(ordre.begin(), ordre.end(), [&](int a, int b) { return restes[size_t(a)] > restes[size_t(b)]; });
+    long long ecart = cible - somme;
+    for (int i = 0; ecart > 0; i = (i + 1) % n, --ecart)
+        ++entiers[size_t(ordre[size_t(i)])];
+    for (int i = n - 1; ecart < 0; i = (i + n - 1) % n, ++ecart)
+        --entiers[size_t(ordre[size_t(i)])];
+    std::array<double, n> r{};
+    for (int c = 0; c < n; ++c)
+        r[size_t(c)] = double(entiers[size_t(c)]) / 100;
+    return r;
+}
+
+QVector<Barre> Cascade(const AnneeExpliquee& a, int indicateur) {
+    const Parts& p = a.parts[size_t(indicateur)];
+    const double avant = Arrondi2(p[catalogue::PartAvant]);
+    QVector<Barre> barres;
+    barres.push_back({QString::number(a.annee - 1), 0, avant, GenreBarre::Total});
+    double niveau = avant;
+    auto parts = PartsArrondies(p);
+    for (int c = 0; c <= NbCauses; ++c) {
+        double suivant = Arrondi2(niveau + parts[size_t(c)]);
+        barres.push_back({QString::fromUtf8(NomsCourtsCauses[size_t(c)]), niveau, suivant,
+                          suivant >= niveau ? GenreBarre::Hausse : GenreBarre::Baisse});
+        niveau = suivant;
+    }
+    barres.push_back({QString::number(a.annee), 0, niveau, GenreBarre::Total});
+    return barres;
+}
+
+Sujet SujetCause(const AnneeExpliquee& a, int cause) {
+    if (cause == NbCauses)
+        return {QStringLiteral("L'élan propre de l'économie"), false};
+    if (cause == static_cast<int>(catalogue::Cause::Monde)) {
+        if (a.ecartMondial < -0.25)
+            return {QStringLiteral("Le ralentissement mondial"), false};
+        if (a.ecartMondial > 0.25)
+            return {QStringLiteral("L'embellie mondiale"), false};
+        return {QStringLiteral("La conjoncture mondiale"), false};
+    }
+    QVector<Changement> siens;
+    for (const Changement& c : a.changements)
+        for (int16_t k : catalogue::Familles[size_t(cause)])
+            if (c.k == k)
+                siens.push_back(c);
+    if (siens.size() == 1)
+        return {NomLevier(siens[0]), false};
+    if (siens.size() == 2)
+        return {NomLevier(siens[0]) + QStringLiteral(" et ") + Minuscule(NomLevier(siens[1])), true};
+    const NomFamille& f = NomsFamilles[cause];
+    return {QString::fromUtf8(f.texte), f.pluriel};
+}
+
+QString MontantFrancais(double x) {
+    x = std::fabs(x);
+    QString s = QString::number(x, 'f', x < 0.05 ? 2 : 1);
+    return s.replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+QString PhraseCauses(const AnneeExpliquee& a, int indicateur) {
+    const Parts& p = a.parts[size_t(indicateur)];
+    const FicheIndicateur& f = FichesIndicateurs[size_t(indicateur)];
+    std::array<int, NbCauses> ordre;
+    std::iota(ordre.begin(), ordre.end(), 0);
+    auto part = [&](int c) { return p[size_t(catalogue::PartCause0 + c)]; };
+    std::stable_sort(ordre.begin(), ordre.end(), [&](int x, int y) { return std::fabs(part(x)) > std::fabs(part(y)); });
+
+    auto proposition = [&](int c) {
+        Sujet s = SujetCause(a, c);
+        double x = part(c);
+        return s.texte + (s.pluriel ? QStringLiteral(" ont ") : QStringLiteral(" a ")) +
+               QString::fromUtf8(x > 0 ? f.plus : f.moins) + QLatin1Char(' ') + MontantFrancais(x) + QLatin1Char(' ') +
+               Unite(f.unite, x);
+    };
+    QString phrase;
+    if (std::fabs(part(ordre[0])) < Seuil) {
+        phrase = QStringLiteral("Ni vos décisions ni le monde n'ont pesé cette année.");
+    } else {
+        phrase = proposition(ordre[0]);
+        if (std::fabs(part(ordre[1])) >= Seuil) {
+            if ((part(ordre[0]) > 0) == (part(ordre[1]) > 0))
+                phrase += QStringLiteral(" ; ") + Minuscule(SujetCause(a, ordre[1]).texte) + QStringLiteral(", ") +
+                          MontantFrancais(part(ordre[1]));
+            else
+                phrase += QStringLiteral(" ; ") + Minuscule(proposition(ordre[1]));
+        }
+        phrase += QLatin1Char('.');
+    }
+    double reste = p[catalogue::PartReste];
+    if (std::fabs(reste) >= Seuil)
+        phrase += QStringLiteral(" Le reste, %1%2 %3, tient à l'élan propre de l'économie.")
+                      .arg(reste > 0 ? QStringLiteral("+") : QStringLiteral("−"), MontantFrancais(reste),
+                           Unite("point", reste));
+    return phrase;
+}

@@ -1,0 +1,107 @@
+// With the real simulation library: three years played, saved from the office, a new game,
+// then the saved one loaded from the launch dialog gives back the same mirror.
+#include <QAction>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include "BUREAU.hpp"
+#include "LANCEMEN.hpp"
+#include "SAUVEGAR.hpp"
+#include "annee.hpp"
+#include "bibliotheque.hpp"
+#include "ecrans.hpp"
+#include "fenetres.hpp"
+#include "messages.hpp"
+#include "miroir.hpp"
+#include "partie.hpp"
+#include "routines.hpp"
+
+class TestReprise : public QObject {
+    Q_OBJECT
+    QTemporaryDir dossier;
+    QStringList messages;
+
+    void Sauver(Bureau* b, const QString& nom) {
+        QTimer::singleShot(0, [nom] {
+            auto* s = qobject_cast<Sauvegarde*>(Ecran(QStringLiteral("Sauvegarde")));
+            QVERIFY(s);
+            s->NomDeLaPartie->setText(nom);
+            s->Command1->click();
+        });
+        b->Entree(QStringLiteral("sauverlapartie"))->trigger();
+    }
+
+private slots:
+    void initTestCase() {
+        QDir::setCurrent(dossier.path());
+        QString erreur;
+        QVERIFY2(ChargerBibliotheque(CheminBibliothequeParDefaut(), &erreur), qPrintable(erreur));
+        DefinirBoites({[this](const QString&, const QString& t, Icone) {
+                           messages << t;
+                           return true;
+                       },
+                       [this](const QString&, const QString& t, Icone, bool) { messages << t; }});
+        DefinirFinProgramme([] {});
+        InstallerFenetres();
+        // The year's modal windows have tests of their own.
+        Etapes() = {};
+    }
+
+    void troisAnsSauvesPuisRecharges() {
+        if (Lib().GraineQuorvale)
+            Lib().GraineQuorvale(1989);
+        QCOMPARE(Lib().ChargeQuorvale("standard.dta"), int16_t(1));
+        Jeu().NomPartie = NomNouvellePartie();
+        Bureau* b = OuvrirBureau();
+        for (int an = 0; an < 3; ++an)
+            b->Entree(QStringLiteral("onyva"))->trigger();
+        QCOMPARE(MNombre(65), 1992.0);
+        // A decision not yet sent: the save carries it.
+        M(57) = 7.25;
+        Sauver(b, QStringLiteral("trois"));
+        QVERIFY2(messages.isEmpty(), qPrintable(messages.join(QLatin1Char('\n'))));
+        QCOMPARE(Jeu().NomPartie, QStringLiteral("trois"));
+        QVERIFY(QFileInfo::exists(QStringLiteral("trois.qvr")));
+        const auto sauve = Jeu().Miroir;
+
+        // Another year, then a new game: the state moves away from the saved one.
+        b->Entree(QStringLiteral("onyva"))->trigger();
+        QCOMPARE(MNombre(65), 1993.0);
+        b->NouvellePartie();
+        QCOMPARE(messages, QStringList{QStringLiteral("Voulez-vous vraiment abandonner cette partie ?")});
+        messages.clear();
+        QTest::qWait(0);
+        QVERIFY(!LeBureau());
+        auto* lancement = qobject_cast<Lancement*>(LeLancement());
+        QVERIFY(lancement && lancement->isVisible());
+        QCOMPARE(Lib().ChargeQuorvale("standard.dta"), int16_t(1));
+        LireModele();
+        QCOMPARE(MNombre(65), 1989.0);
+
+        QList<QListWidgetItem*> trouves = lancement->File1->findItems(QStringLiteral("trois.qvr"), Qt::MatchExactly);
+        QCOMPARE(trouves.size(), 1);
+        lancement->File1->setCurrentItem(trouves[0]);
+        lancement->Commande2->click();
+        QVERIFY2(messages.isEmpty(), qPrintable(messages.join(QLatin1Char('\n'))));
+        QVERIFY(LeBureau());
+        QCOMPARE(Jeu().NomPartie, QStringLiteral("trois"));
+        for (int k = 0; k < catalogue::NbVariables; ++k)
+            QVERIFY2(Jeu().Miroir[size_t(k)] == sauve[size_t(k)],
+                     qPrintable(QStringLiteral("variable %1 : %2 au lieu de %3")
+                                    .arg(k)
+                                    .arg(FormatNombre(Jeu().Miroir[size_t(k)]), FormatNombre(sauve[size_t(k)]))));
+        QCOMPARE(MNombre(57), 7.25);
+
+        // The game goes on from there.
+        LeBureau()->Entree(QStringLiteral("onyva"))->trigger();
+        QCOMPARE(MNombre(65), 1993.0);
+        LeBureau()->Decharger();
+    }
+};
+
+QTEST_MAIN(TestReprise)
+#include "test_reprise.moc"

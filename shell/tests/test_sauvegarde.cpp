@@ -1,0 +1,240 @@
+// The save dialog: its key filter, its button, its calls and its messages.
+#include <QAction>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include "BUREAU.hpp"
+#include "SAUVEGAR.hpp"
+#include "annee.hpp"
+#include "bibliotheque_scriptee.hpp"
+#include "ecrans.hpp"
+#include "fenetres.hpp"
+#include "messages.hpp"
+#include "miroir.hpp"
+#include "partie.hpp"
+#include "routines.hpp"
+
+namespace {
+// Each character as the keyboard sends it, accented letters included.
+void Taper(QWidget* w, const QString& texte) {
+    for (QChar c : texte) {
+        int touche = c.toUpper().unicode();
+        QTest::sendKeyEvent(QTest::Press, w, Qt::Key(touche), QString(c), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, w, Qt::Key(touche), QString(c), Qt::NoModifier);
+    }
+}
+} // namespace
+
+class TestSauvegarde : public QObject {
+    Q_OBJECT
+    BibliothequeScriptee lib;
+    QStringList messages;
+    QTemporaryDir dossier;
+
+    Sauvegarde* Ouvrir(const QString& nomPartie) {
+        Jeu().NomPartie = nomPartie;
+        auto* s = qobject_cast<Sauvegarde*>(ChargerEcran(QStringLiteral("Sauvegarde")));
+        if (s)
+            s->show();
+        return s;
+    }
+
+private slots:
+    void initTestCase() {
+        QDir::setCurrent(dossier.path());
+        DefinirBoites({[this](const QString&, const QString& t, Icone) {
+                           messages << t;
+                           return true;
+                       },
+                       [this](const QString& titre, const QString& t, Icone icone, bool) {
+                           QCOMPARE(titre, QStringLiteral("Quorvale"));
+                           QCOMPARE(icone, Icone::Arret);
+                           messages << t;
+                       }});
+        DefinirFinProgramme([] {});
+    }
+    void init() {
+        lib = BibliothequeScriptee();
+        lib.Installer();
+        lib.Fixer(65, 0, "1989");
+        ReinitialiserJeu();
+        OublierEcrans();
+        InstallerFenetres();
+        Etapes() = {};
+        messages.clear();
+    }
+    void cleanup() {
+        if (LeBureau())
+            LeBureau()->Decharger();
+        OublierEcrans();
+        QTest::qWait(0);
+    }
+
+    void ouverture() {
+        Sauvegarde* s = Ouvrir(QStringLiteral("231226"));
+        QVERIFY(s);
+        QCOMPARE(s->windowTitle(), QStringLiteral("Sauver la partie"));
+        QCOMPARE(s->findChild<QLabel*>()->text(), QStringLiteral("Entrer le nom de la partie :"));
+        QCOMPARE(s->NomDeLaPartie->text(), QStringLiteral("231226"));
+        QCOMPARE(s->NomDeLaPartie->maxLength(), 8);
+        QVERIFY(s->Command1->isEnabled());
+        QVERIFY(s->Command1->isDefault());
+        QCOMPARE(s->Command1->text(), QStringLiteral("&OK"));
+        QCOMPARE(s->Command2->text(), QStringLiteral("&Annuler"));
+        // Without a name to offer, nothing to save yet.
+        OublierEcrans();
+        InstallerFenetres();
+        QVERIFY(!Ouvrir(QString())->Command1->isEnabled());
+    }
+
+    void touches_data() {
+        QTest::addColumn<QString>("frappe");
+        QTest::addColumn<QString>("nom");
+        QTest::newRow("lettres et chiffres") << QStringLiteral("Ab9z") << QStringLiteral("Ab9z");
+        QTest::newRow("tiret et souligné") << QStringLiteral("a-b_c") << QStringLiteral("a-b_c");
+        QTest::newRow("espace") << QStringLiteral("a b") << QStringLiteral("ab");
+        QTest::newRow("point") << QStringLiteral("a.qvr") << QStringLiteral("aqvr");
+        QTest::newRow("lettres accentuées") << QStringLiteral("éléphant") << QStringLiteral("lphant");
+        QTest::newRow("barres et deux-points") << QStringLiteral("../a\\b:c") << QStringLiteral("abc");
+        QTest::newRow("huit au plus") << QStringLiteral("abcdefghij") << QStringLiteral("abcdefgh");
+    }
+    void touches() {
+        QFETCH(QString, frappe);
+        Sauvegarde* s = Ouvrir(QString());
+        s->NomDeLaPartie->setFocus();
+        Taper(s->NomDeLaPartie, frappe);
+        QTEST(s->NomDeLaPartie->text(), "nom");
+    }
+
+    void effacerEtColler() {
+        Sauvegarde* s = Ouvrir(QStringLiteral("ab"));
+        s->NomDeLaPartie->setFocus();
+        s->NomDeLaPartie->end(false);
+        QTest::keyClick(s->NomDeLaPartie, Qt::Key_Backspace);
+        QCOMPARE(s->NomDeLaPartie->text(), QStringLiteral("a"));
+        QVERIFY(s->Command1->isEnabled());
+        QTest::keyClick(s->NomDeLaPartie, Qt::Key_Backspace);
+        QCOMPARE(s->NomDeLaPartie->text(), QString());
+        QVERIFY(!s->Command1->isEnabled());
+        // A paste is a key too, and not one of those allowed.
+        s->NomDeLaPartie->insert(QStringLiteral("x y"));
+        QCOMPARE(s->NomDeLaPartie->text(), QString());
+        QTest::keyClick(s->NomDeLaPartie, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(s->NomDeLaPartie->text(), QString());
+        QTest::keyClicks(s->NomDeLaPartie, QStringLiteral("z"));
+        QVERIFY(s->Command1->isEnabled());
+    }
+
+    void focusSelectionneTout() {
+        Sauvegarde* s = Ouvrir(QStringLiteral("partie1"));
+        s->Command2->setFocus();
+        s->NomDeLaPartie->deselect();
+        QTest::mouseClick(s->NomDeLaPartie, Qt::LeftButton);
+        QTest::qWait(0);
+        QCOMPARE(s->NomDeLaPartie->selectedText(), QStringLiteral("partie1"));
+    }
+
+    void sauverDeuxFois() {
+        Sauvegarde* s = Ouvrir(QStringLiteral("231226"));
+        s->NomDeLaPartie->setText(QStringLiteral("essai"));
+        s->Command1->click();
+        QCOMPARE(Jeu().NomPartie, QStringLiteral("essai"));
+        QTest::qWait(0);
+        QVERIFY(!Ecran(QStringLiteral("Sauvegarde")));
+        s = Ouvrir(Jeu().NomPartie);
+        s->Command1->click();
+        QCOMPARE(lib.Ecritures(QStringLiteral("Sauve")),
+                 (QStringList{QStringLiteral("Sauve essai.qvr"), QStringLiteral("Sauve essai.qvr")}));
+        QVERIFY(messages.isEmpty());
+    }
+
+    void echec_data() {
+        QTest::addColumn<bool>("existait");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("nouvelle") << false << QStringLiteral("Impossible de sauver la partie sous le nom essai");
+        QTest::newRow("déjà sauvée")
+            << true
+            << QStringLiteral("Impossible de sauver la partie sous le nom essai\n\nLa partie déjà sauvée sous ce nom "
+                              "est restée intacte.");
+    }
+    void echec() {
+        QFETCH(bool, existait);
+        QFile::remove(QStringLiteral("essai.qvr"));
+        if (existait) {
+            QFile f(QStringLiteral("essai.qvr"));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        lib.resultatSauve = 0;
+        Sauvegarde* s = Ouvrir(QStringLiteral("avant"));
+        s->NomDeLaPartie->setText(QStringLiteral("essai"));
+        s->Command1->click();
+        QFETCH(QString, message);
+        QCOMPARE(messages, QStringList{message});
+        QCOMPARE(Jeu().NomPartie, QStringLiteral("avant"));
+        QVERIFY(s->isVisible());
+        QCOMPARE(Ecran(QStringLiteral("Sauvegarde")), s);
+        QFile::remove(QStringLiteral("essai.qvr"));
+    }
+
+    void nomsDuJeuRefuses_data() {
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<QString>("fichier");
+        QTest::newRow("standard") << QStringLiteral("standard") << QStringLiteral("standard.dta");
+        QTest::newRow("RECORDS") << QStringLiteral("RECORDS") << QStringLiteral("records.dat");
+        QTest::newRow("libre") << QStringLiteral("standar") << QString();
+    }
+    void nomsDuJeuRefuses() {
+        QFETCH(QString, nom);
+        QFETCH(QString, fichier);
+        QCOMPARE(NomReserve(nom), fichier);
+        Sauvegarde* s = Ouvrir(nom);
+        s->Command1->click();
+        if (fichier.isEmpty()) {
+            QVERIFY(messages.isEmpty());
+            QCOMPARE(lib.Ecritures(QStringLiteral("Sauve")).size(), 1);
+        } else {
+            QCOMPARE(messages.size(), 1);
+            QVERIFY(messages[0].contains(QStringLiteral("« ") + nom + QStringLiteral(" »")));
+            QVERIFY(messages[0].contains(fichier));
+            QVERIFY(lib.Ecritures(QStringLiteral("Sauve")).isEmpty());
+            QVERIFY(s->isVisible());
+        }
+    }
+
+    void annuler() {
+        Sauvegarde* s = Ouvrir(QStringLiteral("avant"));
+        s->NomDeLaPartie->setText(QStringLiteral("autre"));
+        QTest::keyClick(s->NomDeLaPartie, Qt::Key_Escape);
+        QTest::qWait(0);
+        QVERIFY(!Ecran(QStringLiteral("Sauvegarde")));
+        QVERIFY(lib.Ecritures(QStringLiteral("Sauve")).isEmpty());
+        QCOMPARE(Jeu().NomPartie, QStringLiteral("avant"));
+    }
+
+    void leviersEnvoyesAvant() {
+        // From the office: the open pages store their fields, the levers go, then the dialog.
+        Bureau* b = OuvrirBureau();
+        M(57) = QStringLiteral("7,5");
+        Jeu().NomPartie = QStringLiteral("partie");
+        lib.journal.clear();
+        QTimer::singleShot(0, [this] {
+            auto* s = qobject_cast<Sauvegarde*>(Ecran(QStringLiteral("Sauvegarde")));
+            QVERIFY(s && s->isVisible());
+            QCOMPARE(lib.Ecritures(QStringLiteral("Set")).size(), int(catalogue::Leviers.size()));
+            s->Command1->click();
+        });
+        b->Entree(QStringLiteral("sauverlapartie"))->trigger();
+        QStringList appels = lib.journal.filter(QRegularExpression(QStringLiteral("^(Set|Sauve) ")));
+        QCOMPARE(appels.size(), int(catalogue::Leviers.size()) + 1);
+        QCOMPARE(appels.last(), QStringLiteral("Sauve partie.qvr"));
+        QVERIFY(appels.contains(QStringLiteral("Set 57 7.5")));
+    }
+};
+
+QTEST_MAIN(TestSauvegarde)
+#include "test_sauvegarde.moc"
