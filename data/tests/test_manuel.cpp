@@ -9,6 +9,7 @@
 #include "indicateurs.hpp"
 #include "manuel.hpp"
 #include "pages.hpp"
+#include "scrutin.hpp"
 
 namespace {
 
@@ -31,6 +32,27 @@ QList<RenvoiAide> Renvois() {
     for (const DescriptionIndicateurs& fenetre : FenetresIndicateurs())
         for (const LigneIndicateur& l : fenetre.lignes)
             r << RenvoiAide{QString::fromUtf8(fenetre.nom), QString::fromUtf8(l.legende), l.sujet};
+    // The objective fields of the teams' window and of the legislative panel share one table.
+    for (const LigneObjectif& l : LignesObjectifs)
+        r << RenvoiAide{QStringLiteral("LesEquipes, AuxUrnes"), QString::fromUtf8(l.legende), l.aide};
+    return r;
+}
+
+// Each lever and objective with the range its page or field accepts.
+struct PlageAttendue {
+    int sujet;
+    double min, max;
+};
+QList<PlageAttendue> PlagesAttendues() {
+    QList<PlageAttendue> r;
+    for (const pages::Page& page : pages::Pages())
+        for (const pages::Ligne& l : page.lignes) {
+            const catalogue::Plage* p = catalogue::PlageDe(l.variable);
+            if (l.aide != 0 && p && p->items == 0 && l.controle != pages::Controle::Case)
+                r << PlageAttendue{l.aide, p->min, p->max};
+        }
+    for (const LigneObjectif& l : LignesObjectifs)
+        r << PlageAttendue{l.aide, QString::fromUtf8(l.minimum).toDouble(), QString::fromUtf8(l.maximum).toDouble()};
     return r;
 }
 
@@ -118,28 +140,24 @@ private slots:
         }
     }
 
-    // The range a lever's topic gives is the one its page accepts.
+    // The range a lever's or an objective's topic gives is the one its page or field accepts.
     void plagesCommeLesPages() {
         const Manuel m = Livre();
         static const QRegularExpression plage(
             QStringLiteral("Plage acceptée\\s*:\\**\\s*([−\\-]?[\\d\\x{202F}\\x{00A0} ,]+?)\\s*à\\s*([−\\-]?[\\d\\x{202F}\\x{00A0} ,]*\\d)"),
             QRegularExpression::UseUnicodePropertiesOption);
         QStringList ecarts;
-        for (const pages::Page& page : pages::Pages())
-            for (const pages::Ligne& l : page.lignes) {
-                const catalogue::Plage* p = catalogue::PlageDe(l.variable);
-                if (l.aide == 0 || !p || p->items > 0 || l.controle == pages::Controle::Case)
-                    continue;
-                auto trouve = plage.match(m.value(l.aide).texte);
-                if (!trouve.hasMatch()) {
-                    ecarts << QStringLiteral("%1 : pas de plage").arg(l.aide);
-                    continue;
-                }
-                double min = NombreEcrit(trouve.captured(1)), max = NombreEcrit(trouve.captured(2));
-                if (!qFuzzyCompare(min + 1, p->min + 1) || !qFuzzyCompare(max + 1, p->max + 1))
-                    ecarts << QStringLiteral("%1 : %2 à %3 au lieu de %4 à %5")
-                                  .arg(l.aide).arg(min).arg(max).arg(p->min).arg(p->max);
+        for (const PlageAttendue& p : PlagesAttendues()) {
+            auto trouve = plage.match(m.value(p.sujet).texte);
+            if (!trouve.hasMatch()) {
+                ecarts << QStringLiteral("%1 : pas de plage").arg(p.sujet);
+                continue;
             }
+            double min = NombreEcrit(trouve.captured(1)), max = NombreEcrit(trouve.captured(2));
+            if (!qFuzzyCompare(min + 1, p.min + 1) || !qFuzzyCompare(max + 1, p.max + 1))
+                ecarts << QStringLiteral("%1 : %2 à %3 au lieu de %4 à %5")
+                              .arg(p.sujet).arg(min).arg(max).arg(p.min).arg(p.max);
+        }
         QVERIFY2(ecarts.isEmpty(), qPrintable(ecarts.join(QLatin1Char('\n'))));
     }
 
