@@ -1,10 +1,13 @@
 // The shipped manual against itself and against the windows that open it.
 #include <QFile>
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTextBrowser>
 
+#include "EQUIPES.hpp"
 #include "aide.hpp"
+#include "bibliotheque_scriptee.hpp"
 #include "bornes.hpp"
 #include "indicateurs.hpp"
 #include "manuel.hpp"
@@ -159,6 +162,31 @@ private slots:
                               .arg(p.sujet).arg(min).arg(max).arg(p.min).arg(p.max);
         }
         QVERIFY2(ecarts.isEmpty(), qPrintable(ecarts.join(QLatin1Char('\n'))));
+    }
+
+    // The teams' names open their topics from F1, as the objective fields do.
+    void lesNomsDesEquipes() {
+        BibliothequeScriptee lib;
+        lib.Installer();
+        lib.Fixer(65, 0, "1989");
+        DefinirCheminManuel(QStringLiteral(MANUEL_LIVRE));
+        LesEquipes fenetre;
+        fenetre.show();
+        const QList<QPair<QLineEdit*, QString>> champs = {{fenetre.e_blp1, QStringLiteral("Président")},
+                                                          {fenetre.e_blm1, QStringLiteral("Premier Ministre")},
+                                                          {fenetre.e_blp2, QStringLiteral("Président")},
+                                                          {fenetre.e_blm2, QStringLiteral("Premier Ministre")}};
+        QList<RenvoiAide> renvois;
+        for (const auto& [champ, legende] : champs) {
+            FermerAide();
+            QTest::qWait(0);
+            QTest::keyClick(champ, Qt::Key_F1);
+            QVERIFY2(VisionneuseAide(), qPrintable(legende));
+            renvois << RenvoiAide{QStringLiteral("LesEquipes"), legende, VisionneuseAide()->property("sujet").toInt()};
+        }
+        const QStringList manquants = RenvoisSansSujet(Livre(), renvois);
+        QVERIFY2(manquants.isEmpty(), qPrintable(manquants.join(QLatin1Char('\n'))));
+        FermerAide();
     }
 
     void aideMontreLeSujetDemande() {
