@@ -3,21 +3,15 @@
 #include "ABOUT.hpp"
 #include "CARRE.hpp"
 #include "HISTORIQ.hpp"
-<<<<<<< HEAD
-#include "POURQUOI.hpp"
-=======
 #include "INFOS.hpp"
->>>>>>> main
+#include "POURQUOI.hpp"
 #include "ecrans.hpp"
 
 void InstallerFenetresInfo() {
     DefinirFabrique(QStringLiteral("historique"), [] { return new Historique; });
-<<<<<<< HEAD
-    DefinirFabrique(QStringLiteral("Pourquoi"), [] { return new FenetrePourquoi; });
-=======
     for (const DescriptionIndicateurs& d : FenetresIndicateurs())
         DefinirFabrique(QString::fromLatin1(d.nom), [&d] { return new Indicateurs(d); });
     DefinirFabrique(QStringLiteral("Magique"), [] { return new Magique; });
     DefinirFabrique(QStringLiteral("About"), [] { return new About; });
->>>>>>> main
+    DefinirFabrique(QStringLiteral("Pourquoi"), [] { return new FenetrePourquoi; });
 }
