@@ -138,7 +138,7 @@ std::optional<AnneeExpliquee> LireAnneeExpliquee() {
     a.annee = int(std::lround(ValeurModeleA(65, 1)));
     for (auto famille : catalogue::Familles)
         for (int16_t k : famille) {
-            double avant = ValeurModeleA(k, 2), apres = ValeurModeleA(k, 1);
+            double avant = NombreEnTete(Texte(3, k, 0)), apres = ValeurModeleA(k, 1);
             // The mirror sends untouched levers back with two decimals: that is no decision.
             if (std::fabs(apres - avant) > 0.0051)
                 a.changements.push_back({k, avant, apres});

@@ -1,6 +1,7 @@
 // The C entry points: text in and out, one state per process.
 #include "quorvale.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -199,6 +200,12 @@ void PourquoiQuorvale(int16_t quoi, int16_t i, int16_t j, char* tampon) {
         if (i != 0 || !qv::PeriodeValide(j) || j == qv::NbPeriodes - 1)
             return;
         x = qv::CroissanceMarchesMondiaux(etat, j);
+    } else if (quoi == 3) {
+        const auto& leviers = catalogue::Leviers;
+        auto place = std::find(leviers.begin(), leviers.end(), i);
+        if (!pourquoi.explication || place == leviers.end() || j != 0)
+            return;
+        x = pourquoi.explication->leviersAvant[static_cast<size_t>(place - leviers.begin())];
     } else {
         return;
     }

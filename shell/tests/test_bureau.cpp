@@ -160,14 +160,14 @@ private slots:
             {"gvtbdf", "&Gouverneur de la Banque de France"}, {"actions1", "Dossier des &actions chiffrées"},
             {"actions2", "Dossier des &mesures spéciales"}, {"carré", "&Carré Magique"},
             {"macroéconomiques", "&Macro-économiques"}, {"comptespublics", "C&omptes Publics"},
-            {"labase", "&Historique"}, {"index", "&Index"}, {"aproposde", "A propos de Quorvale ..."}};
+            {"labase", "&Historique"}, {"pourquoi", "Po&urquoi ?"}, {"index", "&Index"}, {"aproposde", "A propos de Quorvale ..."}};
         for (const auto& [nom, texte] : attendus) {
             QAction* a = b->Entree(nom);
             QVERIFY2(a, qPrintable(nom));
             QCOMPARE(a->text(), texte);
         }
         QCOMPARE(b->Menu(QStringLiteral("jeu"))->title(), QStringLiteral("&Jeu"));
-        QCOMPARE(b->Menu(QStringLiteral("Informations"))->actions().size(), 11);
+        QCOMPARE(b->Menu(QStringLiteral("Informations"))->actions().size(), 12);
         QVERIFY(b->Entree(QStringLiteral("sep5"))->isSeparator());
     }
 
