@@ -219,7 +219,7 @@ QVector<Barre> Cascade(const AnneeExpliquee& a, int indicateur) {
     return barres;
 }
 
-Sujet SujetCause(const AnneeExpliquee& a, int cause) {
+Designation SujetCause(const AnneeExpliquee& a, int cause) {
     if (cause == NbCauses)
         return {QStringLiteral("L'élan propre de l'économie"), false};
     if (cause == static_cast<int>(catalogue::Cause::Monde)) {
@@ -257,7 +257,7 @@ QString PhraseCauses(const AnneeExpliquee& a, int indicateur) {
     std::stable_sort(ordre.begin(), ordre.end(), [&](int x, int y) { return std::fabs(part(x)) > std::fabs(part(y)); });
 
     auto proposition = [&](int c) {
-        Sujet s = SujetCause(a, c);
+        Designation s = SujetCause(a, c);
         double x = part(c);
         return s.texte + (s.pluriel ? QStringLiteral(" ont ") : QStringLiteral(" a ")) +
                QString::fromUtf8(x > 0 ? f.plus : f.moins) + QLatin1Char(' ') + MontantFrancais(x) + QLatin1Char(' ') +

@@ -61,11 +61,11 @@ QVector<Barre> Cascade(const AnneeExpliquee& a, int indicateur);
 
 // Who did it: the changed levers of a family by name (two at most), else the family; the world
 // by the direction its markets took; the remainder.
-struct Sujet {
+struct Designation {
     QString texte;  // capitalised, as a sentence starts
     bool pluriel;
 };
-Sujet SujetCause(const AnneeExpliquee& a, int cause);
+Designation SujetCause(const AnneeExpliquee& a, int cause);
 
 // "La hausse du taux d'intérêt a coûté 0,4 point de croissance ; le ralentissement mondial, 0,3."
 // and a word on the remainder.
