@@ -171,8 +171,8 @@ const std::array<FicheIndicateur, NbIndicateurs> FichesIndicateurs = {{
     {"P&opularité", "Popularité du gouvernement (%)", "point de popularité", "apporté", "coûté"},
 }};
 
-const std::array<const char*, NbCauses + 1> NomsCourtsCauses = {"Monnaie", "Impôts",  "Dépenses", "Travail",
-                                                                "Structures", "Droits", "Monde", "Élan"};
+const std::array<const char*, NbCauses + 1> NomsCourtsCauses = {"Monnaie", "Impôts",  "Budget", "Travail",
+                                                                "Choix", "Droits", "Monde", "Élan"};
 
 std::array<double, NbCauses + 1> PartsArrondies(const Parts& p) {
     constexpr int n = NbCauses + 1;

@@ -4,6 +4,8 @@
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
+#include <QDir>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QLineSeries>
 #include <QPointer>
@@ -18,6 +20,7 @@
 #include "ecrans.hpp"
 #include "info.hpp"
 #include "miroir.hpp"
+#include "routines.hpp"
 
 class TestPourquoiFenetre : public QObject {
     Q_OBJECT
@@ -89,9 +92,9 @@ private slots:
         auto* x = qobject_cast<QBarCategoryAxis*>(vue->chart()->axes(Qt::Horizontal).value(0));
         QVERIFY(x);
         QCOMPARE(x->count(), 10);
-        QCOMPARE(x->at(0), QStringLiteral("1989\n2,60"));
-        QCOMPARE(x->at(1), QStringLiteral("Monnaie\n−0,40"));
-        QCOMPARE(x->at(9), QStringLiteral("1990\n1,90"));
+        QCOMPARE(x->at(0), QStringLiteral("1989<br>2,60"));
+        QCOMPARE(x->at(1), QStringLiteral("Monnaie<br>−0,40"));
+        QCOMPARE(x->at(9), QStringLiteral("1990<br>1,90"));
         // The bars: base, then the coloured part, one set per kind and sign.
         auto* serie = qobject_cast<QStackedBarSeries*>(vue->chart()->series().value(0));
         QVERIFY(serie);
@@ -128,6 +131,34 @@ private slots:
         auto* f = qobject_cast<FenetrePourquoi*>(MontrerEcran(QStringLiteral("Pourquoi")));
         QVERIFY(f && f->Message());
         QVERIFY(f->Message()->text().startsWith(QStringLiteral("Aucune année")));
+    }
+
+    void troisAnneesAvecLaVraieBibliotheque() {
+        QString erreur;
+        QVERIFY2(ChargerBibliotheque(QStringLiteral(CHEMIN_BIBLIOTHEQUE), &erreur), qPrintable(erreur));
+        QTemporaryDir dossier;
+        QString ancien = QDir::currentPath();
+        QDir::setCurrent(dossier.path());
+        Lib().GraineQuorvale(5);
+        QCOMPARE(Lib().ChargeQuorvale("standard.dta"), int16_t(1));
+        LireModele();
+        const char* leviers[][2] = {{"57", "11"}, {"45", "5400"}, {"7", "40"}};
+        for (auto [k, v] : leviers) {
+            M(QString::fromLatin1(k).toInt()) = QString::fromLatin1(v);
+            EcrireLeviers();
+            Lib().ModelesQuorvale();
+            LireModele();
+        }
+        auto* f = qobject_cast<FenetrePourquoi*>(MontrerEcran(QStringLiteral("Pourquoi")));
+        QVERIFY(f && f->Onglets());
+        auto* phrase = f->Onglets()->widget(0)->findChild<QLabel*>(QStringLiteral("Phrase"));
+        QVERIFY2(phrase->text().contains(QStringLiteral("cotisations patronales")), qPrintable(phrase->text()));
+        f->grab();
+        Graphique* g = GrapheHistorique(6, QStringLiteral("Taux de croissance du PIB"), QStringLiteral("%"));
+        g->SansRienFaire()->setChecked(true);
+        QCOMPARE(g->Graph1()->series().size(), 2);
+        g->grab();
+        QDir::setCurrent(ancien);
     }
 
     void sansRienFaireSurLeGraphique() {
