@@ -5,11 +5,13 @@
 #include <QChart>
 #include <QChartView>
 #include <QLabel>
+#include <QShortcut>
 #include <QStackedBarSeries>
 #include <QTabWidget>
 #include <QValueAxis>
 #include <QVBoxLayout>
 
+#include "aide.hpp"
 #include "bandeau.hpp"
 #include "twips.hpp"
 
@@ -186,5 +188,7 @@ FenetrePourquoi::FenetrePourquoi() : Fenetre(QStringLiteral("Pourquoi"), Cadre::
         }
     }
     AjouterBandeauStandard(this);
+    auto* aide = new QShortcut(QKeySequence::HelpContents, this);
+    connect(aide, &QShortcut::activated, this, [] { Aide(SujetManuelPourquoi); });
     Centrer(this);
 }

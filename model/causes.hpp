@@ -9,6 +9,9 @@
 
 #include "familles.hpp"
 
+// The manual's topic on the window and its method (F1 in the window).
+inline constexpr int SujetManuelPourquoi = 900;
+
 // True when the library in use gives "Pourquoi ?" at all.
 bool PourquoiFourni();
 QString TextePasFourni();  // what the window and the chart say otherwise

@@ -14,7 +14,12 @@
 #include <QTest>
 #include <cstring>
 
+#include <QApplication>
+#include <QFile>
+
 #include "GRAPHIQU.hpp"
+#include "aide.hpp"
+#include "manuel.hpp"
 #include "POURQUOI.hpp"
 #include "bibliotheque_scriptee.hpp"
 #include "ecrans.hpp"
@@ -104,6 +109,17 @@ private slots:
         QCOMPARE(serie->barSets()[6]->color(), QColor(0x80, 0, 0));
         QCOMPARE(serie->barSets()[2]->at(9), 1.9);                 // this year, navy
         QCOMPARE(serie->barSets()[2]->color(), QColor(0, 0, 0x80));
+
+        // F1 opens the manual at its topic, which the manual has.
+        QApplication::setActiveWindow(f);
+        QTest::keyClick(f, Qt::Key_F1);
+        QVERIFY(VisionneuseAide());
+        FermerAide();
+        QFile fichier(CheminManuel());
+        QVERIFY(fichier.open(QIODevice::ReadOnly));
+        Manuel manuel = LireManuel(QString::fromUtf8(fichier.readAll()));
+        QVERIFY(manuel.contains(SujetManuelPourquoi));
+        QCOMPARE(manuel[SujetManuelPourquoi].titre, QStringLiteral("Pourquoi ?"));
 
         // Esc closes it.
         QPointer<FenetrePourquoi> garde(f);
