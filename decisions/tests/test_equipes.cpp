@@ -130,10 +130,15 @@ class TestEquipes : public QObject {
 
     void pasDeSortie() {
         LesEquipes* w = Ouvrir();
+        QTest::keyClick(w->e_blp1, Qt::Key_Return);  // a name typed and confirmed starts nothing
         QTest::keyClick(w, Qt::Key_Escape);
         w->close();
         QVERIFY(w->isVisible());
         QVERIFY(Ecran(QStringLiteral("LesEquipes")));
+        QVERIFY(!LeBureau());
+        w->Onyva->setFocus();
+        QTest::keyClick(w->Onyva, Qt::Key_Return);
+        QVERIFY(LeBureau());
     }
 
     void onyvaSelonLesNoms() {
