@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QFocusFrame>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -342,6 +343,13 @@ bool PageMinistere::eventFilter(QObject* objet, QEvent* evenement) {
             fermer->setFocus(Qt::OtherFocusReason);
             return true;
         }
+    }
+    if ((r->ligne->controle == Controle::Curseur || r->ligne->controle == Controle::Case) &&
+        (type == QEvent::FocusIn || type == QEvent::FocusOut)) {
+        // The style shows no focus on a scroll bar or on a check box without a caption.
+        if (!cadreFocus)
+            cadreFocus = new QFocusFrame(this);
+        cadreFocus->setWidget(type == QEvent::FocusIn ? static_cast<QWidget*>(objet) : nullptr);
     }
     if (r->ligne->controle == Controle::Champ) {
         auto* champ = static_cast<QLineEdit*>(objet);

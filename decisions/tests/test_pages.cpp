@@ -535,6 +535,7 @@ private slots:
         QTest::newRow("convocation d'un autre ministre") << 5;
         QTest::newRow("nouvelle partie") << 6;
         QTest::newRow("conseiller appliquant sa politique") << 7;
+        QTest::newRow("quitter") << 8;
     }
     void ecritureAChaqueFermeture() {
         QFETCH(int, facon);
@@ -574,6 +575,9 @@ private slots:
             break;
         case 7:
             b->Convoquer(4);
+            break;
+        case 8:
+            b->Entree(QStringLiteral("Quitter"))->trigger();
             break;
         }
         QVERIFY(!Page(QStringLiteral("MinEco1")));
