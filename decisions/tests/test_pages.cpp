@@ -606,6 +606,24 @@ private slots:
         QVERIFY(Page(QStringLiteral("MinInt2"))->windowFlags() & Qt::WindowStaysOnTopHint);
     }
 
+    // The office opens the pages by the names of this table: each minister his two, no other.
+    void dossiersDeChaqueMinistre() {
+        OuvrirBureau();
+        Bureau* b = LeBureau();
+        for (int membre = 1; membre <= 3; ++membre) {
+            const QString premiere = Q(pages::Pages()[size_t(membre - 1)].nom);
+            const QString seconde = Q(pages::Pages()[size_t(membre + 2)].nom);
+            b->Convoquer(membre);
+            b->Entree(QStringLiteral("actions1"))->trigger();
+            b->Entree(QStringLiteral("actions2"))->trigger();
+            for (const pages::Page& p : pages::Pages()) {
+                PageMinistere* page = Page(Q(p.nom));
+                const bool sienne = Q(p.nom) == premiere || Q(p.nom) == seconde;
+                QVERIFY2((page && page->isVisible()) == sienne, p.nom.data());
+            }
+        }
+    }
+
     void relireModeleChargeLesPagesCachees() {
         M(57) = 8.0;
         lib.Fixer(57, 0, "7.5");
