@@ -1,10 +1,12 @@
 // The C entry points: text in and out, one state per process.
 #include "quorvale.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <random>
 #include <type_traits>
 
@@ -18,6 +20,19 @@ namespace {
 
 qv::Etat etat;
 qv::Pourquoi pourquoi;
+// The last year's explanation is worked out when first asked for (2^7 runs of a year): a year
+// step that nobody questions costs one run. Both states are kept as they stood.
+struct AExpliquer {
+    qv::Etat avant, apres;
+};
+std::optional<AExpliquer> aExpliquer;
+
+void Expliquer() {
+    if (!aExpliquer)
+        return;
+    pourquoi.explication = qv::ExpliquerAnnee(aExpliquer->avant, aExpliquer->apres);
+    aExpliquer.reset();
+}
 bool graineImposee = false;
 uint64_t graine = 0;
 
@@ -89,6 +104,7 @@ int16_t ChargeQuorvale(const char* nomFichier) {
     // A game saved before the shadow game existed starts one from where it stands.
     pourquoi.ombre = lu->ombre ? std::move(*lu->ombre) : qv::DebutOmbre(nouveau);
     pourquoi.explication = lu->explication;
+    aExpliquer.reset();
     etat = std::move(nouveau);
     return 1;
     });
@@ -101,6 +117,7 @@ int16_t SauveQuorvale(const char* nomFichier) {
         if (!nomFichier || !qv::NomFichierAcceptable(nomFichier) || qv::NomReserve(nomFichier))
             return 0;
         UtiliserDossier();
+        Expliquer();
         return qv::EcrireFichierAtomique(nomFichier, qv::EcrireEtat(etat, &pourquoi)) ? 1 : 0;
     });
 }
@@ -143,10 +160,11 @@ void SetQuorvale(int16_t index, int16_t periode, const char* texte) {
 
 void ModelesQuorvale(void) {
     Garde([] {
-        const qv::Etat avant = etat;
+        qv::Etat avant = etat;
         qv::AvancerAnnee(etat);
-        pourquoi.explication = qv::ExpliquerAnnee(avant, etat);
         qv::AvancerOmbre(pourquoi.ombre, avant);
+        pourquoi.explication.reset();
+        aExpliquer = AExpliquer{std::move(avant), etat};
     });
 }
 
@@ -184,6 +202,7 @@ void PourquoiQuorvale(int16_t quoi, int16_t i, int16_t j, char* tampon) {
     tampon[0] = '\0';
     double x = 0;
     if (quoi == 0) {
+        Garde(Expliquer);
         if (!pourquoi.explication || i < 0 || i >= catalogue::NbIndicateurs || j < 0 || j >= catalogue::NbParts)
             return;
         x = pourquoi.explication->parts[i][j];
@@ -199,6 +218,13 @@ void PourquoiQuorvale(int16_t quoi, int16_t i, int16_t j, char* tampon) {
         if (i != 0 || !qv::PeriodeValide(j) || j == qv::NbPeriodes - 1)
             return;
         x = qv::CroissanceMarchesMondiaux(etat, j);
+    } else if (quoi == 3) {
+        Garde(Expliquer);
+        const auto& leviers = catalogue::Leviers;
+        auto place = std::find(leviers.begin(), leviers.end(), i);
+        if (!pourquoi.explication || place == leviers.end() || j != 0)
+            return;
+        x = pourquoi.explication->leviersAvant[static_cast<size_t>(place - leviers.begin())];
     } else {
         return;
     }

@@ -6,9 +6,11 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cstdio>
 
 #include "BUREAU.hpp"
 #include "LANCEMEN.hpp"
+#include "annee.hpp"
 #include "QUORVALE.hpp"
 #include "bibliotheque.hpp"
 #include "ecrans.hpp"
@@ -19,6 +21,13 @@
 #include "style.hpp"
 
 namespace {
+
+// The windows, without the modal ones a year step opens by itself (press review, elections):
+// they wait for a player, and what they cost is their opening, measured apart.
+void Installer() {
+    InstallerFenetres();
+    Etapes() = EtapesAnnee{};
+}
 
 void Vider() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -40,7 +49,7 @@ void BM_DemarrageJusquAuLancement(benchmark::State& etat) {
             etat.SkipWithError(qPrintable(erreur));
             return;
         }
-        InstallerFenetres();
+        Installer();
         Demarrer();
         Intro()->Quitter();
         QApplication::processEvents();
@@ -61,7 +70,7 @@ void BM_ValiderAnnee(benchmark::State& etat) {
         etat.SkipWithError(qPrintable(erreur));
         return;
     }
-    InstallerFenetres();
+    Installer();
     ChargerDepart();
     Bureau* bureau = OuvrirBureau();
     int annees = 0;
@@ -78,6 +87,15 @@ void BM_ValiderAnnee(benchmark::State& etat) {
     Vider();
 }
 BENCHMARK(BM_ValiderAnnee)->Unit(benchmark::kMillisecond);
+
+// The offscreen platform says, for every window shown, what it cannot do (raise, size
+// hints...): hundreds of lines that would drown the measures.
+void SansPlainteDeLaPlateforme(QtMsgType type, const QMessageLogContext& contexte, const QString& texte) {
+    if (type == QtWarningMsg && texte.startsWith(QLatin1String("This plugin does not support")))
+        return;
+    QByteArray ligne = qFormatLogMessage(type, contexte, texte).toLocal8Bit();
+    std::fprintf(stderr, "%s\n", ligne.constData());
+}
 
 // One window of the office's menus opened and shown in front of a game, then unloaded.
 void BM_OuvrirFenetre(benchmark::State& etat, const QString& nom) {
@@ -103,27 +121,30 @@ double PicMemoireMo() {
     return 0;
 }
 
-// A game played to its tenth year through the office, every window of its menus opened once.
+// A game played to its tenth year through the office; with argument 1, every window of its
+// menus opened once too. The peak is the process's: run each alone (--benchmark_filter).
 void BM_DixiemeAnnee(benchmark::State& etat) {
     for (auto _ : etat) {
         ChargerDepart();
         Bureau* bureau = OuvrirBureau();
         for (int an = 0; an < 10; ++an)
             bureau->ValiderAnnee();
-        for (const QString& nom : FabriquesConnues()) {
-            MontrerEcran(nom);
-            QApplication::processEvents();
-            DechargerEcran(nom);
-        }
+        if (etat.range(0) == 1)
+            for (const QString& nom : FabriquesConnues()) {
+                MontrerEcran(nom);
+                QApplication::processEvents();
+                DechargerEcran(nom);
+            }
         Vider();
     }
     etat.counters["pic_Mo"] = PicMemoireMo();
 }
-BENCHMARK(BM_DixiemeAnnee)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_DixiemeAnnee)->Unit(benchmark::kMillisecond)->Iterations(1)->Arg(0)->Arg(1);
 
 } // namespace
 
 int main(int argc, char** argv) {
+    qInstallMessageHandler(SansPlainteDeLaPlateforme);
     QTemporaryDir dossier; // the game folder: the year step writes quorvale.out there
     QApplication app(argc, argv);
     InstallerStyle();
@@ -133,7 +154,7 @@ int main(int argc, char** argv) {
     DefinirFinProgramme([] {});
     QString erreur;
     if (ChargerBibliotheque(CheminBibliothequeParDefaut(), &erreur)) {
-        InstallerFenetres();
+        Installer();
         ChargerDepart();
         OuvrirBureau();
         // Modal windows and the ones a year step opens by itself are measured by their callers.
