@@ -105,6 +105,7 @@ private slots:
         QTest::keyClicks(taux, QStringLiteral("12,5"));  // the whole text was selected on entering
         QTest::keyClick(taux, Qt::Key_Escape);
         QVERIFY(!Ecran(QStringLiteral("MinEco1")));
+        Etapes().reactions = {};  // the year's press review would wait for a player
         bureau->Entree(QStringLiteral("onyva"))->trigger();
         QVERIFY2(messages.isEmpty(), qPrintable(messages.join(QLatin1Char('\n'))));
         QCOMPARE(MNombre(65), annee + 1);
