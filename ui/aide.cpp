@@ -97,7 +97,7 @@ public:
             Montrer();
             return;
         }
-        passe.erase(passe.begin() + position + 1, passe.end());
+        passe.erase(passe.begin() + (position + 1), passe.end());
         passe << lieu;
         position = passe.size() - 1;
         Montrer();
