@@ -218,6 +218,7 @@ private slots:
 
     void leviersEnvoyesAvant() {
         // From the office: the open pages store their fields, the levers go, then the dialog.
+        DefinirChargementPages({});  // no hidden page to write over the mirror set here
         Bureau* b = OuvrirBureau();
         QWidget* page = MontrerEcran(QStringLiteral("MinEco1"));
         QVERIFY(page);
