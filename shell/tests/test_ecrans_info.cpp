@@ -20,10 +20,7 @@ class TestEcransInfo : public QObject {
     BibliothequeScriptee lib;
 
     static bool FermeAvecLesAutres(const QString& nom) {
-        for (const char* e : EcransDuBureau)
-            if (nom == QString::fromLatin1(e))
-                return true;
-        return false;
+        return EcransDuBureau().contains(nom);
     }
 
 private slots:
