@@ -19,9 +19,7 @@ class TestEcransInfo : public QObject {
     Q_OBJECT
     BibliothequeScriptee lib;
 
-    static bool FermeAvecLesAutres(const QString& nom) {
-        return EcransDuBureau().contains(nom);
-    }
+    static bool FermeAvecLesAutres(const QString& nom) { return EcransDuBureau().contains(nom); }
 
 private slots:
     void init() {
