@@ -5,7 +5,10 @@
 #include "causes.hpp"
 #include "fenetre.hpp"
 
+#include <array>
+
 class QChart;
+class QChartView;
 class QLabel;
 class QTabWidget;
 
@@ -25,6 +28,11 @@ public:
     QLabel* Message() const { return message; }
 
 private:
+    void DessinerOnglet(int i);
+
+    AnneeExpliquee expliquee;
+    std::array<QChartView*, catalogue::NbIndicateurs> vues{};
+    std::array<bool, catalogue::NbIndicateurs> dessines{};
     QTabWidget* onglets = nullptr;
     QLabel* message = nullptr;
 };
