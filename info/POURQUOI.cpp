@@ -187,14 +187,21 @@ FenetrePourquoi::FenetrePourquoi() : Fenetre(QStringLiteral("Pourquoi"), Cadre::
             onglets->addTab(page, QString::fromUtf8(FichesIndicateurs[size_t(i)].onglet));
             vues[size_t(i)] = vue;
         }
-        // Six waterfalls at once would double the opening: each is drawn as its tab first shows.
+        // Six waterfalls at once would double the opening: each is drawn as its tab first shows,
+        // the first one as the window shows (showEvent), once its view has its size.
         connect(onglets, &QTabWidget::currentChanged, this, &FenetrePourquoi::DessinerOnglet);
-        DessinerOnglet(onglets->currentIndex());
     }
     AjouterBandeauStandard(this);
     auto* aide = new QShortcut(QKeySequence::HelpContents, this);
     connect(aide, &QShortcut::activated, this, [] { Aide(SujetManuelPourquoi); });
     Centrer(this);
+}
+
+void FenetrePourquoi::showEvent(QShowEvent* evenement) {
+    Fenetre::showEvent(evenement);
+    // Laid out at the size it is seen at: drawn before, the chart was laid out again and again.
+    if (onglets)
+        DessinerOnglet(onglets->currentIndex());
 }
 
 void FenetrePourquoi::DessinerOnglet(int i) {

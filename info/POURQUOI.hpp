@@ -27,6 +27,9 @@ public:
     QTabWidget* Onglets() const { return onglets; }
     QLabel* Message() const { return message; }
 
+protected:
+    void showEvent(QShowEvent* evenement) override;
+
 private:
     void DessinerOnglet(int i);
 
