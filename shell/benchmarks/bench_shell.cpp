@@ -10,6 +10,7 @@
 #include <cstdio>
 
 #include "BUREAU.hpp"
+#include "GRAPHIQU.hpp"
 #include "LANCEMEN.hpp"
 #include "annee.hpp"
 #include "QUORVALE.hpp"
@@ -111,6 +112,17 @@ void SansPlainteDeLaPlateforme(QtMsgType type, const QMessageLogContext& context
 // One window of the office's menus opened and shown in front of a game, then unloaded. Each time
 // after a new year step, untimed, as a player opens it: the same year whatever ran before, and
 // what the library works out only when asked (the year's causes) is counted in the opening.
+// The chart window, opened from an indicator's button rather than by name: a variable of its own.
+QWidget* OuvrirGraphique() {
+    return GrapheHistorique(6, QStringLiteral("Taux de croissance du PIB"), QStringLiteral("%"));
+}
+const QString NomGraphique = QStringLiteral("Graphique");
+
+QWidget* Ouvrir(const QString& nom) { return nom == NomGraphique ? OuvrirGraphique() : MontrerEcran(nom); }
+
+// Every window a player can open in front of a game.
+QStringList FenetresDuJeu() { return FabriquesConnues() << NomGraphique; }
+
 void BM_OuvrirFenetre(benchmark::State& etat, const QString& nom) {
     Bureau* bureau = OuvrirBureau();
     for (auto _ : etat) {
@@ -118,7 +130,7 @@ void BM_OuvrirFenetre(benchmark::State& etat, const QString& nom) {
         ChargerDepart();
         bureau->ValiderAnnee();
         etat.ResumeTiming();
-        QWidget* w = MontrerEcran(nom);
+        QWidget* w = Ouvrir(nom);
         QApplication::processEvents();
         benchmark::DoNotOptimize(w);
         etat.PauseTiming();
@@ -147,8 +159,8 @@ void BM_DixiemeAnnee(benchmark::State& etat) {
         for (int an = 0; an < 10; ++an)
             bureau->ValiderAnnee();
         if (etat.range(0) == 1)
-            for (const QString& nom : FabriquesConnues()) {
-                MontrerEcran(nom);
+            for (const QString& nom : FenetresDuJeu()) {
+                Ouvrir(nom);
                 QApplication::processEvents();
                 Decharger(nom);
             }
@@ -175,7 +187,7 @@ int main(int argc, char** argv) {
         ChargerDepart();
         OuvrirBureau();
         // Modal windows and the ones a year step opens by itself are measured by their callers.
-        for (const QString& nom : FabriquesConnues())
+        for (const QString& nom : FenetresDuJeu())
             benchmark::RegisterBenchmark(("BM_OuvrirFenetre/" + nom).toStdString().c_str(), BM_OuvrirFenetre, nom)
                 ->Unit(benchmark::kMillisecond)
                 ->Iterations(50); // the untimed year steps would otherwise take minutes
