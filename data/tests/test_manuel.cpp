@@ -36,10 +36,10 @@ QList<RenvoiAide> Renvois() {
     for (const DescriptionIndicateurs& fenetre : FenetresIndicateurs())
         for (const LigneIndicateur& l : fenetre.lignes)
             r << RenvoiAide{QString::fromUtf8(fenetre.nom), QString::fromUtf8(l.legende), l.sujet};
-    r << RenvoiAide{QStringLiteral("Pourquoi"), QStringLiteral("F1"), SujetManuelPourquoi};
     // The objective fields of the teams' window and of the legislative panel share one table.
     for (const LigneObjectif& l : LignesObjectifs)
         r << RenvoiAide{QStringLiteral("LesEquipes, AuxUrnes"), QString::fromUtf8(l.legende), l.aide};
+    r << RenvoiAide{QStringLiteral("Pourquoi"), QStringLiteral("F1"), SujetManuelPourquoi};
     return r;
 }
 
