@@ -47,19 +47,19 @@ double Plafond(double x, double c) {
 double CoutChoix(const Etat& e, int p) {
     auto c = [&](int k) { return static_cast<int>(std::lround(e.v(k, p))); };
     double s = 0;
-    if (c(176) == 0)
+    if (c(n::ChoixDefense) == 0)
         s -= 0.9; // demilitarisation
-    if (c(178) == 1)
+    if (c(n::ChoixTiersMonde) == 1)
         s -= 0.2; // no more aid
-    if (c(179) == 2)
+    if (c(n::ChoixJustice) == 2)
         s -= 0.1; // no prisons
-    if (c(179) == 0)
+    if (c(n::ChoixJustice) == 0)
         s += 0.02;
-    if (c(180) == 0)
+    if (c(n::ChoixDecentralisation) == 0)
         s -= 0.05;
-    if (c(181) == 0)
+    if (c(n::ChoixAudiovisuel) == 0)
         s += 0.05;
-    if (c(181) == 2)
+    if (c(n::ChoixAudiovisuel) == 2)
         s -= 0.05;
     if (c(n::ChoixPrix) == 1)
         s += 0.05; // price inspectors
@@ -67,7 +67,7 @@ double CoutChoix(const Etat& e, int p) {
         s -= 0.4; // farm subsidies
     if (c(n::ChoixEgalite) == 0)
         s += 0.05;
-    if (c(192) == 0)
+    if (c(n::ChoixCulture) == 0)
         s -= 0.15; // culture
     return s / 100;
 }
