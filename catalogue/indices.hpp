@@ -8,17 +8,17 @@
 namespace catalogue::nom {
 
 // Variables whose mnemonic the windows carry: X(name, index).
-#define QUORVALE_MNEMONIQUES(X)                                                                              \
-    X(agvo, 0)                                                                                               \
-    X(bour, 1) X(chom, 2) X(cons, 3) X(conv, 4) X(coso, 5) X(cpib, 6) X(cspa, 7) X(cssa, 8) X(dena, 9)       \
-        X(dfpu, 10) X(dft, 11) X(dht, 12) X(dpin, 13) X(dpro, 14) X(dpso, 15) X(dpto, 16) X(dsn, 17)         \
-            X(etc, 18) X(expo, 19) X(fbcf, 20) X(fbcv, 21) X(idp, 22) X(impo, 24) X(inf, 25) X(ipro, 26)     \
-                X(isal, 27) X(mpf, 31) X(msal, 32) X(nsv, 33) X(oft, 34) X(pac, 35) X(paoc, 36) X(pasm, 37)  \
-                    X(pib, 38) X(pibv, 39) X(prso, 40) X(psyk, 41) X(reta, 42) X(rpto, 43) X(scol, 44)       \
-                        X(smic, 45) X(socq, 46) X(solx, 47) X(tapa, 48) X(tcc, 51) X(tcho, 52) X(tcre, 53)   \
-                            X(tdev, 54) X(tdex, 55) X(tfmo, 56) X(tint, 57) X(tinv, 58) X(tirf, 59)          \
-                                X(tirm, 60) X(ttmo, 61) X(coel, 112) X(etra, 114) X(etrac, 115) X(fran, 116) \
-                                    X(inac, 118) X(mecs, 123) X(poto, 124) X(sout, 125)
+// clang-format off
+#define QUORVALE_MNEMONIQUES(X)                                                                          \
+    X(agvo, 0) X(bour, 1) X(chom, 2) X(cons, 3) X(conv, 4) X(coso, 5) X(cpib, 6) X(cspa, 7) X(cssa, 8)     \
+    X(dena, 9) X(dfpu, 10) X(dft, 11) X(dht, 12) X(dpin, 13) X(dpro, 14) X(dpso, 15) X(dpto, 16)          \
+    X(dsn, 17) X(etc, 18) X(expo, 19) X(fbcf, 20) X(fbcv, 21) X(idp, 22) X(impo, 24) X(inf, 25)           \
+    X(ipro, 26) X(isal, 27) X(mpf, 31) X(msal, 32) X(nsv, 33) X(oft, 34) X(pac, 35) X(paoc, 36)           \
+    X(pasm, 37) X(pib, 38) X(pibv, 39) X(prso, 40) X(psyk, 41) X(reta, 42) X(rpto, 43) X(scol, 44)        \
+    X(smic, 45) X(socq, 46) X(solx, 47) X(tapa, 48) X(tcc, 51) X(tcho, 52) X(tcre, 53) X(tdev, 54)        \
+    X(tdex, 55) X(tfmo, 56) X(tint, 57) X(tinv, 58) X(tirf, 59) X(tirm, 60) X(ttmo, 61) X(coel, 112)      \
+    X(etra, 114) X(etrac, 115) X(fran, 116) X(inac, 118) X(mecs, 123) X(poto, 124) X(sout, 125)
+// clang-format on
 
 #define QUORVALE_DEFINIR(m, k) inline constexpr int16_t m = k;
 QUORVALE_MNEMONIQUES(QUORVALE_DEFINIR)
