@@ -1,6 +1,9 @@
 #include "HISTORIQ.hpp"
 
 #include <QHeaderView>
+#include <algorithm>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTableWidget>
 
 #include "bandeau.hpp"
@@ -15,6 +18,34 @@ QString Titre(int k) {
     auto t = catalogue::Fiche(k).titre;
     return QString::fromUtf8(t.data(), qsizetype(t.size()));
 }
+
+// Scrolled to the end, a table aligns its last column with the right edge, so the first
+// visible one is cut and its figures lose their leading digits. This one always starts at a
+// whole column, leaving blank space after the last one instead.
+class GrilleFigee : public QTableWidget {
+public:
+    using QTableWidget::QTableWidget;
+
+protected:
+    void scrollContentsBy(int dx, int dy) override {
+        QTableWidget::scrollContentsBy(dx, dy);
+        AuBordDUneColonne();
+    }
+    void updateGeometries() override {
+        QTableWidget::updateGeometries();
+        AuBordDUneColonne();
+    }
+
+private:
+    void AuBordDUneColonne() {
+        int premiere = horizontalScrollBar()->value();
+        int position = horizontalHeader()->sectionPosition(premiere);
+        if (premiere >= 0 && position >= 0 && horizontalHeader()->offset() != position) {
+            horizontalHeader()->setOffset(position);
+            viewport()->update();
+        }
+    }
+};
 } // namespace
 
 QString CaseHistorique(int k, int p) {
@@ -53,7 +84,8 @@ Historique::Historique() : Fenetre(QStringLiteral("historique"), Cadre::Dialogue
     const QVector<QStringList> cases = GrilleHistorique();
 
     // Row 0 and column 0 stay in place while the rest scrolls: they are the headers.
-    grille = new QTableWidget(Lignes - 1, Colonnes - 1, this);
+    grille = new GrilleFigee(Lignes - 1, Colonnes - 1, this);
+    grille->setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
     grille->setObjectName(QStringLiteral("Grid1"));
     grille->setGeometry(Twips(120, 120, 8655, 4095));
     grille->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -65,6 +97,12 @@ Historique::Historique() : Fenetre(QStringLiteral("historique"), Cadre::Dialogue
         titres << cases[i][0];
     grille->setHorizontalHeaderLabels(annees);
     grille->setVerticalHeaderLabels(titres);
+    // A title too long for its column shows whole in a tooltip.
+    const int place = Twips(4250) - 2 * grille->style()->pixelMetric(QStyle::PM_HeaderMargin) - 4;
+    const QFontMetrics mesure(grille->verticalHeader()->font());
+    for (int i = 0; i < titres.size(); ++i)
+        if (mesure.horizontalAdvance(titres[i]) > place)
+            grille->verticalHeaderItem(i)->setToolTip(titres[i]);
     grille->verticalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     grille->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     grille->verticalHeader()->setFixedWidth(Twips(4250));
@@ -79,6 +117,15 @@ Historique::Historique() : Fenetre(QStringLiteral("historique"), Cadre::Dialogue
             grille->setItem(i - 1, j - 1, c);
         }
 
+    // A figure is never shown cut: a year whose widest figure does not fit 900 twips is widened.
+    const QFontMetrics chiffres(grille->font());
+    const int marge = 2 * (grille->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1) + 4;
+    for (int j = 0; j < grille->columnCount(); ++j) {
+        int largeur = Twips(900);
+        for (int i = 0; i < grille->rowCount(); ++i)
+            largeur = std::max(largeur, chiffres.horizontalAdvance(grille->item(i, j)->text()) + marge);
+        grille->setColumnWidth(j, largeur);
+    }
     grille->setCurrentCell(-1, -1);
     AjouterBandeauFermer(this, QStringLiteral("Command9"), 7920, 855);
     PlacerTwips(this, 240, 675);

@@ -1,6 +1,7 @@
 #include "BUREAU.hpp"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMenuBar>
@@ -13,6 +14,7 @@
 #include "ecrans.hpp"
 #include "fenetre.hpp"
 #include "images.hpp"
+#include "membres.hpp"
 #include "messages.hpp"
 #include "miroir.hpp"
 #include "partie.hpp"
@@ -20,44 +22,21 @@
 #include "routines.hpp"
 #include "twips.hpp"
 
-const std::array<const char*, 23> EcransDuBureau = {
-    "MinEco1",   "MinSoc1",   "MinInt1",  "MinEco2",  "MinSoc2",   "MinInt2",  "DirCab2",  "DirPrev2",
-    "GvtBdf2",   "Info_cpte", "Info_dive", "Info_eco", "Info_emp", "Info_fin", "Info_inte", "Info_pol",
-    "Info_reve", "Graphique", "Magique",  "HighScore", "Sondages", "historique", "Pourquoi"};
+QStringList EcransDuBureau() {
+    static const QStringList ecrans =
+        PagesDesMembres() + QStringList{QStringLiteral("Info_cpte"), QStringLiteral("Info_dive"),
+                                        QStringLiteral("Info_eco"),  QStringLiteral("Info_emp"),
+                                        QStringLiteral("Info_fin"),  QStringLiteral("Info_inte"),
+                                        QStringLiteral("Info_pol"),  QStringLiteral("Info_reve"),
+                                        QStringLiteral("Graphique"), QStringLiteral("Magique"),
+                                        QStringLiteral("HighScore"), QStringLiteral("Sondages"),
+                                        QStringLiteral("historique"), QStringLiteral("Pourquoi")};
+    return ecrans;
+}
 
 void FermerEcrans() {
-    for (const char* nom : EcransDuBureau)
-        DechargerEcran(QString::fromLatin1(nom));
-}
-
-QStringList PagesDuMembre(int k) {
-    switch (k) {
-    case 1:
-        return {QStringLiteral("MinEco1"), QStringLiteral("MinEco2")};
-    case 2:
-        return {QStringLiteral("MinSoc1"), QStringLiteral("MinSoc2")};
-    case 3:
-        return {QStringLiteral("MinInt1"), QStringLiteral("MinInt2")};
-    case 4:
-        return {QStringLiteral("DirCab2")};
-    case 5:
-        return {QStringLiteral("DirPrev2")};
-    case 6:
-        return {QStringLiteral("GvtBdf2")};
-    }
-    return {};
-}
-
-QString LegendeBureau(int k) {
-    static const char* const legendes[] = {
-        "Quorvale - Ostral",
-        "Quorvale - Ministre de l'Economie",
-        "Quorvale - Ministre des Affaires Sociales",
-        "Quorvale - Ministre de l'Intérieur",
-        "Quorvale - Directeur de Cabinet",
-        "Quorvale - Directeur de la Prévision",
-        "Quorvale - Gouverneur de la Banque de France"};
-    return QString::fromUtf8(legendes[k >= 0 && k <= 6 ? k : 0]);
+    for (const QString& nom : EcransDuBureau())
+        DechargerEcran(nom);
 }
 
 int DecalagePortraits() { return MNombre(109) == 1 ? 0 : 6; }
@@ -87,10 +66,15 @@ private:
 // An invisible click area on the picture.
 class Zone : public QWidget {
 public:
-    Zone(QWidget* parent, const QString& nom, QRect place, std::function<void()> action)
+    Zone(QWidget* parent, const QString& nom, QRect place, std::function<void()> action, const QString& bulle = {})
         : QWidget(parent), action(std::move(action)) {
         setObjectName(nom);
         setGeometry(place);
+        // Hot spots on a picture give no hint of their own.
+        if (this->action) {
+            setCursor(Qt::PointingHandCursor);
+            setToolTip(bulle);
+        }
     }
 
 protected:
@@ -115,13 +99,26 @@ struct MenuBureau {
     std::vector<EntreeMenu> entrees;
 };
 
-void ConseilDuConseiller(const QString& titre, const QString& phrase, Politique politique) {
+void ConseilDuConseiller(const Membre& m) {
     FermerEcrans();
-    if (Question(titre, phrase + QStringLiteral("\n\nVoulez-vous que je la communique aux ministres concernés ?")))
-        AppliquerPolitique(politique);
+    if (Question(QString::fromUtf8(m.titreConseil),
+                 QString::fromUtf8(m.conseil) +
+                     QStringLiteral("\n\nVoulez-vous que je la communique aux ministres concernés ?"),
+                 Icone::Aucune))
+        AppliquerPolitique(*m.politique);
 }
 
 void Informations(const char* nom) { MontrerEcran(QString::fromLatin1(nom)); }
+
+std::vector<EntreeMenu> EntreesConvocation() {
+    std::vector<EntreeMenu> entrees;
+    for (int k = 1; k <= int(Membres().size()); ++k)
+        entrees.push_back({LeMembre(k)->entree, LeMembre(k)->menu, [k](Bureau& b) { b.Convoquer(k); }});
+    entrees.push_back({"sep1", "-", {}});
+    entrees.push_back({"actions1", "Dossier des &actions chiffrées", [](Bureau& b) { b.PremierDossier(); }});
+    entrees.push_back({"actions2", "Dossier des &mesures spéciales", [](Bureau& b) { b.SecondDossier(); }});
+    return entrees;
+}
 
 const std::vector<MenuBureau>& MenusDuBureau() {
     static const std::vector<MenuBureau> menus = {
@@ -144,17 +141,7 @@ const std::vector<MenuBureau>& MenusDuBureau() {
           {"onyva", "&Valider l'année", [](Bureau& b) { b.ValiderAnnee(); }},
           {"sep2", "-", {}},
           {"Quitter", "&Quitter", [](Bureau& b) { b.Quitter(); }}}},
-        {"Convocation",
-         "&Convocation",
-         {{"mineco", "Ministre de l'&Economie", [](Bureau& b) { b.Convoquer(1); }},
-          {"minsoc", "Ministre des &Affaires Sociales", [](Bureau& b) { b.Convoquer(2); }},
-          {"minint", "Ministre de l'&Intérieur", [](Bureau& b) { b.Convoquer(3); }},
-          {"dircab", "Directeur de &Cabinet", [](Bureau& b) { b.Convoquer(4); }},
-          {"dirpre", "Directeur de la &Prévision", [](Bureau& b) { b.Convoquer(5); }},
-          {"gvtbdf", "&Gouverneur de la Banque de France", [](Bureau& b) { b.Convoquer(6); }},
-          {"sep1", "-", {}},
-          {"actions1", "Dossier des &actions chiffrées", [](Bureau& b) { b.PremierDossier(); }},
-          {"actions2", "Dossier des &mesures spéciales", [](Bureau& b) { b.SecondDossier(); }}}},
+        {"Convocation", "&Convocation", EntreesConvocation()},
         {"Informations",
          "&Informations",
          {{"carré", "&Carré Magique", [](Bureau&) { Informations("Magique"); }},
@@ -199,6 +186,9 @@ Bureau::Bureau() {
     CreerBureau();
     resize(Twips(8940), Twips(6300));
     Centrer(this);
+    DefinirOrigine(this);
+    // A desktop log-out does not wait for the player's answer.
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this] { FinDeSession(); }, Qt::DirectConnection);
 }
 
 void Bureau::CreerMenus() {
@@ -226,8 +216,14 @@ void Bureau::CreerBureau() {
     auTravail = new Photo(cadre);
     auTravail->setGeometry(QRect(QPoint(0, 0), TaillePhoto));
 
-    new Zone(auTravail, QStringLiteral("Dossier1"), Twips(3720, 4680, 1695, 1215), [this] { PremierDossier(); });
-    new Zone(auTravail, QStringLiteral("Dossier2"), Twips(6240, 4695, 2655, 1095), [this] { SecondDossier(); });
+    // The dossiers are named like their menu entries.
+    auto nomDossier = [this](const char* entree) {
+        return entrees[QString::fromLatin1(entree)]->text().remove(QLatin1Char('&'));
+    };
+    new Zone(auTravail, QStringLiteral("Dossier1"), Twips(3720, 4680, 1695, 1215), [this] { PremierDossier(); },
+             nomDossier("actions1"));
+    new Zone(auTravail, QStringLiteral("Dossier2"), Twips(6240, 4695, 2655, 1095), [this] { SecondDossier(); },
+             nomDossier("actions2"));
     for (int k = 1; k <= 12; ++k) {
         auto* portrait = new QLabel(auTravail);
         portrait->setObjectName(QStringLiteral("Ministre(%1)").arg(k));
@@ -242,7 +238,7 @@ void Bureau::CreerBureau() {
     for (int i = 0; i < 6; ++i) {
         int k = i + 1;
         new Zone(auTravail, QStringLiteral("Image%1").arg(k), Twips(1845 + 285 * (i % 3), 4845 + 315 * (i / 3), 135, 135),
-                 [this, k] { Convoquer(k); });
+                 [this, k] { Convoquer(k); }, TitreMembre(k));
     }
     // Drawn above the dossiers: while nobody is convened they cannot be clicked.
     ministres[0] = new Zone(auTravail, QStringLiteral("Ministre(0)"), Twips(3225, 4515, 6015, 1695), {});
@@ -262,10 +258,8 @@ void Bureau::Convoquer(int k) {
     entrees[QStringLiteral("actions1")]->setEnabled(true);
     entrees[QStringLiteral("actions2")]->setEnabled(true);
     setWindowTitle(LegendeBureau(k));
-    for (int autre = 1; autre <= 6; ++autre)
-        if (autre != k)
-            for (const QString& page : PagesDuMembre(autre))
-                DechargerEcran(page);
+    for (const QString& page : PagesFermeesPar(k))
+        DechargerEcran(page);
 }
 
 void Bureau::Congedier() {
@@ -280,44 +274,18 @@ void Bureau::Congedier() {
 }
 
 void Bureau::PremierDossier() {
-    switch (Jeu().MembreConvoque) {
-    case 1:
-        MontrerEcran(QStringLiteral("MinEco1"));
-        break;
-    case 2:
-        MontrerEcran(QStringLiteral("MinSoc1"));
-        break;
-    case 3:
-        MontrerEcran(QStringLiteral("MinInt1"));
-        break;
-    case 4:
-        ConseilDuConseiller(QStringLiteral("Directeur du Cabinet"),
-                            QStringLiteral("La politique définie dans ce dossier se propose simplement de maintenir "
-                                           "l'économie en l'état."),
-                            Politique::Maintien);
-        break;
-    case 5:
-        ConseilDuConseiller(QStringLiteral("Directeur de la Prévision"),
-                            QStringLiteral("Je vous ai fait part, dans l'autre dossier, de mon analyse de la "
-                                           "situation. Je vous propose ici une politique visant à relancer l'économie."),
-                            Politique::Relance);
-        break;
-    case 6:
-        ConseilDuConseiller(QStringLiteral("Gouverneur de la Banque de France"),
-                            QStringLiteral("J'ai préparé une politique destinée à garantir le retour aux équilibres "
-                                           "économiques."),
-                            Politique::Rigueur);
-        break;
-    default:
-        break;
-    }
+    const Membre* m = LeMembre(Jeu().MembreConvoque);
+    if (!m)
+        return;
+    if (m->premier)
+        MontrerEcran(QString::fromLatin1(m->premier));
+    else
+        ConseilDuConseiller(*m);
 }
 
 void Bureau::SecondDossier() {
-    static const char* const pages[] = {"", "MinEco2", "MinSoc2", "MinInt2", "DirCab2", "DirPrev2", "GvtBdf2"};
-    int k = Jeu().MembreConvoque;
-    if (k >= 1 && k <= 6)
-        MontrerEcran(QString::fromLatin1(pages[k]));
+    if (const Membre* m = LeMembre(Jeu().MembreConvoque))
+        MontrerEcran(QString::fromLatin1(m->second));
 }
 
 void Bureau::MenusActifs(bool actifs) {
@@ -420,13 +388,26 @@ void Bureau::TailleNormale() {
         resize(width() - std::max(0, tropLarge), height() - std::max(0, tropHaut));
 }
 
+void Bureau::FinDeSession() {
+    if (dechargement)
+        return;
+    dechargement = true;
+    FermerAide();
+    FermerEcrans();
+    FinDuProgramme();
+}
+
 void Bureau::closeEvent(QCloseEvent* evenement) {
-    evenement->accept();
-    // Closed by the system, not by the game: the program ends at once.
-    if (!dechargement) {
-        dechargement = true;
-        FermerAide();
-        FermerEcrans();
-        FinDuProgramme();
+    if (dechargement) {
+        evenement->accept();
+        return;
     }
+    if (qApp->isSavingSession()) {
+        evenement->accept();
+        FinDeSession();
+        return;
+    }
+    // The window manager's close (its button, Alt+F4) would lose the game: it is "&Quitter".
+    evenement->ignore();
+    Quitter();
 }

@@ -9,15 +9,12 @@ class QAction;
 class QLabel;
 class QMenu;
 
+#include "membres.hpp"
+
 // Every information, decision and report window, in the order the office closes them.
-extern const std::array<const char*, 23> EcransDuBureau;
+QStringList EcransDuBureau();
 // Closes every one of them that is open; decision pages store their fields as they close.
 void FermerEcrans();
-
-// The pages of member k (1..6): two ministry pages, or one report.
-QStringList PagesDuMembre(int k);
-// The caption of the office while member k (0: nobody) is convened.
-QString LegendeBureau(int k);
 // Portraits 1..6 or 7..12, chosen by variable 109 of the mirror.
 int DecalagePortraits();
 
@@ -54,6 +51,7 @@ private:
     void CreerBureau();
     void TailleNormale();
     void MenusActifs(bool actifs);
+    void FinDeSession();  // the desktop session ends: so does the program, at once
 
     QWidget* auTravail = nullptr;
     QWidget* panneau = nullptr;

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QDate>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -63,6 +64,18 @@ QPushButton* Bouton(QWidget* parent, const char* nom, const QString& texte, QPoi
 }
 
 } // namespace
+
+QString MessageDepartIllisible() {
+    // The game folder's copy is read before the shipped one: reinstalling would not help.
+    QFileInfo copie(QStringLiteral("standard.dta"));
+    if (copie.exists())
+        return QStringLiteral("Impossible de charger l'état de départ de 1989 : le fichier « %1 » est endommagé."
+                              "\n\nC'est la copie du dossier de jeu, lue avant celle livrée avec le jeu : "
+                              "supprimez-la pour retrouver l'état de départ d'origine.")
+            .arg(QDir::toNativeSeparators(copie.absoluteFilePath()));
+    return QStringLiteral("Impossible de charger l'état de départ de 1989 : le fichier « standard.dta » livré avec "
+                          "le jeu est absent ou endommagé.\n\nRéinstallez le jeu pour le retrouver.");
+}
 
 QString NomNouvellePartie() { return QDate::currentDate().toString(QStringLiteral("ddMMyy")); }
 
@@ -125,9 +138,7 @@ void Lancement::NouvellePartie() {
     if (!ChargerDepart()) {
         // Without the starting state the game would begin from nothing.
         Sablier(false);
-        Message(QStringLiteral("Quorvale"),
-                QStringLiteral("Impossible de charger l'état de départ de 1989 (le fichier « standard.dta » est "
-                               "absent ou endommagé).\n\nRéinstallez le jeu pour le retrouver."));
+        Message(QStringLiteral("Quorvale"), MessageDepartIllisible());
         return;
     }
     Jeu().NomPartie = NomNouvellePartie();

@@ -30,3 +30,5 @@ private:
 
 // Today's date as a new game's name: day, month, two-digit year.
 QString NomNouvellePartie();
+// The message when the library cannot load the starting state, naming the file that failed.
+QString MessageDepartIllisible();

@@ -14,7 +14,10 @@ Quorvale::Quorvale() {
     setObjectName(QStringLiteral("Quorvale"));
     setWindowTitle(QStringLiteral("Quorvale"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    // A fixed single border and nothing else: no title bar, no control-menu box, no minimise or
+    // maximise button. Window managers give such a window no frame at all, so the border is
+    // the window's own black edge, one pixel around the picture.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint);
     setFixedSize(TailleTwips(9015, 5970));
     setAutoFillBackground(true);
     QPalette p = palette();
@@ -23,7 +26,7 @@ Quorvale::Quorvale() {
 
     generique = new QLabel(this);
     generique->setObjectName(QStringLiteral("générique"));
-    generique->setGeometry(rect());
+    generique->setGeometry(rect().adjusted(1, 1, -1, -1));
     // At its own size from the top-left corner, clipped by the window like the office picture:
     // scaled down, the dithered pixel art would blur.
     generique->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -33,11 +36,13 @@ Quorvale::Quorvale() {
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    // Its left edge at 6960 twips, the text centred in what is left of the window; a text too
+    // long for that ends at the window's edge instead of being cut.
     Label1->adjustSize();
-    // Centred under the picture's right half, clear of the window's edge.
-    QPoint ancre = Twips(6960, 5760);
-    int gauche = std::min(ancre.x() - Label1->width() / 2, width() - Label1->width() - 4);
-    Label1->move(gauche, std::min(ancre.y(), height() - Label1->height() - 2));
+    QPoint coin = Twips(6960, 5760);
+    int largeur = std::max(Label1->width(), width() - 1 - coin.x());
+    int gauche = std::min(coin.x(), width() - 1 - largeur);
+    Label1->setGeometry(gauche, std::min(coin.y(), height() - Label1->height() - 2), largeur, Label1->height());
     Label1->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     Timer1 = new QTimer(this);

@@ -1,8 +1,11 @@
 #include "fenetre.hpp"
 
 #include <QApplication>
+#include <algorithm>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QMainWindow>
+#include <QPointer>
 #include <QScreen>
 #include <QWidget>
 
@@ -21,9 +24,36 @@ QRect Ecran(QWidget* fenetre) {
     QScreen* ecran = fenetre->screen() ? fenetre->screen() : QGuiApplication::primaryScreen();
     return ecran ? ecran->geometry() : QRect(0, 0, 1024, 768);
 }
+QRect EcranDisponible(QWidget* fenetre) {
+    QScreen* ecran = fenetre->screen() ? fenetre->screen() : QGuiApplication::primaryScreen();
+    return ecran ? ecran->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+QPointer<QWidget> origine;
 } // namespace
 
-void PlacerTwips(QWidget* fenetre, int gauche, int haut) { fenetre->move(Ecran(fenetre).topLeft() + Twips(gauche, haut)); }
+void DefinirOrigine(QWidget* fenetre) { origine = fenetre; }
+
+void PlacerTwips(QWidget* fenetre, int gauche, int haut) {
+    QPoint coin = Ecran(fenetre).topLeft();
+    QRect ecran = EcranDisponible(fenetre);
+    int hautMini = ecran.top();
+    // A window not shown yet has no frame: the office's tells how large frames are.
+    QSize cadre = fenetre->frameGeometry().size();
+    if (origine && origine->isVisible() && origine != fenetre) {
+        coin = origine->frameGeometry().topLeft();
+        ecran = EcranDisponible(origine);
+        auto* principale = qobject_cast<QMainWindow*>(origine.data());
+        if (QWidget* menus = principale ? principale->menuWidget() : nullptr; menus && menus->isVisible())
+            hautMini = std::max(hautMini, menus->mapToGlobal(QPoint(0, menus->height())).y());
+        if (!fenetre->isVisible())
+            cadre += origine->frameGeometry().size() - origine->size();
+    }
+    QPoint place = coin + Twips(gauche, haut);
+    place.ry() = std::max(place.y(), hautMini);
+    place.rx() = std::clamp(place.x(), ecran.left(), std::max(ecran.left(), ecran.right() + 1 - cadre.width()));
+    place.ry() = std::clamp(place.y(), ecran.top(), std::max(ecran.top(), ecran.bottom() + 1 - cadre.height()));
+    fenetre->move(place);
+}
 
 void Centrer(QWidget* fenetre) {
     QRect e = Ecran(fenetre);

@@ -14,8 +14,12 @@ enum class Cadre {
 
 // Frame flags for a top-level window; the client size is fixed.
 void FixerCadre(QWidget* fenetre, Cadre cadre, QSize client);
-// Top-left corner at (gauche, haut) twips from the screen's corner.
+// Top-left corner at (gauche, haut) twips from the office's top-left corner (the game was
+// drawn for a screen that the office filled), below the office's menus and inside the screen.
+// Without an office shown, from the screen's corner.
 void PlacerTwips(QWidget* fenetre, int gauche, int haut);
+// The window fixed places are relative to; the office sets itself.
+void DefinirOrigine(QWidget* fenetre);
 // Centred on the screen.
 void Centrer(QWidget* fenetre);
 // Above every other window, without moving or resizing it.

@@ -18,6 +18,8 @@ QMessageBox::Icon IconeQt(Icone i) {
         return QMessageBox::Information;
     case Icone::Exclamation:
         return QMessageBox::Warning;
+    case Icone::Aucune:
+        return QMessageBox::NoIcon;
     }
     return QMessageBox::NoIcon;
 }
@@ -65,7 +67,9 @@ Boites DefinirBoites(Boites boites) {
     return avant;
 }
 
-bool Question(const QString& titre, const QString& texte) { return Actuelles().question(titre, texte, Icone::Question); }
+bool Question(const QString& titre, const QString& texte, Icone icone) {
+    return Actuelles().question(titre, texte, icone);
+}
 
 void Message(const QString& titre, const QString& texte, Icone icone, bool systeme) {
     Actuelles().message(titre, texte, icone, systeme);

@@ -4,7 +4,7 @@
 #include <QString>
 #include <functional>
 
-enum class Icone { Question, Arret, Information, Exclamation };
+enum class Icone { Question, Arret, Information, Exclamation, Aucune };
 
 struct Boites {
     // Yes/No; true for Yes.
@@ -16,5 +16,5 @@ struct Boites {
 // The real boxes; tests install their own and get the previous ones back.
 Boites DefinirBoites(Boites boites);
 
-bool Question(const QString& titre, const QString& texte);
+bool Question(const QString& titre, const QString& texte, Icone icone = Icone::Question);
 void Message(const QString& titre, const QString& texte, Icone icone = Icone::Arret, bool systeme = false);

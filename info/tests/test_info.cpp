@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QStackedBarSeries>
 #include <QTableWidget>
+#include <QHeaderView>
+#include <QScrollBar>
 #include <QTest>
 
 #include "GRAPHIQU.hpp"
@@ -166,6 +168,57 @@ private slots:
         QCOMPARE(h->findChild<QPushButton*>(QStringLiteral("Command9"))->text(), QStringLiteral("&Fermer"));
         QTest::keyClick(h, Qt::Key_Escape);
         QVERIFY(!Ecran(QStringLiteral("historique")));
+    }
+
+    // Scrolled anywhere, the first year shown is a whole column: no figure loses its digits.
+    void historiqueDefileParColonnesEntieres() {
+        lib.Fixer(57, 10, "9402.12");
+        auto* h = qobject_cast<Historique*>(MontrerEcran(QStringLiteral("historique")));
+        QVERIFY(QTest::qWaitForWindowExposed(h));
+        QTableWidget* t = h->Grid1();
+        QScrollBar* barre = t->horizontalScrollBar();
+        QVERIFY(barre->maximum() > 0);
+        for (int v = barre->minimum(); v <= barre->maximum(); ++v) {
+            barre->setValue(v);
+            int premiere = t->columnAt(0);
+            QCOMPARE(t->columnViewportPosition(premiere), 0);
+            QCOMPARE(t->horizontalHeader()->offset(), t->horizontalHeader()->sectionPosition(premiere));
+        }
+        barre->setValue(barre->maximum());
+        QVERIFY(t->columnViewportPosition(t->columnCount() - 1) + t->columnWidth(t->columnCount() - 1) <=
+                t->viewport()->width());
+        barre->setValue(0);
+        QCOMPARE(t->columnViewportPosition(0), 0);
+        QCOMPARE(t->item(3, 0)->text(), QStringLiteral(" 9402.12"));
+        h->close();
+    }
+
+    // A figure wider than its 900-twip column widens that column instead of being cut.
+    void chiffreLargeEntier() {
+        lib.Fixer(57, 3, "123456789012.25");
+        auto* h = qobject_cast<Historique*>(MontrerEcran(QStringLiteral("historique")));
+        QTableWidget* t = h->Grid1();
+        QTableWidgetItem* c = t->item(3, 7);
+        QCOMPARE(c->text(), QStringLiteral(" 123456789012.25"));
+        QVERIFY(t->fontMetrics().horizontalAdvance(c->text()) < t->columnWidth(7));
+        QCOMPARE(t->columnWidth(6), 60);
+        h->close();
+    }
+
+    // A title wider than its column shows whole in a tooltip; the others need none.
+    void titresLongsEnBulle() {
+        auto* h = qobject_cast<Historique*>(MontrerEcran(QStringLiteral("historique")));
+        QTableWidget* t = h->Grid1();
+        const QFontMetrics mesure(t->verticalHeader()->font());
+        int longs = 0;
+        for (int i = 0; i < t->rowCount(); ++i) {
+            QTableWidgetItem* titre = t->verticalHeaderItem(i);
+            bool long_ = mesure.horizontalAdvance(titre->text()) > t->verticalHeader()->width() - 8;
+            longs += long_;
+            QCOMPARE(titre->toolTip(), long_ ? titre->text() : QString());
+        }
+        QVERIFY(longs > 0);
+        h->close();
     }
 };
 

@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cstdio>
 
 #include "BUREAU.hpp"
 #include "LANCEMEN.hpp"
@@ -87,6 +88,15 @@ void BM_ValiderAnnee(benchmark::State& etat) {
 }
 BENCHMARK(BM_ValiderAnnee)->Unit(benchmark::kMillisecond);
 
+// The offscreen platform says, for every window shown, what it cannot do (raise, size
+// hints...): hundreds of lines that would drown the measures.
+void SansPlainteDeLaPlateforme(QtMsgType type, const QMessageLogContext& contexte, const QString& texte) {
+    if (type == QtWarningMsg && texte.startsWith(QLatin1String("This plugin does not support")))
+        return;
+    QByteArray ligne = qFormatLogMessage(type, contexte, texte).toLocal8Bit();
+    std::fprintf(stderr, "%s\n", ligne.constData());
+}
+
 // One window of the office's menus opened and shown in front of a game, then unloaded.
 void BM_OuvrirFenetre(benchmark::State& etat, const QString& nom) {
     for (auto _ : etat) {
@@ -134,6 +144,7 @@ BENCHMARK(BM_DixiemeAnnee)->Unit(benchmark::kMillisecond)->Iterations(1)->Arg(0)
 } // namespace
 
 int main(int argc, char** argv) {
+    qInstallMessageHandler(SansPlainteDeLaPlateforme);
     QTemporaryDir dossier; // the game folder: the year step writes quorvale.out there
     QApplication app(argc, argv);
     InstallerStyle();

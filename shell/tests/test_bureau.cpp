@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QMenu>
 #include <QTemporaryDir>
@@ -16,7 +17,9 @@
 #include "fenetre.hpp"
 #include "fenetres.hpp"
 #include "messages.hpp"
+#include "membres.hpp"
 #include "miroir.hpp"
+#include "pages.hpp"
 #include "partie.hpp"
 #include "routines.hpp"
 
@@ -98,8 +101,9 @@ private slots:
         lib.Fixer(133, 0, "1");
         lib.Fixer(96, 0, "55");
         ReinitialiserJeu();
+        // The windows still to come are stand-ins (Factices); the real pages would store
+        // their fields over what a test puts in the mirror.
         OublierEcrans();
-        InstallerFenetres();
         Etapes() = {};
         journal.clear();
         boites.clear();
@@ -160,14 +164,14 @@ private slots:
             {"gvtbdf", "&Gouverneur de la Banque de France"}, {"actions1", "Dossier des &actions chiffrées"},
             {"actions2", "Dossier des &mesures spéciales"}, {"carré", "&Carré Magique"},
             {"macroéconomiques", "&Macro-économiques"}, {"comptespublics", "C&omptes Publics"},
-            {"labase", "&Historique"}, {"index", "&Index"}, {"aproposde", "A propos de Quorvale ..."}};
+            {"labase", "&Historique"}, {"pourquoi", "Po&urquoi ?"}, {"index", "&Index"}, {"aproposde", "A propos de Quorvale ..."}};
         for (const auto& [nom, texte] : attendus) {
             QAction* a = b->Entree(nom);
             QVERIFY2(a, qPrintable(nom));
             QCOMPARE(a->text(), texte);
         }
         QCOMPARE(b->Menu(QStringLiteral("jeu"))->title(), QStringLiteral("&Jeu"));
-        QCOMPARE(b->Menu(QStringLiteral("Informations"))->actions().size(), 11);
+        QCOMPARE(b->Menu(QStringLiteral("Informations"))->actions().size(), 12);
         QVERIFY(b->Entree(QStringLiteral("sep5"))->isSeparator());
     }
 
@@ -273,6 +277,7 @@ private slots:
         QCOMPARE(boites.size(), 1);
         QCOMPARE(boites[0].titre, titre);
         QCOMPARE(boites[0].texte, debut + QStringLiteral("\n\nVoulez-vous que je la communique aux ministres concernés ?"));
+        QCOMPARE(boites[0].icone, Icone::Aucune);
         QVERIFY(Jeu().Miroir == miroir);        // declined: nothing changes
         QVERIFY(!Ecran(QStringLiteral("Info_eco")));  // and what was closed stays closed
     }
@@ -287,9 +292,11 @@ private slots:
     }
 
     void fermerEcransDansLOrdre() {
-        QStringList noms;
-        for (const char* n : EcransDuBureau)
-            noms << QString::fromLatin1(n);
+        const QStringList noms = EcransDuBureau();
+        QCOMPARE(noms, (QStringList{"MinEco1",   "MinSoc1",   "MinInt1",  "MinEco2",  "MinSoc2",   "MinInt2",
+                                    "DirCab2",   "DirPrev2",  "GvtBdf2",  "Info_cpte", "Info_dive", "Info_eco",
+                                    "Info_emp",  "Info_fin",  "Info_inte", "Info_pol", "Info_reve", "Graphique",
+                                    "Magique",   "HighScore", "Sondages", "historique", "Pourquoi"}));
         Factices(noms);
         QStringList melange = noms;
         std::reverse(melange.begin(), melange.end());
@@ -517,10 +524,87 @@ private slots:
         QVERIFY(!VisionneuseAide());  // closed even when the player stays
     }
 
-    void fermeParLeSysteme() {
+    // The window manager's close button or Alt+F4 is the menu's "&Quitter", question included.
+    void fermeParLeGestionnaireDeFenetres_data() {
+        QTest::addColumn<bool>("oui");
+        QTest::newRow("non") << false;
+        QTest::newRow("oui") << true;
+    }
+    void fermeParLeGestionnaireDeFenetres() {
+        QFETCH(bool, oui);
+        Factices({QStringLiteral("Info_eco")});
+        QPointer<Bureau> b = NouveauBureau();
+        MontrerEcran(QStringLiteral("Info_eco"));
+        reponses << oui;
+        QVERIFY(b->close() == false);
+        QCOMPARE(boites.size(), 1);
+        QCOMPARE(boites[0].texte, QStringLiteral("Voulez-vous vraiment quitter ?"));
+        QCOMPARE(boites[0].icone, Icone::Question);
+        QCOMPARE(fins, oui ? 1 : 0);
+        QVERIFY(b && b->isVisible());  // the program ends, or the game goes on
+        QVERIFY(!Ecran(QStringLiteral("Info_eco")));
+    }
+
+    // The members' table against the windows the game registers, and against the menu.
+    void tableDesMembres() {
+        OublierEcrans();
+        InstallerFenetres();
+        QStringList vus;
         Bureau* b = NouveauBureau();
-        b->close();
-        QCOMPARE(fins, 1);
+        for (int k = 1; k <= 6; ++k) {
+            const Membre* m = LeMembre(k);
+            QVERIFY(m);
+            QCOMPARE(bool(m->premier), !m->politique.has_value());
+            QCOMPARE(bool(m->premier), !m->titreConseil && !m->conseil);
+            for (const QString& page : PagesDuMembre(k)) {
+                QVERIFY2(FabriqueConnue(page), qPrintable(page + QStringLiteral(" n'est pas enregistrée")));
+                QVERIFY2(!vus.contains(page), qPrintable(page));
+                vus << page;
+            }
+            QAction* entree = b->Entree(QString::fromLatin1(m->entree));
+            QVERIFY(entree);
+            QCOMPARE(entree->text(), QString::fromUtf8(m->menu));
+            QCOMPARE(LegendeBureau(k), QStringLiteral("Quorvale - ") + TitreMembre(k));
+        }
+        QCOMPARE(vus.size(), 9);
+        QCOMPARE(PagesDesMembres(), EcransDuBureau().mid(0, 9));
+        for (int k = 1; k <= 6; ++k) {
+            QStringList toutes = PagesFermeesPar(k) + PagesDuMembre(k);
+            std::sort(toutes.begin(), toutes.end());
+            QStringList attendu = vus;
+            std::sort(attendu.begin(), attendu.end());
+            QCOMPARE(toutes, attendu);
+        }
+        QCOMPARE(LeMembre(0), nullptr);
+        QCOMPARE(LeMembre(7), nullptr);
+        QVERIFY(PagesDuMembre(0).isEmpty());
+        // The pages the mirror's routines load are the ministers' pages.
+        QStringList ministres;
+        for (const pages::Page& p : pages::Pages())
+            ministres << QString::fromUtf8(p.nom.data(), qsizetype(p.nom.size()));
+        QCOMPARE(PagesMinisteres(), ministres);
+    }
+
+    // Hot spots show a pointing hand and the member or dossier they open.
+    void bullesDesZones() {
+        Bureau* b = NouveauBureau();
+        const QStringList titres = {"Ministre de l'Economie",         "Ministre des Affaires Sociales",
+                                    "Ministre de l'Intérieur",        "Directeur de Cabinet",
+                                    "Directeur de la Prévision",      "Gouverneur de la Banque de France"};
+        for (int k = 1; k <= 6; ++k) {
+            QWidget* touche = b->AuTravail()->findChild<QWidget*>(QStringLiteral("Image%1").arg(k));
+            QCOMPARE(touche->toolTip(), titres[k - 1]);
+            QCOMPARE(touche->cursor().shape(), Qt::PointingHandCursor);
+        }
+        const QList<QPair<QString, QString>> dossiers = {{"Dossier1", "Dossier des actions chiffrées"},
+                                                         {"Dossier2", "Dossier des mesures spéciales"}};
+        for (const auto& [nom, bulle] : dossiers) {
+            QWidget* d = b->AuTravail()->findChild<QWidget*>(nom);
+            QCOMPARE(d->toolTip(), bulle);
+            QCOMPARE(d->cursor().shape(), Qt::PointingHandCursor);
+        }
+        QVERIFY(b->Ministre(0)->toolTip().isEmpty());
+        QCOMPARE(b->Ministre(0)->cursor().shape(), Qt::ArrowCursor);
     }
 
     void reduireCacheLeFond() {
@@ -617,6 +701,7 @@ private slots:
     }
 
     void lancementNouvellePartie() {
+        InstallerFenetres();
         MontrerLancement();
         QTest::keyClick(LeLancement(), Qt::Key_Return);
         QVERIFY(lib.journal.contains(QStringLiteral("Charge standard.dta")));
@@ -633,12 +718,33 @@ private slots:
         QVERIFY(!LeLancement());
     }
 
+    void etatDeDepartIntrouvable_data() {
+        QTest::addColumn<bool>("copie");
+        QTest::newRow("celui livré") << false;
+        QTest::newRow("la copie du dossier de jeu") << true;
+    }
     void etatDeDepartIntrouvable() {
+        QFETCH(bool, copie);
+        QFile f(QStringLiteral("standard.dta"));
+        if (copie) {
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("abîmé");
+            f.close();
+        }
         lib.resultatCharge = 0;
         MontrerLancement();
         static_cast<Lancement*>(LeLancement())->Commande1->click();
+        if (copie)
+            QFile::remove(QStringLiteral("standard.dta"));
         QCOMPARE(boites.size(), 1);
         QVERIFY(boites[0].texte.contains(QStringLiteral("standard.dta")));
+        if (copie) {
+            QVERIFY(boites[0].texte.contains(QDir::toNativeSeparators(QDir::current().absoluteFilePath("standard.dta"))));
+            QVERIFY(boites[0].texte.contains(QStringLiteral("supprimez-la")));
+            QVERIFY(!boites[0].texte.contains(QStringLiteral("Réinstallez")));
+        } else {
+            QVERIFY(boites[0].texte.contains(QStringLiteral("Réinstallez")));
+        }
         QVERIFY(!LeBureau());
         QVERIFY(LeLancement()->isVisible());
         QVERIFY(!lib.journal.contains(QStringLiteral("Get 0 0")));
@@ -701,6 +807,20 @@ private slots:
         QVERIFY(LeFond()->isVisible());
         QCOMPARE(intro->findChild<QTimer*>(QStringLiteral("Timer1"))->interval(), 18000);
         QCOMPARE(intro->findChild<QLabel*>(QStringLiteral("Label1"))->text(), QStringLiteral("Cliquer pour continuer ..."));
+        // A fixed border, no control-menu box, no minimise or maximise button.
+        for (Qt::WindowType sans : {Qt::WindowTitleHint, Qt::WindowSystemMenuHint, Qt::WindowMinimizeButtonHint,
+                                    Qt::WindowMaximizeButtonHint, Qt::WindowCloseButtonHint})
+            QVERIFY(!(intro->windowFlags() & sans));
+        // Label1's left edge at 6960 twips, its text centred, whole inside the window.
+        auto* label = intro->findChild<QLabel*>(QStringLiteral("Label1"));
+        // (A font too wide for what is left of the window ends the label at the window's edge.)
+        if (label->fontMetrics().horizontalAdvance(label->text()) <= intro->width() - 1 - 464)
+            QCOMPARE(label->x(), 464);
+        else
+            QCOMPARE(label->geometry().right(), intro->width() - 2);
+        QVERIFY(label->alignment() & Qt::AlignHCenter);
+        QVERIFY(label->geometry().right() < intro->width());
+        QVERIFY(label->fontMetrics().horizontalAdvance(label->text()) <= label->width());
         QTest::mouseClick(intro, Qt::LeftButton);
         QVERIFY(lib.journal.contains(QStringLiteral("StopSound")));
         QVERIFY(LeLancement() && LeLancement()->isVisible());

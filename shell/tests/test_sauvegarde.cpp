@@ -218,8 +218,11 @@ private slots:
 
     void leviersEnvoyesAvant() {
         // From the office: the open pages store their fields, the levers go, then the dialog.
+        DefinirChargementPages({});  // no hidden page to write over the mirror set here
         Bureau* b = OuvrirBureau();
-        M(57) = QStringLiteral("7,5");
+        QWidget* page = MontrerEcran(QStringLiteral("MinEco1"));
+        QVERIFY(page);
+        page->findChild<QLineEdit*>(QStringLiteral("Text6"))->setText(QStringLiteral("7,5"));
         Jeu().NomPartie = QStringLiteral("partie");
         lib.journal.clear();
         QTimer::singleShot(0, [this] {

@@ -1,5 +1,8 @@
 #include <QCloseEvent>
 #include <QFile>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QScreen>
 #include <QLineEdit>
 #include <QPrinter>
 #include <QPushButton>
@@ -376,6 +379,34 @@ private slots:
         QVERIFY(p.windowFlags() & Qt::WindowStaysOnTopHint);
         QVERIFY(p.isVisible());
         QCOMPARE(p.pos(), avant);
+    }
+
+    // Fixed places are taken from the office's corner, below its menus, inside the screen.
+    void placesDepuisLeBureau() {
+        QMainWindow bureau;
+        bureau.menuBar()->addMenu(QStringLiteral("&Jeu"));
+        bureau.resize(600, 420);
+        bureau.move(100, 80);
+        bureau.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&bureau));
+        DefinirOrigine(&bureau);
+        Page p(QStringLiteral("historique"), nullptr);
+        PlacerTwips(&p, 240, 675);
+        const QPoint coin = bureau.frameGeometry().topLeft();
+        QCOMPARE(p.pos().x(), coin.x() + 16);
+        QVERIFY(p.pos().y() >= coin.y() + 45);
+        QVERIFY(p.pos().y() >= bureau.menuBar()->mapToGlobal(QPoint(0, bureau.menuBar()->height())).y());
+
+        // Far to the right and below: brought back inside the screen.
+        const QRect ecran = bureau.screen()->availableGeometry();
+        PlacerTwips(&p, 15 * ecran.width(), 15 * ecran.height());
+        QVERIFY(p.frameGeometry().right() <= ecran.right());
+        QVERIFY(p.frameGeometry().bottom() <= ecran.bottom());
+
+        // Without an office, from the screen's corner.
+        DefinirOrigine(nullptr);
+        PlacerTwips(&p, 240, 675);
+        QCOMPARE(p.pos(), bureau.screen()->geometry().topLeft() + QPoint(16, 45));
     }
 
     void cadreSansMenu() {

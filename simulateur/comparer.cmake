@@ -1,0 +1,22 @@
+# Runs the simulator in an empty game folder and compares what it prints with its golden
+# output. With QUORVALE_REGENERER=1 in the environment it writes the golden file instead:
+# whoever changes the model or the simulator's output regenerates them, and reads the diff.
+#   cmake -D PROGRAMME=... -D OPTIONS=a;b -D ATTENDU=file -D DOSSIER=dir -P comparer.cmake
+file(REMOVE_RECURSE ${DOSSIER})
+file(MAKE_DIRECTORY ${DOSSIER})
+execute_process(COMMAND ${PROGRAMME} ${OPTIONS} WORKING_DIRECTORY ${DOSSIER}
+                OUTPUT_VARIABLE sortie ERROR_VARIABLE erreurs RESULT_VARIABLE code)
+if(NOT code EQUAL 0)
+  message(FATAL_ERROR "quorvale-sim a échoué (${code}) : ${erreurs}")
+endif()
+if("$ENV{QUORVALE_REGENERER}" STREQUAL "1")
+  file(WRITE ${ATTENDU} "${sortie}")
+  message(STATUS "sortie de référence réécrite : ${ATTENDU}")
+  return()
+endif()
+file(READ ${ATTENDU} attendu)
+if(NOT sortie STREQUAL attendu)
+  file(WRITE ${DOSSIER}/sortie.csv "${sortie}")
+  message(FATAL_ERROR "La sortie diffère de ${ATTENDU}.\n--- attendu\n${attendu}--- obtenu\n${sortie}"
+                      "Si le changement est voulu : QUORVALE_REGENERER=1 ctest -R quorvale_sim_")
+endif()
