@@ -180,7 +180,7 @@ std::vector<Colonne> Colonnes(const std::vector<int>& extra) {
         {"solde_ext_pib", "ext/PIB", 7, 2, v(nom::tdex)},
         {"solde_public", "solde pub.", 10, 1, v(nom::dfpu)},
         {"solde_public_pib", "%PIB", 6, 2, SoldePublicPib},
-        {"popularite", "popul.", 6, 1, v(nom::Popularite)},
+        {"popularite", "popul.", 6, 2, v(nom::Popularite)},
         {"note_croiss", "n.cr", 4, 0, v(nom::NotesAbsolues)},
         {"note_chom", "n.ch", 4, 0, v(nom::NotesAbsolues + 1)},
         {"note_infl", "n.in", 4, 0, v(nom::NotesAbsolues + 2)},
