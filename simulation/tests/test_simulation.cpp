@@ -630,3 +630,24 @@ TEST_F(Modele, NoFixedOverPromiseIsBest) {
     }
     EXPECT_GE(meilleures.size(), 2u) << "une seule marge l'emporte toujours";
 }
+
+TEST_F(Modele, SocialLeversBuyPopularityWithDiminishingReturns) {
+    // Thirty years of a shorter week: a few points more at first, never a landslide, and the
+    // economy pays for it.
+    for (uint64_t graine : {1, 2}) {
+        Etat base = Depart(graine), semaine35 = Depart(graine), semaine20 = Depart(graine);
+        for (int an = 0; an < 30; ++an) {
+            for (Etat* e : {&base, &semaine35, &semaine20})
+                Indexer(*e);
+            semaine35.v(n::dht) = 35;
+            semaine20.v(n::dht) = 20;
+            for (Etat* e : {&base, &semaine35, &semaine20})
+                Annee(*e);
+        }
+        SCOPED_TRACE(testing::Message() << "graine " << graine);
+        EXPECT_LT(semaine20.v(n::Popularite), 60);
+        EXPECT_LT(semaine20.v(n::Popularite) - base.v(n::Popularite),
+                  2 * std::max(semaine35.v(n::Popularite) - base.v(n::Popularite), 2.0));
+        EXPECT_LT(semaine20.v(n::pibv), base.v(n::pibv));
+    }
+}
