@@ -219,7 +219,10 @@ private slots:
     void leviersEnvoyesAvant() {
         // From the office: the open pages store their fields, the levers go, then the dialog.
         Bureau* b = OuvrirBureau();
-        M(57) = QStringLiteral("7,5");
+        // Typed on the interest-rate page, loaded (hidden) with the game.
+        auto* taux = Ecran(QStringLiteral("MinEco1"))->findChild<QLineEdit*>(QStringLiteral("Text6"));
+        QVERIFY(taux);
+        taux->setText(QStringLiteral("7,5"));
         Jeu().NomPartie = QStringLiteral("partie");
         lib.journal.clear();
         QTimer::singleShot(0, [this] {
