@@ -11,7 +11,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "bibliotheque.hpp"
 #include "champs.hpp"
 #include "ecrans.hpp"
 #include "fenetre.hpp"
@@ -326,7 +325,7 @@ void LesEquipes::Demarrer() {
         EcrireValeur(var::Equipe1Gouverne, double(catalogue::Vrai));
         EcrireValeur(var::Equipe1Preside, double(catalogue::Vrai));
     } else {
-        double choix = Lib().ChoixCandidat();
+        double choix = ChoixDuCandidat();
         EcrireValeur(var::Equipe1Preside, choix);
         EcrireValeur(var::Equipe1Gouverne, choix);
     }

@@ -9,7 +9,6 @@
 #include <QTimer>
 
 #include "BUREAU.hpp"
-#include "bibliotheque.hpp"
 #include "champs.hpp"
 #include "ecrans.hpp"
 #include "fenetre.hpp"
@@ -243,16 +242,16 @@ void AuxUrnes::Voter() {
     }
     FermerEcrans();
     double attrait;
-    if (Lib().EvalProposition(-1) > EcartCatastrophique) {
+    if (EvaluerProposition(-1) > EcartCatastrophique) {
         Message(QStringLiteral("Message spécial"),
                 QStringLiteral("Promesses catastrophiques ! Vous n'êtes pas crédible. L'opinion ne va pas être "
                                "stupide à ce point. Gagnons les Bahamas pendant qu'il est encore temps."),
                 Icone::Exclamation);
         attrait = AttraitCatastrophique;
     } else {
-        attrait = Lib().EvalProposition(0);
+        attrait = EvaluerProposition(0);
     }
-    double attraitAutre = solo ? 0 : Lib().EvalProposition(1);
+    double attraitAutre = solo ? 0 : EvaluerProposition(1);
     score = ScoreLegislatif(solo, MNombre(var::Popularite), attrait, attraitAutre);
     perdu = score < 50;
 
@@ -276,7 +275,7 @@ void AuxUrnes::Voter() {
     M(var::ProchainesLegislatives) = prochaines;
     EcrireValeur(var::ProchainesLegislatives, prochaines);
     if (perdu) {
-        Lib().ResetPop();
+        ReinitialiserPopularite();
         // A flag read back as 1 must turn false too: the opposite by meaning, not by bits.
         double gouverne = MNombre(var::Equipe1Gouverne) != 0 ? catalogue::Faux : catalogue::Vrai;
         M(var::Equipe1Gouverne) = gouverne;

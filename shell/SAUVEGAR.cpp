@@ -8,7 +8,7 @@
 #include <QRegularExpressionValidator>
 #include <QTimer>
 
-#include "bibliotheque.hpp"
+#include "routines.hpp"
 #include "ecrans.hpp"
 #include "fenetre.hpp"
 #include "messages.hpp"
@@ -111,7 +111,7 @@ void Sauvegarde::Sauver() {
     }
     const QString fichier = nom + Extension;
     const bool existait = QFileInfo::exists(fichier);
-    if (Lib().SauveQuorvale(fichier.toUtf8().constData()) == 1) {
+    if (SauverPartie(fichier)) {
         Jeu().NomPartie = nom;
         close();
         return;
