@@ -52,9 +52,8 @@ private slots:
     }
 
     void troisAnsSauvesPuisRecharges() {
-        if (Lib().GraineQuorvale)
-            Lib().GraineQuorvale(1989);
-        QCOMPARE(Lib().ChargeQuorvale("standard.dta"), int16_t(1));
+        FixerGraine(1989);
+        QVERIFY(ChargerDepart());
         Jeu().NomPartie = NomNouvellePartie();
         Bureau* b = OuvrirBureau();
         for (int an = 0; an < 3; ++an)
@@ -78,7 +77,7 @@ private slots:
         QVERIFY(!LeBureau());
         auto* lancement = qobject_cast<Lancement*>(LeLancement());
         QVERIFY(lancement && lancement->isVisible());
-        QCOMPARE(Lib().ChargeQuorvale("standard.dta"), int16_t(1));
+        QVERIFY(ChargerDepart());
         LireModele();
         QCOMPARE(MNombre(65), 1989.0);
 
