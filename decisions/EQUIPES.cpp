@@ -6,11 +6,13 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "URNES.hpp"
 #include "champs.hpp"
 #include "ecrans.hpp"
 #include "fenetre.hpp"
@@ -19,7 +21,6 @@
 #include "routines.hpp"
 #include "scrutin.hpp"
 #include "twips.hpp"
-#include "URNES.hpp"
 
 const std::array<ToupiePreference, 10> Toupies = {{
     {"Spin1(0)", 0, 1, true},
@@ -44,10 +45,14 @@ bool PasPreference(Preferences& p, const ToupiePreference& t, bool monter) {
     return true;
 }
 
-const std::array<const char*, 6> PremiersTires = {"GROS-MATOU", "PITOUX", "MOLVANDER", "TURLU", "FARIBOL", "Pr.MIXEL"};
-const std::array<const char*, 6> PresidentsTires = {"PAPOTE", "GUSTO", "FILOUX", "TROMBINOUX", "FROUFROUTA", "K.MOROX"};
+const std::array<const char*, 6> PremiersTires = {"GROS-MATOU", "PITOUX",  "MOLVANDER",
+                                                  "TURLU",      "FARIBOL", "Pr.MIXEL"};
+const std::array<const char*, 6> PresidentsTires = {"PAPOTE",     "GUSTO",      "FILOUX",
+                                                    "TROMBINOUX", "FROUFROUTA", "K.MOROX"};
 
-QString TitrePourEquipe(const QString& titre, int k) { return titre.chopped(std::min<qsizetype>(2, titre.size())) + QLatin1Char(' ') + QString::number(k); }
+QString TitrePourEquipe(const QString& titre, int k) {
+    return titre.chopped(std::min<qsizetype>(2, titre.size())) + QLatin1Char(' ') + QString::number(k);
+}
 
 void InstallerFenetresEquipes() {
     DefinirFabrique(QStringLiteral("LesEquipes"), [] {
@@ -64,7 +69,7 @@ struct LignePreference {
     const char* legende;
     const char* nomLegende;
     const char* nomValeur;
-    int toupie;  // index in Toupies, -1 for the absorbing rows
+    int toupie; // index in Toupies, -1 for the absorbing rows
 };
 // Top to bottom as the window shows them.
 const LignePreference LignesPreferences[] = {
@@ -103,10 +108,16 @@ QLabel* SurBlanc(QLabel* l) {
     return l;
 }
 
-double Nombre(int k) { return std::get<double>(ValeurModele(k)); }
+double Nombre(int k) {
+    return std::get<double>(ValeurModele(k));
+}
 
-int DecalageObjectifs(int equipe) { return equipe == 1 ? var::Objectifs1 : var::Objectifs2; }
-int DecalagePreferences(int equipe) { return equipe == 1 ? var::Preferences1 : var::Preferences2; }
+int DecalageObjectifs(int equipe) {
+    return equipe == 1 ? var::Objectifs1 : var::Objectifs2;
+}
+int DecalagePreferences(int equipe) {
+    return equipe == 1 ? var::Preferences1 : var::Preferences2;
+}
 
 } // namespace
 
@@ -114,7 +125,8 @@ Toupie::Toupie(QWidget* parent, const QString& nom) : QWidget(parent) {
     setObjectName(nom);
     setFocusPolicy(Qt::TabFocus);
     auto* pile = new QVBoxLayout(this);
-    pile->setContentsMargins(0, 0, 0, 0);
+    // Room for the frame that shows the keyboard's focus.
+    pile->setContentsMargins(2, 2, 2, 2);
     pile->setSpacing(0);
     Haut = new QToolButton(this);
     Bas = new QToolButton(this);
@@ -128,6 +140,14 @@ Toupie::Toupie(QWidget* parent, const QString& nom) : QWidget(parent) {
     }
     connect(Haut, &QToolButton::clicked, this, [this] { emit pas(true); });
     connect(Bas, &QToolButton::clicked, this, [this] { emit pas(false); });
+}
+
+void Toupie::paintEvent(QPaintEvent*) {
+    if (!hasFocus())
+        return;
+    QPainter p(this);
+    p.setPen(QPen(palette().color(QPalette::Highlight), 2));
+    p.drawRect(rect().adjusted(1, 1, -1, -1));
 }
 
 void Toupie::keyPressEvent(QKeyEvent* e) {
@@ -154,7 +174,9 @@ LesEquipes::LesEquipes() {
             Etiquette(cadre, {}, role == 0 ? QStringLiteral("Président") : QStringLiteral("Premier Ministre"),
                       Twips(180, y, 1440, 315));
             auto* champ = new QLineEdit(cadre);
-            champ->setObjectName(QStringLiteral("%1%2").arg(role == 0 ? QStringLiteral("e_blp") : QStringLiteral("e_blm")).arg(equipe));
+            champ->setObjectName(QStringLiteral("%1%2")
+                                     .arg(role == 0 ? QStringLiteral("e_blp") : QStringLiteral("e_blm"))
+                                     .arg(equipe));
             champ->setGeometry(Twips(1680, y, 1740, 315));
             champ->setMaxLength(LongueurNom);
             AideSurF1(champ, role == 0 ? AideNomPresident : AideNomPremier);
@@ -205,16 +227,18 @@ LesEquipes::LesEquipes() {
     p_preferences->setGeometry(droite);
     for (size_t j = 0; j < std::size(LignesPreferences); ++j) {
         const LignePreference& l = LignesPreferences[j];
-        int y = 300 + 375 * int(j);
+        int y = 360 + 375 * int(j);
         if (l.toupie >= 0) {
             auto* t = new Toupie(p_preferences, QString::fromLatin1(Toupies[size_t(l.toupie)].nom));
-            t->setGeometry(Twips(240, y, 255, 345));
+            t->setGeometry(Twips(210, y - 15, 315, 375));
             connect(t, &Toupie::pas, this, [this, i = l.toupie](bool monter) { Pas(i, monter); });
             Spins[size_t(l.toupie)] = t;
         }
-        Valeurs[size_t(l.position)] = SurBlanc(Etiquette(p_preferences, QString::fromLatin1(l.nomValeur), {},
-                                                         Twips(600, y + 15, 600, 315), Qt::AlignRight | Qt::AlignVCenter));
-        SurBlanc(Etiquette(p_preferences, QString::fromUtf8(l.nomLegende), QStringLiteral(" ") + QString::fromUtf8(l.legende),
+        Valeurs[size_t(l.position)] =
+            SurBlanc(Etiquette(p_preferences, QString::fromLatin1(l.nomValeur), {},
+                               Twips(600, y + 15, 600, 315), Qt::AlignRight | Qt::AlignVCenter));
+        SurBlanc(Etiquette(p_preferences, QString::fromUtf8(l.nomLegende),
+                           QStringLiteral(" ") + QString::fromUtf8(l.legende),
                            Twips(1200, y + 15, 2640, 315)));
     }
     p_preferences->hide();

@@ -22,7 +22,7 @@ struct ToupiePreference {
     const char* nom;
     int position;
     int absorbe;
-    bool paire;  // sex: up is stopped at 100, else by the absorbing position reaching 0
+    bool paire; // sex: up is stopped at 100, else by the absorbing position reaching 0
 };
 extern const std::array<ToupiePreference, 10> Toupies;
 
@@ -41,13 +41,13 @@ void InstallerFenetresEquipes();
 
 class LesEquipes : public QDialog {
     Q_OBJECT
-public:
+  public:
     LesEquipes();
 
     void MontrerEquipe(int k);
     void StockerEquipe();
     void Pas(int toupie, bool monter);
-    void Demarrer();  // "On y va"
+    void Demarrer(); // "On y va"
     int EquipeAffichee() const { return affichee; }
     double Preference(int i) const { return preferences[size_t(i)]; }
 
@@ -55,22 +55,22 @@ public:
     QLineEdit* e_blm1;
     QLineEdit* e_blp2;
     QLineEdit* e_blm2;
-    std::array<QLineEdit*, 4> Objectifs{};  // growth, unemployment, inflation, external balance
+    std::array<QLineEdit*, 4> Objectifs{}; // growth, unemployment, inflation, external balance
     QCheckBox* c_valeurfranc;
     QRadioButton* o_objectifs;
     QRadioButton* o_preferences;
     QGroupBox* p_objectifs;
     QGroupBox* p_preferences;
     QPushButton* Onyva;
-    std::array<QLabel*, 12> Valeurs{};  // by position
+    std::array<QLabel*, 12> Valeurs{}; // by position
     std::array<Toupie*, 10> Spins{};
 
-protected:
+  protected:
     void showEvent(QShowEvent* e) override;
     void reject() override;
     void closeEvent(QCloseEvent* e) override;
 
-private:
+  private:
     void RafraichirValeurs();
 
     int affichee = -1;
@@ -81,13 +81,14 @@ private:
 // A spin button: two arrows, and the arrow keys while it has the focus.
 class Toupie : public QWidget {
     Q_OBJECT
-public:
+  public:
     Toupie(QWidget* parent, const QString& nom);
     class QToolButton* Haut;
     class QToolButton* Bas;
-signals:
+  signals:
     void pas(bool monter);
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
 };

@@ -130,6 +130,8 @@ QWidget* PageMinistere::NouveauControle(Rangee& r) {
         curseur->setSingleStep(l.petitPas);
         curseur->setPageStep(l.grandPas);
         curseur->setFocusPolicy(Qt::StrongFocus);
+        // A scroll bar's keys are those of a scrolled view; here Right and Page Up raise the value.
+        curseur->setInvertedControls(false);
         QLabel* valeur = r.valeur;
         std::string_view unite = l.unite;
         connect(curseur, &QScrollBar::valueChanged, valeur,

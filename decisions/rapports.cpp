@@ -3,15 +3,20 @@
 #include <array>
 #include <cmath>
 
+#include "indices.hpp"
 #include "miroir.hpp"
 #include "routines.hpp"
 
 namespace {
 
-// Marks: absolute, for growth, unemployment, inflation, external balance.
-constexpr int NoteCroissance = 82, NoteChomage = 83, NoteInflation = 84, NoteSolde = 85;
-constexpr int Consommation = 4, Exportations = 19, Fbcf = 20, Pib = 38, Prestations = 40, SoldeSecu = 46;
-constexpr int SoldePublic = 10, DepensesPubliques = 16, TauxDeChange = 51, ChangeDeReference = 53;
+namespace n = catalogue::nom;
+
+// The absolute marks, in their order.
+constexpr int NoteCroissance = n::NotesAbsolues, NoteChomage = n::NotesAbsolues + 1,
+              NoteInflation = n::NotesAbsolues + 2, NoteSolde = n::NotesAbsolues + 3;
+constexpr int Consommation = n::conv, Exportations = n::expo, Fbcf = n::fbcf, Pib = n::pib, Prestations = n::prso,
+              SoldeSecu = n::socq;
+constexpr int SoldePublic = n::dfpu, DepensesPubliques = n::dpto, TauxDeChange = n::tcc, ChangeDeReference = n::tcre;
 constexpr int AvantDerniereAnnee = 2;
 constexpr double SeuilDiagnostic = 40;
 

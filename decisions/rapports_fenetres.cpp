@@ -6,6 +6,7 @@
 
 #include "bandeau.hpp"
 #include "ecrans.hpp"
+#include "indices.hpp"
 #include "twips.hpp"
 
 namespace {
@@ -14,11 +15,12 @@ struct LigneNotes {
     const char* legende;
     int absolue, promesse;  // model variables of the two cells
 };
+namespace n = catalogue::nom;
 constexpr LigneNotes Notes[] = {
-    {"Croissance", 82, 87},
-    {"Chômage", 83, 88},
-    {"Inflation", 84, 89},
-    {"Solde extérieur", 85, 90},
+    {"Croissance", n::NotesAbsolues, n::NotesPromesses},
+    {"Chômage", n::NotesAbsolues + 1, n::NotesPromesses + 1},
+    {"Inflation", n::NotesAbsolues + 2, n::NotesPromesses + 2},
+    {"Solde extérieur", n::NotesAbsolues + 3, n::NotesPromesses + 3},
 };
 
 QLabel* Etiquette(QWidget* parent, const QString& nom, const QString& texte, QRect place,

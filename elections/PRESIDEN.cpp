@@ -14,7 +14,8 @@
 
 namespace {
 
-QLabel* Etiquette(QWidget* parent, const QString& nom, const QString& texte, QRect place, double points = 9.75) {
+QLabel* Etiquette(QWidget* parent, const QString& nom, const QString& texte, QRect place,
+                  double points = 9.75) {
     auto* l = new QLabel(texte, parent);
     l->setObjectName(nom);
     l->setGeometry(place);
@@ -32,13 +33,12 @@ struct Trait {
     int x1, y1, x2, y2;
 };
 const Trait Traits[] = {
-    {"Line4(0)", 4200, 3720, 4560, 3600}, {"Line4(1)", 3000, 3720, 3360, 3600}, {"Line4(2)", 3360, 3600, 4560, 3600},
-    {"Line3(0)", 4560, 3600, 4560, 4920}, {"Line5(0)", 4200, 5160, 4560, 4920}, {"Line4(3)", 6120, 3720, 6480, 3600},
-    {"Line4(4)", 4920, 3720, 5280, 3600}, {"Line4(5)", 5280, 3600, 6480, 3600}, {"Line3(1)", 6480, 3600, 6480, 4920},
-    {"Line5(1)", 6120, 5160, 6480, 4920},
+    {"Line4(0)", 4200, 3720, 4560, 3600}, {"Line4(1)", 3000, 3720, 3360, 3600},
+    {"Line4(2)", 3360, 3600, 4560, 3600}, {"Line3(0)", 4560, 3600, 4560, 4920},
+    {"Line5(0)", 4200, 5160, 4560, 4920}, {"Line4(3)", 6120, 3720, 6480, 3600},
+    {"Line4(4)", 4920, 3720, 5280, 3600}, {"Line4(5)", 5280, 3600, 6480, 3600},
+    {"Line3(1)", 6480, 3600, 6480, 4920}, {"Line5(1)", 6120, 5160, 6480, 4920},
 };
-
-QString Nom(int k) { return EstTexte(M(k)) ? std::get<QString>(M(k)) : TexteSimple(MNombre(k)); }
 
 } // namespace
 
@@ -52,23 +52,25 @@ Presidentielles::Presidentielles() {
     p.setColor(QPalette::Window, Qt::white);
     setPalette(p);
 
-    Etiquette(this, QStringLiteral("Label1"), QStringLiteral("Elections Présidentielles"), Twips(120, 120, 8655, 375),
-              13.5);
+    Etiquette(this, QStringLiteral("Label1"), QStringLiteral("Elections Présidentielles"),
+              Twips(120, 120, 8655, 375), 13.5);
     Etiquette(this, QStringLiteral("Label2"),
-              QStringLiteral("Conformément aux articles 6 et 7 du titre II de la Constitution de la Vème République, "
-                             "les français sont appelés à élire un Président."),
+              QStringLiteral(
+                  "Conformément aux articles 6 et 7 du titre II de la Constitution de la Vème République, "
+                  "les français sont appelés à élire un Président."),
               Twips(1680, 960, 5655, 855));
     Etiquette(this, QStringLiteral("Label3"),
-              QStringLiteral("Celui-ci, élu pour sept ans, disposera du pouvoir de dissoudre l'Assemblée Nationale, "
-                             "si la composition de celle-ci ne lui semble pas refléter les volontés actuelles du "
-                             "peuple."),
+              QStringLiteral(
+                  "Celui-ci, élu pour sept ans, disposera du pouvoir de dissoudre l'Assemblée Nationale, "
+                  "si la composition de celle-ci ne lui semble pas refléter les volontés actuelles du "
+                  "peuple."),
               Twips(1680, 1800, 5655, 1335));
     Urnes[0] = new Urne(this, QStringLiteral("Urne(0)"), Twips(3000, 3720, 1215, 1455));
     Urnes[1] = new Urne(this, QStringLiteral("Urne(1)"), Twips(4920, 3720, 1215, 1455));
 
     const bool equipe1 = MNombre(var::Equipe1Preside) != 0;
-    const QString sortant = Nom(equipe1 ? var::President1 : var::President2);
-    const QString autre = Nom(equipe1 ? var::President2 : var::President1);
+    const QString sortant = TexteDuMiroir(equipe1 ? var::President1 : var::President2);
+    const QString autre = TexteDuMiroir(equipe1 ? var::President2 : var::President1);
     // Names are often wider than the design's box: centred under their urn, they may overflow it.
     const int centres[] = {3240 + 735 / 2, 5160 + 735 / 2};
     for (int i = 0; i < 2; ++i) {

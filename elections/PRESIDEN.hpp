@@ -14,10 +14,10 @@ class Urne;
 
 class Presidentielles : public QDialog {
     Q_OBJECT
-public:
+  public:
     Presidentielles();
 
-    void Tick();  // Timer1
+    void Tick(); // Timer1
     bool Fini() const { return fini; }
     int Voix(int i) const { return voix[size_t(i & 1)]; }
 
@@ -27,13 +27,13 @@ public:
     QPushButton* Command1;
     QTimer* Timer1;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent*) override;
     void closeEvent(QCloseEvent*) override;
-    void reject() override;  // no way out but "OK"
+    void reject() override; // no way out but "OK"
 
-private:
+  private:
     std::array<int, 2> voix{};
     Depouillement comptage;
     bool fini = false;

@@ -11,10 +11,13 @@
 #include "twips.hpp"
 
 QString LigneRecord(double annee, const QString& nom) {
-    return QStringLiteral("En ") + TexteSimple(annee) + QStringLiteral(", ") + nom + QStringLiteral(" a obtenu");
+    return QStringLiteral("En ") + TexteSimple(annee) + QStringLiteral(", ") + nom +
+           QStringLiteral(" a obtenu");
 }
 
-QString Pourcent(double x) { return TexteSimple(x) + QStringLiteral(" %"); }
+QString Pourcent(double x) {
+    return TexteSimple(x) + QStringLiteral(" %");
+}
 
 namespace {
 
@@ -27,7 +30,9 @@ QLabel* Etiquette(QWidget* parent, const char* nom, const QString& texte, QRect 
     return l;
 }
 
-double Nombre(int k) { return std::get<double>(ValeurModele(k)); }
+double Nombre(int k) {
+    return std::get<double>(ValeurModele(k));
+}
 
 } // namespace
 
@@ -73,4 +78,6 @@ HighScore::HighScore() {
 void HighScore::reject() {}
 
 // Closed by its button or by the office: a dialog would take it for a refused reject.
-void HighScore::closeEvent(QCloseEvent* e) { e->accept(); }
+void HighScore::closeEvent(QCloseEvent* e) {
+    e->accept();
+}

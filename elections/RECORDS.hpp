@@ -13,7 +13,7 @@ QString Pourcent(double x);
 
 class HighScore : public QDialog {
     Q_OBJECT
-public:
+  public:
     HighScore();
 
     QLabel* vNom;
@@ -24,7 +24,7 @@ public:
     QLabel* vtdex;
     QPushButton* Command1;
 
-protected:
-    void reject() override;  // no cancel button: Esc does nothing
+  protected:
+    void reject() override; // no cancel button: Esc does nothing
     void closeEvent(QCloseEvent* e) override;
 };

@@ -22,25 +22,31 @@
 std::array<QString, 2> TexteAnnonce(int annonce) {
     switch (annonce) {
     case 1:
-        return {QStringLiteral("Le Président de la République a décidé d'utiliser l'article 12 de la Constitution. "
-                               "Pour garantir la stabilité des institutions, après que les français l'ont porté au "
-                               "pouvoir sans équivoque, il prononce la dissolution de l'Assemblée Nationale."),
-                QStringLiteral("Des élections vont avoir lieu afin de conduire au Palais Bourbon une majorité plus "
-                               "conforme à l'opinion actuelle des électeurs.")};
+        return {QStringLiteral(
+                    "Le Président de la République a décidé d'utiliser l'article 12 de la Constitution. "
+                    "Pour garantir la stabilité des institutions, après que les français l'ont porté au "
+                    "pouvoir sans équivoque, il prononce la dissolution de l'Assemblée Nationale."),
+                QStringLiteral(
+                    "Des élections vont avoir lieu afin de conduire au Palais Bourbon une majorité plus "
+                    "conforme à l'opinion actuelle des électeurs.")};
     case 2:
-        return {QStringLiteral("Comme les sondages le démontrent à l'envi, les français sont las d'une majorité "
-                               "parlementaire qui soutient un gouvernement incapable de faire face aux difficultés "
-                               "actuelles."),
-                QStringLiteral("Conformément à l'article 12 du titre II de la Constitution, le Président de la "
-                               "République prononce la dissolution de l'Assemblée Nationale. De nouvelles élections "
-                               "vont être organisées.")};
+        return {QStringLiteral(
+                    "Comme les sondages le démontrent à l'envi, les français sont las d'une majorité "
+                    "parlementaire qui soutient un gouvernement incapable de faire face aux difficultés "
+                    "actuelles."),
+                QStringLiteral(
+                    "Conformément à l'article 12 du titre II de la Constitution, le Président de la "
+                    "République prononce la dissolution de l'Assemblée Nationale. De nouvelles élections "
+                    "vont être organisées.")};
     case 3:
-        return {QStringLiteral("Les articles 24 et 25 du titre IV de la Constitution, ainsi qu'une loi organique, "
-                               "prévoient le renouvellement des députés au bout de cinq ans."),
-                QStringLiteral("Des élections législatives sont donc organisées. La majorité qui sortira des urnes "
-                               "soutiendra un gouvernement dont le chef, le Premier Ministre, sera nommé par le "
-                               "Président (art. 8). Toutefois, les articles 49 et 50 de la Constitution signifient "
-                               "que c'est l'assemblée qui détermine le choix du chef du gouvernement.")};
+        return {QStringLiteral(
+                    "Les articles 24 et 25 du titre IV de la Constitution, ainsi qu'une loi organique, "
+                    "prévoient le renouvellement des députés au bout de cinq ans."),
+                QStringLiteral(
+                    "Des élections législatives sont donc organisées. La majorité qui sortira des urnes "
+                    "soutiendra un gouvernement dont le chef, le Premier Ministre, sera nommé par le "
+                    "Président (art. 8). Toutefois, les articles 49 et 50 de la Constitution signifient "
+                    "que c'est l'assemblée qui détermine le choix du chef du gouvernement.")};
     }
     return {};
 }
@@ -65,20 +71,18 @@ QLabel* Etiquette(QWidget* parent, const QString& nom, const QString& texte, QRe
 
 // The count panel: a click on it hurries the count.
 class Comptage : public QWidget {
-public:
+  public:
     Comptage(QWidget* parent, std::function<void()> clic) : QWidget(parent), clic(std::move(clic)) {}
 
-protected:
+  protected:
     void mousePressEvent(QMouseEvent* e) override {
         if (e->button() == Qt::LeftButton)
             clic();
     }
 
-private:
+  private:
     std::function<void()> clic;
 };
-
-QString Texte(int k) { return EstTexte(M(k)) ? std::get<QString>(M(k)) : TexteSimple(MNombre(k)); }
 
 // Rows of the objectives form and of the count, in panel twips.
 constexpr int HautFormulaire = 2640;
@@ -99,8 +103,10 @@ AuxUrnes::AuxUrnes(Bureau* b) : bureau(b) {
     QPalette bleu = Titre->palette();
     bleu.setColor(QPalette::WindowText, BleuFonce);
     Titre->setPalette(bleu);
-    Msg1 = Etiquette(this, QStringLiteral("Msg1"), {}, Twips(360, 600, 8220, 800), Qt::AlignLeft | Qt::AlignTop, 9.75);
-    Msg2 = Etiquette(this, QStringLiteral("Msg2"), {}, Twips(360, 1440, 8220, 1080), Qt::AlignLeft | Qt::AlignTop, 9.75);
+    Msg1 = Etiquette(this, QStringLiteral("Msg1"), {}, Twips(360, 600, 8220, 800),
+                     Qt::AlignLeft | Qt::AlignTop, 9.75);
+    Msg2 = Etiquette(this, QStringLiteral("Msg2"), {}, Twips(360, 1440, 8220, 1080),
+                     Qt::AlignLeft | Qt::AlignTop, 9.75);
     Msg1->setWordWrap(true);
     Msg2->setWordWrap(true);
 
@@ -108,8 +114,9 @@ AuxUrnes::AuxUrnes(Bureau* b) : bureau(b) {
     ChoixObjectifs->setObjectName(QStringLiteral("ChoixObjectifs"));
     ChoixObjectifs->setGeometry(Twips(0, HautFormulaire, 8940, 3300));
     for (int c = 0; c < 2; ++c) {
-        Blaze[size_t(c)] = Etiquette(ChoixObjectifs, QStringLiteral("Blaze(%1)").arg(c), {},
-                                     Twips(ColonneChamps[c] - 240, 0, LargeurChamp + 480, 255), Qt::AlignCenter);
+        Blaze[size_t(c)] =
+            Etiquette(ChoixObjectifs, QStringLiteral("Blaze(%1)").arg(c), {},
+                      Twips(ColonneChamps[c] - 240, 0, LargeurChamp + 480, 255), Qt::AlignCenter);
         QFont gras = Blaze[size_t(c)]->font();
         gras.setBold(true);
         Blaze[size_t(c)]->setFont(gras);
@@ -125,21 +132,22 @@ AuxUrnes::AuxUrnes(Bureau* b) : bureau(b) {
             ChampObjectif(champ, ligne);
             Objectifs[size_t(c)][r] = champ;
         }
-        QString unite = r == 3 ? QStringLiteral("% du PIB") : QString::fromUtf8(ligne.unite);
-        Etiquette(ChoixObjectifs, {}, unite, Twips(5400, y, 900, 315));
+        Etiquette(ChoixObjectifs, {}, QString::fromUtf8(ligne.uniteUrnes), Twips(5400, y, 900, 315));
     }
     const int yMaintien = 360 + 420 * 4;
-    Etiquette(ChoixObjectifs, {}, QStringLiteral("Maintien de la valeur du Franc"), Twips(240, yMaintien, 2600, 315));
+    Etiquette(ChoixObjectifs, {}, QStringLiteral("Maintien de la valeur du Franc"),
+              Twips(240, yMaintien, 2600, 315));
     for (int c = 0; c < 2; ++c) {
         auto* maintien = new QCheckBox(ChoixObjectifs);
         maintien->setObjectName(QStringLiteral("obj_maintien(%1)").arg(c));
         maintien->setGeometry(Twips(ColonneChamps[c] + LargeurChamp / 2 - 105, yMaintien, 300, 315));
         Maintien[size_t(c)] = maintien;
     }
-    auto* consigne = Etiquette(ChoixObjectifs, QStringLiteral("Consigne"),
-                               QStringLiteral("Indiquez ci-contre les nouveaux objectifs choisis par les équipes en "
-                                              "compétition. Cliquez sur Voter pour procéder à l'élection."),
-                               Twips(6480, 360, 2280, 1440), Qt::AlignLeft | Qt::AlignTop);
+    auto* consigne =
+        Etiquette(ChoixObjectifs, QStringLiteral("Consigne"),
+                  QStringLiteral("Indiquez ci-contre les nouveaux objectifs choisis par les équipes en "
+                                 "compétition. Cliquez sur Voter pour procéder à l'élection."),
+                  Twips(6480, 360, 2280, 1440), Qt::AlignLeft | Qt::AlignTop);
     consigne->setWordWrap(true);
     Legislatives = new QPushButton(QStringLiteral("&Voter"), ChoixObjectifs);
     Legislatives->setObjectName(QStringLiteral("Legislatives"));
@@ -148,9 +156,10 @@ AuxUrnes::AuxUrnes(Bureau* b) : bureau(b) {
     // Column by column, as the player fills one team's programme then the other's.
     QWidget* avant = nullptr;
     for (int c = 0; c < 2; ++c)
-        for (QWidget* w : {static_cast<QWidget*>(Objectifs[size_t(c)][0]), static_cast<QWidget*>(Objectifs[size_t(c)][1]),
-                           static_cast<QWidget*>(Objectifs[size_t(c)][2]), static_cast<QWidget*>(Objectifs[size_t(c)][3]),
-                           static_cast<QWidget*>(Maintien[size_t(c)])}) {
+        for (QWidget* w :
+             {static_cast<QWidget*>(Objectifs[size_t(c)][0]), static_cast<QWidget*>(Objectifs[size_t(c)][1]),
+              static_cast<QWidget*>(Objectifs[size_t(c)][2]), static_cast<QWidget*>(Objectifs[size_t(c)][3]),
+              static_cast<QWidget*>(Maintien[size_t(c)])}) {
             if (avant)
                 setTabOrder(avant, w);
             avant = w;
@@ -167,11 +176,13 @@ AuxUrnes::AuxUrnes(Bureau* b) : bureau(b) {
     Urnes->setGeometry(Twips(0, HautFormulaire, 8940, 3300));
     const int gauches[] = {2400, 5160};
     for (int i = 0; i < 2; ++i) {
-        Urne_[size_t(i)] = new Urne(Urnes, QStringLiteral("Urne(%1)").arg(i), Twips(gauches[i], 0, 1215, 1455));
+        Urne_[size_t(i)] =
+            new Urne(Urnes, QStringLiteral("Urne(%1)").arg(i), Twips(gauches[i], 0, 1215, 1455));
         Candidat[size_t(i)] = Etiquette(Urnes, QStringLiteral("Candidat(%1)").arg(i), {},
                                         Twips(gauches[i] - 600, 1560, 2415, 255), Qt::AlignCenter);
     }
-    Comment = Etiquette(Urnes, QStringLiteral("Comment"), {}, Twips(240, 1920, 8460, 495), Qt::AlignCenter, 9.75);
+    Comment =
+        Etiquette(Urnes, QStringLiteral("Comment"), {}, Twips(240, 1920, 8460, 495), Qt::AlignCenter, 9.75);
     Comment->setWordWrap(true);
     FinLegislatives = new QPushButton(QStringLiteral("&Fermer"), Urnes);
     FinLegislatives->setObjectName(QStringLiteral("FinLégislatives"));
@@ -182,7 +193,9 @@ AuxUrnes::AuxUrnes(Bureau* b) : bureau(b) {
     hide();
 }
 
-bool AuxUrnes::Solo() const { return MNombre(var::EquipeUnique) != 0; }
+bool AuxUrnes::Solo() const {
+    return MNombre(var::EquipeUnique) != 0;
+}
 
 int AuxUrnes::PremierObjectif(int colonne) const {
     bool equipe1 = (MNombre(var::Equipe1Gouverne) != 0) == (colonne == 0);
@@ -211,10 +224,10 @@ void AuxUrnes::OuvrirObjectifs() {
     const bool gouvernement1 = MNombre(var::Equipe1Gouverne) != 0;
     for (int c = 0; c < 2; ++c) {
         bool equipe1 = gouvernement1 == (c == 0);
-        Blaze[size_t(c)]->setText(Texte(equipe1 ? var::Premier1 : var::Premier2));
+        Blaze[size_t(c)]->setText(TexteDuMiroir(equipe1 ? var::Premier1 : var::Premier2));
         int premier = PremierObjectif(c);
         for (size_t r = 0; r < LignesObjectifs.size(); ++r)
-            Objectifs[size_t(c)][r]->setText(Texte(premier + LignesObjectifs[r].decalage));
+            Objectifs[size_t(c)][r]->setText(TexteDuMiroir(premier + LignesObjectifs[r].decalage));
         Maintien[size_t(c)]->setChecked(MNombre(premier + var::MaintienDuFranc) != 0);
         bool modifiable = c == 0 || !Solo();
         for (QLineEdit* champ : Objectifs[size_t(c)])
@@ -243,10 +256,11 @@ void AuxUrnes::Voter() {
     FermerEcrans();
     double attrait;
     if (EvaluerProposition(-1) > EcartCatastrophique) {
-        Message(QStringLiteral("Message spécial"),
-                QStringLiteral("Promesses catastrophiques ! Vous n'êtes pas crédible. L'opinion ne va pas être "
-                               "stupide à ce point. Gagnons les Bahamas pendant qu'il est encore temps."),
-                Icone::Exclamation);
+        Message(
+            QStringLiteral("Message spécial"),
+            QStringLiteral("Promesses catastrophiques ! Vous n'êtes pas crédible. L'opinion ne va pas être "
+                           "stupide à ce point. Gagnons les Bahamas pendant qu'il est encore temps."),
+            Icone::Exclamation);
         attrait = AttraitCatastrophique;
     } else {
         attrait = EvaluerProposition(0);
@@ -261,8 +275,8 @@ void AuxUrnes::Voter() {
         u->Remplir(0);
     Urnes->show();
     const bool gouvernement1 = MNombre(var::Equipe1Gouverne) != 0;
-    Candidat[0]->setText(Texte(gouvernement1 ? var::Premier1 : var::Premier2));
-    Candidat[1]->setText(Texte(gouvernement1 ? var::Premier2 : var::Premier1));
+    Candidat[0]->setText(TexteDuMiroir(gouvernement1 ? var::Premier1 : var::Premier2));
+    Candidat[1]->setText(TexteDuMiroir(gouvernement1 ? var::Premier2 : var::Premier1));
     resultat = {ArrondiPair(score), ArrondiPair(100 - score)};
     comptage.Commencer(resultat[0], resultat[1]);
     Timer1->setInterval(IntervalleComptage);

@@ -21,14 +21,14 @@ std::array<QString, 2> TexteAnnonce(int annonce);
 
 class AuxUrnes : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit AuxUrnes(Bureau* bureau);
 
     void Annoncer(int annonce);
     void OuvrirObjectifs();
-    void Voter();     // "&Voter"
-    void Tick();      // Timer1
-    void Fermer();    // "&Fermer"
+    void Voter();  // "&Voter"
+    void Tick();   // Timer1
+    void Fermer(); // "&Fermer"
 
     double Score() const { return score; }
     int Resultat(int i) const { return resultat[size_t(i & 1)]; }
@@ -50,7 +50,7 @@ public:
     QPushButton* FinLegislatives;
     QTimer* Timer1;
 
-private:
+  private:
     // The first objective variable of the team shown in column i.
     int PremierObjectif(int colonne) const;
     bool Solo() const;

@@ -11,14 +11,14 @@
 namespace {
 
 class Veille : public QObject {
-public:
+  public:
     Veille(QObject* parent, QEvent::Type type, std::function<bool(QEvent*)> action)
         : QObject(parent), type(type), action(std::move(action)) {
         parent->installEventFilter(this);
     }
     bool eventFilter(QObject*, QEvent* e) override { return e->type() == type && action(e); }
 
-private:
+  private:
     QEvent::Type type;
     std::function<bool(QEvent*)> action;
 };

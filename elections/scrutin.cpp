@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 
+#include "miroir.hpp"
 #include "routines.hpp"
 
 QString TexteSimple(double x) {
@@ -12,11 +13,15 @@ QString TexteSimple(double x) {
     return QString::number(x, 'g', 15);
 }
 
+QString TexteDuMiroir(int k) {
+    return EstTexte(M(k)) ? std::get<QString>(M(k)) : TexteSimple(MNombre(k));
+}
+
 const std::array<LigneObjectif, 4> LignesObjectifs = {{
-    {0, "e_croissance", "obj_croissance", "Croissance", "%", "-2", "10", 50},
-    {1, "e_chômage", "obj_chomage", "Chômage", "%", "1", "20", 49},
-    {2, "e_inflation", "obj_inflation", "Inflation", "%", "1", "30", 48},
-    {3, "e_soldeextérieur", "obj_soldext", "Solde extérieur", "% PIB", "-10", "10", 51},
+    {0, "e_croissance", "obj_croissance", "Croissance", "%", "%", "-2", "10", 50},
+    {1, "e_chômage", "obj_chomage", "Chômage", "%", "%", "1", "20", 49},
+    {2, "e_inflation", "obj_inflation", "Inflation", "%", "%", "1", "30", 48},
+    {3, "e_soldeextérieur", "obj_soldext", "Solde extérieur", "% PIB", "% du PIB", "-10", "10", 51},
 }};
 
 QString BornerObjectif(const LigneObjectif& ligne, const QString& texte) {
@@ -80,18 +85,15 @@ const Palier PaliersLegislatives[] = {
 };
 
 const Palier PaliersPresidentielle[] = {
-    {35, "%1 a été ridiculisé"},
-    {44, "%2 triomphe sans peine"},
-    {50, "%2 bat de peu %1"},
-    {53, "D'extrème justesse, %1! Bravo"},
-    {65, "Victoire confortable de %1"},
-    {INT_MAX, "Plébiscite de %1"},
+    {35, "%1 a été ridiculisé"},           {44, "%2 triomphe sans peine"},     {50, "%2 bat de peu %1"},
+    {53, "D'extrème justesse, %1! Bravo"}, {65, "Victoire confortable de %1"}, {INT_MAX, "Plébiscite de %1"},
 };
 
 } // namespace
 
 QString CommentaireLegislatives(int resultat0, const QString& gouvernement, const QString& opposition) {
-    return Commenter(PaliersLegislatives, std::size(PaliersLegislatives), resultat0, gouvernement, opposition);
+    return Commenter(PaliersLegislatives, std::size(PaliersLegislatives), resultat0, gouvernement,
+                     opposition);
 }
 
 int PartSortant(double popularite, double candidat1, double candidat2, bool equipe1Preside) {
@@ -122,4 +124,6 @@ bool Depouillement::Tour() {
     return fini;
 }
 
-double Depouillement::Hauteur(int i) const { return std::clamp(hauteurs[size_t(i & 1)], 0.0, HauteurUrne); }
+double Depouillement::Hauteur(int i) const {
+    return std::clamp(hauteurs[size_t(i & 1)], 0.0, HauteurUrne);
+}

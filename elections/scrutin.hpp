@@ -5,42 +5,45 @@
 #include <QString>
 #include <array>
 
-// The model variables the elections and the teams read and write.
+#include "indices.hpp"
+
+// The model variables the elections and the teams read and write, by the catalogue's names.
 namespace var {
-inline constexpr int Annee = 65;
-inline constexpr int RevueDisponible = 66;
-inline constexpr int ProchainesLegislatives = 67;
-inline constexpr int ProchainePresidentielle = 68;
-inline constexpr int Popularite = 96;
-inline constexpr int Equipe1Gouverne = 109;
-inline constexpr int Equipe1Preside = 110;
-inline constexpr int EquipeUnique = 111;
-inline constexpr int Premier1 = 127, Premier2 = 128;
-inline constexpr int President1 = 129, President2 = 130;
-// Growth, unemployment, inflation, external balance, keeping the franc's value.
-inline constexpr int Objectifs1 = 135, Objectifs2 = 140;
-inline constexpr int MaintienDuFranc = 4;  // offset within a team's objectives
-// Twelve per team, position i at Preferences + i.
-inline constexpr int Preferences1 = 145, Preferences2 = 157;
-inline constexpr int RecordPerformance = 169, RecordAnnee = 170, RecordNom = 171;
-inline constexpr int RecordCroissance = 172, RecordInflation = 173, RecordChomage = 174, RecordCommerce = 175;
-inline constexpr int Candidat1 = 193, Candidat2 = 194;
-}  // namespace var
+namespace nom = catalogue::nom;
+using nom::Candidat1, nom::Candidat2, nom::Equipe1Gouverne, nom::Equipe1Preside, nom::Objectifs1,
+    nom::Objectifs2, nom::Popularite, nom::Preferences1, nom::Preferences2, nom::RecordAnnee, nom::RecordNom,
+    nom::RevueDisponible;
+inline constexpr int Annee = nom::annee;
+inline constexpr int ProchainesLegislatives = nom::legis;
+inline constexpr int ProchainePresidentielle = nom::pres;
+inline constexpr int EquipeUnique = nom::Equipe2Incomplete;
+inline constexpr int Premier1 = nom::NomPremier1, Premier2 = nom::NomPremier2;
+inline constexpr int President1 = nom::NomPresident1, President2 = nom::NomPresident2;
+// A team's objectives: growth, unemployment, inflation, external balance, then the franc.
+inline constexpr int MaintienDuFranc = 4;
+// The record: its performance, then after the holder's name growth, inflation, unemployment, trade.
+inline constexpr int RecordPerformance = nom::RecordPerf;
+inline constexpr int RecordCroissance = nom::RecordNom + 1, RecordInflation = nom::RecordNom + 2,
+                     RecordChomage = nom::RecordNom + 3, RecordCommerce = nom::RecordNom + 4;
+} // namespace var
 
 // The general text form of a number: no leading space, no trailing zeros, "." as point.
 QString TexteSimple(double x);
+// A mirror entry as a window shows it: a name as it stands, a number in its general form.
+QString TexteDuMiroir(int k);
 
 // --- Objectives ------------------------------------------------------------------------------
 
 struct LigneObjectif {
-    int decalage;          // from the team's first objective variable
-    const char* equipes;   // the field's name in the teams' window
-    const char* urnes;     // the field's name in the election panel
+    int decalage;        // from the team's first objective variable
+    const char* equipes; // the field's name in the teams' window
+    const char* urnes;   // the field's name in the election panel
     const char* legende;
-    const char* unite;     // in the teams' window; the panel says "% du PIB" for the last
-    const char* minimum;   // the bounds as the field shows them
+    const char* unite;      // in the teams' window
+    const char* uniteUrnes; // in the election panel
+    const char* minimum;    // the bounds as the field shows them
     const char* maximum;
-    int aide;              // help topic
+    int aide; // help topic
 };
 extern const std::array<LigneObjectif, 4> LignesObjectifs;
 
@@ -71,11 +74,11 @@ QString CommentairePresidentielle(int voix0, const QString& sortant, const QStri
 // One unit more in each box per tick, as long as the box's share is not reached; the boxes are
 // full from the sixteenth tick, only the length of the count tells the shares.
 inline constexpr double HauteurUrne = 14.25;
-inline constexpr int IntervalleComptage = 80;  // ms
+inline constexpr int IntervalleComptage = 80; // ms
 inline constexpr int IntervalleAccelere = 5;
 
 class Depouillement {
-public:
+  public:
     void Commencer(int part0, int part1);
     // One tick; true when both shares were reached before it (the count is over).
     bool Tour();
@@ -83,7 +86,7 @@ public:
     double Hauteur(int i) const;
     int Compteur() const { return compteur; }
 
-private:
+  private:
     std::array<int, 2> parts{};
     std::array<double, 2> hauteurs{};
     int compteur = 0;

@@ -27,5 +27,6 @@ void Urne::paintEvent(QPaintEvent*) {
     p.fillRect(interieur, Qt::white);
     int haut = int(std::lround(interieur.height() * unites / HauteurUrne));
     if (haut > 0)
-        p.fillRect(QRect(interieur.left(), interieur.bottom() - haut + 1, interieur.width(), haut), QColor(0, 0, 0xFF));
+        p.fillRect(QRect(interieur.left(), interieur.bottom() - haut + 1, interieur.width(), haut),
+                   QColor(0, 0, 0xFF));
 }

@@ -5,15 +5,15 @@
 
 class Urne : public QWidget {
     Q_OBJECT
-public:
+  public:
     Urne(QWidget* parent, const QString& nom, QRect place);
     // Filled from the bottom up to this many of the box's 14.25 scale units.
     void Remplir(double unites);
     double Rempli() const { return unites; }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override;
 
-private:
+  private:
     double unites = 0;
 };

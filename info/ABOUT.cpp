@@ -42,7 +42,7 @@ About::About() {
     icone->setPixmap(IconeJeu().pixmap(32, 32));
     icone->setAlignment(Qt::AlignCenter);
 
-    Ligne(this, "Label1", QStringLiteral("Conception et programmation : l'équipe Quorvale"), Twips(1200, 240, 3255, 255));
+    Ligne(this, "Label1", QStringLiteral("Conception : l'équipe Quorvale"), Twips(1200, 240, 3255, 255));
     Ligne(this, "Label2", QStringLiteral("Dessins : l'atelier graphique de Quorvale"), Twips(1200, 480, 3375, 285));
     Ligne(this, "Label3", QStringLiteral("Merci aux joueurs qui ont essayé les premières versions"),
           Twips(1200, 840, 4215, 285));
@@ -67,4 +67,5 @@ About::About() {
     fermer->setGeometry(Twips(4680, 120, 975, 375));
     fermer->setDefault(true);
     connect(fermer, &QPushButton::clicked, this, &QDialog::hide);
+    fermer->setFocus();
 }

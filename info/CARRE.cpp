@@ -6,13 +6,15 @@
 #include <cmath>
 
 #include "bandeau.hpp"
+#include "indices.hpp"
 #include "routines.hpp"
 #include "twips.hpp"
 
 namespace {
 
 // Inputs of the four half-axes.
-constexpr int Inflation = 25, SoldeExterieur = 55, Chomage = 52, Croissance = 6;
+namespace n = catalogue::nom;
+constexpr int Inflation = n::inf, SoldeExterieur = n::tdex, Chomage = n::tcho, Croissance = n::cpib;
 constexpr int LargeurImage = 3255, HauteurImage = 2295;
 constexpr int PasHachures = 100;
 const QColor Marine{0x00, 0x00, 0x80};

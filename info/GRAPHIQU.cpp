@@ -4,10 +4,14 @@
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineSeries>
 #include <QStackedBarSeries>
 #include <QValueAxis>
 
 #include "bandeau.hpp"
+#include "causes.hpp"
 #include "ecrans.hpp"
 #include "twips.hpp"
 
@@ -23,13 +27,44 @@ Graphique::Graphique() : Fenetre(QStringLiteral("Graphique"), Cadre::DialogueAve
     vue->setObjectName(QStringLiteral("Graph1"));
     vue->setRenderHint(QPainter::Antialiasing);
     vue->setGeometry(0, 0, width(), height() - Twips(375));
-    AjouterBandeauStandard(this);
+    BandeauStandard bandeau = AjouterBandeauStandard(this);
+    // Left of the buttons: the shadow game, for the core variables.
+    sansRienFaire = new QCheckBox(QStringLiteral("Sans rien faire"), bandeau.bandeau);
+    sansRienFaire->setObjectName(QStringLiteral("SansRienFaire"));
+    sansRienFaire->setGeometry(Twips(90, 30, 1500, 285));
+    sansRienFaire->setToolTip(QStringLiteral("Ce qu'aurait donné la partie si les leviers étaient restés "
+                                             "comme au début"));
+    pasFourni = new QLabel(QStringLiteral("non fourni par cette bibliothèque"), bandeau.bandeau);
+    pasFourni->setObjectName(QStringLiteral("PasFourni"));
+    pasFourni->setGeometry(Twips(1560, 30, 2340, 285));
+    pasFourni->setToolTip(TextePasFourni());
+    QFont petite = pasFourni->font();
+    petite.setItalic(true);
+    pasFourni->setFont(petite);
+    connect(sansRienFaire, &QCheckBox::toggled, this, [this] { Dessiner(); });
+    DefinirVariable(-1);
     PlacerTwips(this, 3000, 480);
+}
+
+void Graphique::DefinirVariable(int k) {
+    variable = k;
+    const bool coeur = k >= 0 && k <= 62;
+    const bool fourni = PourquoiFourni();
+    sansRienFaire->setVisible(coeur);
+    sansRienFaire->setEnabled(fourni);
+    if (!fourni)
+        sansRienFaire->setChecked(false);
+    pasFourni->setVisible(coeur && !fourni);
 }
 
 void Graphique::Remplir(const QString& titre, const QString& unite, const QVector<PointHistorique>& points) {
     setWindowTitle(titre);
     graphe->setTitle(unite);
+    this->points = points;
+    Dessiner();
+}
+
+void Graphique::Dessiner() {
     graphe->removeAllSeries();
     // A removed axis is handed back to the caller: each refill would leave two behind.
     for (QAbstractAxis* axe : graphe->axes()) {
@@ -68,6 +103,26 @@ void Graphique::Remplir(const QString& titre, const QString& unite, const QVecto
     x->setLabelsAngle(-90);
     graphe->addAxis(x, Qt::AlignBottom);
     serie->attachAxis(x);
+    // The path of the same country had the levers stayed as at the start, over the bars.
+    std::optional<QVector<double>> chemin;
+    if (!sansRienFaire->isHidden() && sansRienFaire->isChecked())
+        chemin = CheminSansRienFaire(variable);
+    QLineSeries* ligne = nullptr;
+    if (chemin && chemin->size() == points.size()) {
+        ligne = new QLineSeries;
+        ligne->setName(QStringLiteral("Sans rien faire"));
+        QPen stylo(QColor::fromRgb(CouleurSansRienFaire));
+        stylo.setWidth(2);
+        ligne->setPen(stylo);
+        ligne->setPointsVisible(true);
+        for (int i = 0; i < chemin->size(); ++i) {
+            ligne->append(i, (*chemin)[i]);
+            bas = std::min(bas, (*chemin)[i]);
+            haut = std::max(haut, (*chemin)[i]);
+        }
+        graphe->addSeries(ligne);
+        ligne->attachAxis(x);
+    }
     auto* y = new QValueAxis;
     if (bas == haut)
         haut = bas + 1;
@@ -76,6 +131,8 @@ void Graphique::Remplir(const QString& titre, const QString& unite, const QVecto
     y->setLabelsFont(petite);
     graphe->addAxis(y, Qt::AlignLeft);
     serie->attachAxis(y);
+    if (ligne)
+        ligne->attachAxis(y);
 }
 
 Graphique* GrapheHistorique(int k, const QString& titre, const QString& unite) {
@@ -84,6 +141,7 @@ Graphique* GrapheHistorique(int k, const QString& titre, const QString& unite) {
         g = new Graphique;
         EnregistrerEcran(QStringLiteral("Graphique"), g);
     }
+    g->DefinirVariable(k);
     g->Remplir(titre, unite, PointsHistorique(k));
     MontrerDevant(g);
     return g;

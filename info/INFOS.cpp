@@ -1,6 +1,7 @@
 #include "INFOS.hpp"
 
 #include <QGroupBox>
+#include <algorithm>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -64,6 +65,12 @@ Indicateurs::Indicateurs(const DescriptionIndicateurs& d)
         valeur->setObjectName(NomValeur(l));
         valeur->setGeometry(Twips(GaucheValeur, haut, LargeurValeur, Hauteur));
         valeur->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        // A long name takes the room its caption leaves, rather than lose its first letters.
+        const int manque = valeur->fontMetrics().horizontalAdvance(valeur->text()) + 2 - valeur->width();
+        if (manque > 0) {
+            int libre = valeur->x() - (titre->x() + titre->fontMetrics().horizontalAdvance(legende) + 6);
+            valeur->setGeometry(valeur->geometry().adjusted(-std::min(manque, std::max(0, libre)), 0, 0, 0));
+        }
         valeurs << valeur;
 
         QString texteUnite = divers ? UniteDivers(l, textes.value(i)) : QString::fromUtf8(l.unite);

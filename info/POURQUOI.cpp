@@ -5,11 +5,13 @@
 #include <QChart>
 #include <QChartView>
 #include <QLabel>
+#include <QShortcut>
 #include <QStackedBarSeries>
 #include <QTabWidget>
 #include <QValueAxis>
 #include <QVBoxLayout>
 
+#include "aide.hpp"
 #include "bandeau.hpp"
 #include "twips.hpp"
 
@@ -30,6 +32,8 @@ namespace {
 // A part as its bar's label shows it: sign, French decimal comma.
 QString Signe(double x) {
     QString s = QString::number(std::fabs(x), 'f', 2).replace(QLatin1Char('.'), QLatin1Char(','));
+    if (std::fabs(x) < 0.005)
+        return s;
     return (x < 0 ? QStringLiteral("−") : QStringLiteral("+")) + s;
 }
 
@@ -68,7 +72,7 @@ void DessinerCascade(QChart* chart, const AnneeExpliquee& annee, int indicateur)
         }
     }
     QStringList libelles;
-    double bas = 0, haut = 0;
+    double bas = barres.front().haut, haut = bas;
     for (const Barre& b : barres) {
         const double lo = std::min(b.bas, b.haut), hi = std::max(b.bas, b.haut);
         double basePos = 0, baseNeg = 0, pos = 0, neg = 0;
@@ -89,9 +93,11 @@ void DessinerCascade(QChart* chart, const AnneeExpliquee& annee, int indicateur)
             *negatives[size_t(g)] << (b.genre == genres[g] ? neg : 0.0);
         }
         const bool total = b.genre == GenreBarre::Total;
-        libelles << b.libelle + QLatin1Char('\n') + (total ? Valeur(b.haut) : Signe(b.haut - b.bas));
-        bas = std::min(bas, lo);
-        haut = std::max(haut, hi);
+        // Two lines: the axis takes rich text, not a line feed.
+        libelles << b.libelle + QStringLiteral("<br>") + (total ? Valeur(b.haut) : Signe(b.haut - b.bas));
+        const double debut = b.genre == GenreBarre::Total ? b.haut : b.bas;
+        bas = std::min({bas, debut, b.haut});
+        haut = std::max({haut, debut, b.haut});
     }
     auto* serie = new QStackedBarSeries;
     serie->append(basePositive);
@@ -106,14 +112,28 @@ void DessinerCascade(QChart* chart, const AnneeExpliquee& annee, int indicateur)
     auto* x = new QBarCategoryAxis;
     x->append(libelles);
     QFont petite = x->labelsFont();
-    petite.setPointSizeF(7);
+    petite.setPointSizeF(6.5);
     x->setLabelsFont(petite);
     chart->addAxis(x, Qt::AlignBottom);
     serie->attachAxis(x);
+    // The scale of the changes, not of the levels: a popularity of 50 moving by 2 points shows its
+    // steps, its two years standing on a cut base. Near zero, zero stays in view.
+    const double ecart = std::max(haut - bas, 0.2);
+    double min = bas - 0.5 * ecart, max = haut + 0.5 * ecart;
+    if (bas >= 0 && bas <= 1.5 * ecart)
+        min = 0;
+    if (haut <= 0 && -haut <= 1.5 * ecart)
+        max = 0;
+    if (bas < 0 && haut > 0) {
+        min = bas - 0.1 * ecart;
+        max = haut + 0.1 * ecart;
+    }
+    if (bas >= 0)
+        max = haut + 0.1 * ecart;
+    if (haut <= 0)
+        min = bas - 0.1 * ecart;
     auto* y = new QValueAxis;
-    if (bas == haut)
-        haut = bas + 1;
-    y->setRange(bas, haut);
+    y->setRange(min, max);
     y->applyNiceNumbers();
     y->setLabelsFont(petite);
     chart->addAxis(y, Qt::AlignLeft);
@@ -168,5 +188,7 @@ FenetrePourquoi::FenetrePourquoi() : Fenetre(QStringLiteral("Pourquoi"), Cadre::
         }
     }
     AjouterBandeauStandard(this);
+    auto* aide = new QShortcut(QKeySequence::HelpContents, this);
+    connect(aide, &QShortcut::activated, this, [] { Aide(SujetManuelPourquoi); });
     Centrer(this);
 }

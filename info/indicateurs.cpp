@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "catalogue.hpp"
+#include "indices.hpp"
 #include "miroir.hpp"
 #include "routines.hpp"
 
@@ -16,107 +17,107 @@ constexpr const char* Pct = "%";
 constexpr const char* Millions = "millions";
 constexpr const char* Dollar = "francs pour 1 dollar";
 
-// The library's count of the governing team's years in office.
-constexpr int IndexAnneesAuPouvoir = 120;
-// Which team governs, which team holds the presidency.
-constexpr int16_t EquipeUnGouverne = 109, PresidentEquipeUn = 110;
-// Team 2's objectives follow team 1's at this distance.
-constexpr int EcartObjectifs = 5;
+namespace n = catalogue::nom;
+
+// Team 2's objectives follow team 1's in the same order.
+constexpr int EcartObjectifs = n::Objectifs2 - n::Objectifs1;
+static_assert(n::NomPremier2 == n::NomPremier1 + 1 && n::NomPresident2 == n::NomPresident1 + 1,
+              "team 2's names follow team 1's");
 
 constexpr LigneIndicateur Eco[] = {
-    {"Produit Intérieur Brut en valeur", 38, Mds, 54, true},
-    {"Taux de croissance du PIB", 6, Pct, 76, true},
-    {"Formation Brute de Capital Fixe (valeur)", 20, Mds, 26, true},
-    {"Taux d'investissement", 58, Pct, 85, true},
-    {"Consommation Finale en valeur", 3, Mds, 13, true},
-    {"Montant des exportations", 19, Mds, 36, true},
-    {"Montant des importations", 24, Mds, 29, true},
-    {"Taux d'inflation", 25, Pct, 80, true},
-    {"Indice des prix ", 22, Base85, 30, true},
-    {"Produit Intérieur Brut en volume", 39, Mds85, 55, true},
-    {"Formation Brute de Capital Fixe (volume)", 21, Mds85, 27, true},
-    {"Consommation Finale en volume", 4, Mds85, 14, true},
-    {"Gains de Productivité", 14, Pct, 28, true},
+    {"Produit Intérieur Brut en valeur", n::pib, Mds, 54, true},
+    {"Taux de croissance du PIB", n::cpib, Pct, 76, true},
+    {"Formation Brute de Capital Fixe (valeur)", n::fbcf, Mds, 26, true},
+    {"Taux d'investissement", n::tinv, Pct, 85, true},
+    {"Consommation Finale en valeur", n::cons, Mds, 13, true},
+    {"Montant des exportations", n::expo, Mds, 36, true},
+    {"Montant des importations", n::impo, Mds, 29, true},
+    {"Taux d'inflation", n::inf, Pct, 80, true},
+    {"Indice des prix ", n::idp, Base85, 30, true},
+    {"Produit Intérieur Brut en volume", n::pibv, Mds85, 55, true},
+    {"Formation Brute de Capital Fixe (volume)", n::fbcv, Mds85, 27, true},
+    {"Consommation Finale en volume", n::conv, Mds85, 14, true},
+    {"Gains de Productivité", n::dpro, Pct, 28, true},
 };
 
 constexpr LigneIndicateur Fin[] = {
-    {"Cours de la Bourse", 1, Base85, 12, true},
-    {"Solde des Finances Publiques", 10, Mds, 68, true},
-    {"Taux d'intérêt réel en France", 59, Pct, 83, true},
-    {"Taux d'intérêt moyen mondial", 60, Pct, 82, true},
-    {"Taux d'inflation moyen à l'étranger", 56, Pct, 81, true},
-    {"Taux d'intérêt annuel en France", 57, Pct, 72, true},
-    {"Taux d'inflation", 25, Pct, 80, true},
-    {"Taux de change ", 51, Dollar, 73, true},
+    {"Cours de la Bourse", n::bour, Base85, 12, true},
+    {"Solde des Finances Publiques", n::dfpu, Mds, 68, true},
+    {"Taux d'intérêt réel en France", n::tirf, Pct, 83, true},
+    {"Taux d'intérêt moyen mondial", n::tirm, Pct, 82, true},
+    {"Taux d'inflation moyen à l'étranger", n::tfmo, Pct, 81, true},
+    {"Taux d'intérêt annuel en France", n::tint, Pct, 72, true},
+    {"Taux d'inflation", n::inf, Pct, 80, true},
+    {"Taux de change ", n::tcc, Dollar, 73, true},
 };
 
 constexpr LigneIndicateur Emp[] = {
-    {"Population résidente", 124, Millions, 59, false},
-    {"Nombre de Français", 116, Millions, 46, false},
-    {"Nombre d'étrangers", 114, Millions, 41, false},
-    {"Nombre d'hommes", 123, Millions, 42, false},
-    {"Nombre de femmes", 125, Millions, 45, false},
-    {"Nombre d'électeurs", 112, Millions, 40, false},
-    {"Nombre de chômeurs", 2, Millions, 44, false},
-    {"Population active globale", 35, Millions, 57, true},
-    {"Population active occupée", 36, Millions, 58, true},
-    {"Nombre d'inactifs", 118, Millions, 43, false},
-    {"Nombre d'actifs étrangers", 115, Millions, 39, false},
-    {"Demande de force de travail", 11, "Mds d'heures", 16, true},
-    {"Offre de force de travail", 34, "Mds d'heures", 52, true},
-    {"Taux de chômage", 52, Pct, 70, true},
+    {"Population résidente", n::poto, Millions, 59, false},
+    {"Nombre de Français", n::fran, Millions, 46, false},
+    {"Nombre d'étrangers", n::etra, Millions, 41, false},
+    {"Nombre d'hommes", n::mecs, Millions, 42, false},
+    {"Nombre de femmes", n::sout, Millions, 45, false},
+    {"Nombre d'électeurs", n::coel, Millions, 40, false},
+    {"Nombre de chômeurs", n::chom, Millions, 44, false},
+    {"Population active globale", n::pac, Millions, 57, true},
+    {"Population active occupée", n::paoc, Millions, 58, true},
+    {"Nombre d'inactifs", n::inac, Millions, 43, false},
+    {"Nombre d'actifs étrangers", n::etrac, Millions, 39, false},
+    {"Demande de force de travail", n::dft, "Mds d'heures", 16, true},
+    {"Offre de force de travail", n::oft, "Mds d'heures", 52, true},
+    {"Taux de chômage", n::tcho, Pct, 70, true},
 };
 
 constexpr LigneIndicateur Inte[] = {
-    {"Taux de surévaluation du Franc", 18, Pct, 77, true},
-    {"Montant des exportations", 19, Mds, 36, true},
-    {"Montant des importations", 24, Mds, 29, true},
-    {"Solde extérieur", 47, Mds, 67, true},
-    {"Taux de change \"naturel\"", 53, Dollar, 74, true},
-    {"Variation du taux de change", 54, Pct, 86, true},
-    {"Rapport Solde extérieur / PIB", 55, Pct, 63, true},
-    {"Taux d'inflation moyen à l'étranger", 56, Pct, 81, true},
-    {"Taux d'intérêt réel mondial", 60, Pct, 84, true},
-    {"Taux d'intérêt moyen mondial", 61, Pct, 82, true},
+    {"Taux de surévaluation du Franc", n::etc, Pct, 77, true},
+    {"Montant des exportations", n::expo, Mds, 36, true},
+    {"Montant des importations", n::impo, Mds, 29, true},
+    {"Solde extérieur", n::solx, Mds, 67, true},
+    {"Taux de change \"naturel\"", n::tcre, Dollar, 74, true},
+    {"Variation du taux de change", n::tdev, Pct, 86, true},
+    {"Rapport Solde extérieur / PIB", n::tdex, Pct, 63, true},
+    {"Taux d'inflation moyen à l'étranger", n::tfmo, Pct, 81, true},
+    {"Taux d'intérêt réel mondial", n::tirm, Pct, 84, true},
+    {"Taux d'intérêt moyen mondial", n::ttmo, Pct, 82, true},
 };
 
 constexpr LigneIndicateur Cpte[] = {
-    {"Solde des finances publiques", 10, Mds, 68, true},
-    {"Dépenses budgétaires", 16, Mds, 17, true},
-    {"Total des recettes budgétaires", 43, Mds, 64, true},
-    {"Solde du système de solidarité", 46, Mds, 69, true},
-    {"Cotisations sociales", 5, Mds, 35, true},
-    {"Montant des prestations sociales", 15, Mds, 37, true},
-    {"Taux de cotisations des patrons", 7, Pct, 75, true},
-    {"Taux de cotisations des salariés", 8, Pct, 71, true},
+    {"Solde des finances publiques", n::dfpu, Mds, 68, true},
+    {"Dépenses budgétaires", n::dpto, Mds, 17, true},
+    {"Total des recettes budgétaires", n::rpto, Mds, 64, true},
+    {"Solde du système de solidarité", n::socq, Mds, 69, true},
+    {"Cotisations sociales", n::coso, Mds, 35, true},
+    {"Montant des prestations sociales", n::dpso, Mds, 37, true},
+    {"Taux de cotisations des patrons", n::cspa, Pct, 75, true},
+    {"Taux de cotisations des salariés", n::cssa, Pct, 71, true},
 };
 
 constexpr LigneIndicateur Reve[] = {
-    {"Masse des profits", 31, Mds, 33, true},
-    {"Masse salariale", 32, Mds, 34, true},
-    {"Evolution du pouvoir d'achat", 37, Pct, 25, true},
-    {"Montant des prestations sociales", 40, Mds, 37, true},
-    {"Salaire minimum", 45, "francs courants", 65, true},
-    {"Part des salaires dans le PIB", 48, Pct, 53, true},
+    {"Masse des profits", n::mpf, Mds, 33, true},
+    {"Masse salariale", n::msal, Mds, 34, true},
+    {"Evolution du pouvoir d'achat", n::pasm, Pct, 25, true},
+    {"Montant des prestations sociales", n::prso, Mds, 37, true},
+    {"Salaire minimum", n::smic, "francs courants", 65, true},
+    {"Part des salaires dans le PIB", n::tapa, Pct, 53, true},
 };
 
 constexpr LigneIndicateur Pol[] = {
-    {"Cours de la Bourse", 1, Base85, 12, true, Regle::Texte},
-    {"Moral des troupes", 41, Pct, 38, true, Regle::Texte},
+    {"Cours de la Bourse", n::bour, Base85, 12, true, Regle::Texte},
+    {"Moral des troupes", n::psyk, Pct, 38, true, Regle::Texte},
 };
 
 constexpr LigneIndicateur Dive[] = {
-    {"Année en cours", 65, "", 9, false, Regle::Texte},
-    {"Nom du Premier Ministre", 127, "", 60, false, Regle::Nom, "v_cogo", EquipeUnGouverne},
-    {"Nom du Président de la République", 129, "", 61, false, Regle::Nom, "v_cope", PresidentEquipeUn},
+    {"Année en cours", n::annee, "", 9, false, Regle::Texte},
+    {"Nom du Premier Ministre", n::NomPremier1, "", 60, false, Regle::Nom, "v_cogo", n::Equipe1Gouverne},
+    {"Nom du Président de la République", n::NomPresident1, "", 61, false, Regle::Nom, "v_cope", n::Equipe1Preside},
     {"Durée au pouvoir", -1, "ans", 22, false, Regle::Duree, "v_durée"},
-    {"Année des élections législatives", 67, "", 10, false, Regle::Texte},
-    {"Année des élections présidentielles", 68, "", 11, false, Regle::Texte},
-    {"Objectif de croissance", 135, Pct, 50, false, Regle::Objectif, "v_objcroiss"},
-    {"Objectif de chômage", 136, Pct, 49, false, Regle::Objectif, "v_objchôm"},
-    {"Objectif d'inflation", 137, Pct, 48, false, Regle::Objectif, "v_objinfl"},
-    {"Objectif pour le solde commercial", 138, Pct, 51, false, Regle::Objectif, "v_objsolde"},
-    {"Maintien de la valeur du Franc", 139, "", 32, false, Regle::Franc, "v_franc"},
+    {"Année des élections législatives", n::legis, "", 10, false, Regle::Texte},
+    {"Année des élections présidentielles", n::pres, "", 11, false, Regle::Texte},
+    {"Objectif de croissance", n::Objectifs1, Pct, 50, false, Regle::Objectif, "v_objcroiss"},
+    {"Objectif de chômage", n::Objectifs1 + 1, Pct, 49, false, Regle::Objectif, "v_objchôm"},
+    {"Objectif d'inflation", n::Objectifs1 + 2, Pct, 48, false, Regle::Objectif, "v_objinfl"},
+    {"Objectif pour le solde commercial", n::Objectifs1 + 3, Pct, 51, false, Regle::Objectif, "v_objsolde"},
+    {"Maintien de la valeur du Franc", n::Objectifs1 + 4, "", 32, false, Regle::Franc, "v_franc"},
 };
 
 constexpr DescriptionIndicateurs Fenetres[] = {
@@ -142,7 +143,7 @@ QString Texte(int k) {
     return EstTexte(v) ? std::get<QString>(v) : NombreEnTexte(std::get<double>(v));
 }
 
-int Equipe(int index) { return Vrai(EquipeUnGouverne) ? index : index + EcartObjectifs; }
+int Equipe(int index) { return Vrai(n::Equipe1Gouverne) ? index : index + EcartObjectifs; }
 
 QString TexteValeur(const LigneIndicateur& l) {
     switch (l.regle) {
@@ -193,9 +194,9 @@ QString UniteDivers(const LigneIndicateur& ligne, const QString& valeur) {
     return QString::fromUtf8(ligne.unite);
 }
 
-bool RevueDePresseDisponible() { return NombreReactions() != 0 && Vrai(66); }
+bool RevueDePresseDisponible() { return NombreReactions() != 0 && Vrai(n::RevueDisponible); }
 
 int AnneesAuPouvoir() {
-    double n = Nombre(IndexAnneesAuPouvoir);
-    return n > 0 ? int(std::floor(n)) : 0;
+    double annees = Nombre(n::AnneesPouvoir);
+    return annees > 0 ? int(std::floor(annees)) : 0;
 }

@@ -3,15 +3,15 @@
 #include "ABOUT.hpp"
 #include "CARRE.hpp"
 #include "HISTORIQ.hpp"
-#include "POURQUOI.hpp"
 #include "INFOS.hpp"
+#include "POURQUOI.hpp"
 #include "ecrans.hpp"
 
 void InstallerFenetresInfo() {
     DefinirFabrique(QStringLiteral("historique"), [] { return new Historique; });
-    DefinirFabrique(QStringLiteral("Pourquoi"), [] { return new FenetrePourquoi; });
     for (const DescriptionIndicateurs& d : FenetresIndicateurs())
         DefinirFabrique(QString::fromLatin1(d.nom), [&d] { return new Indicateurs(d); });
     DefinirFabrique(QStringLiteral("Magique"), [] { return new Magique; });
     DefinirFabrique(QStringLiteral("About"), [] { return new About; });
+    DefinirFabrique(QStringLiteral("Pourquoi"), [] { return new FenetrePourquoi; });
 }

@@ -138,10 +138,7 @@ std::optional<AnneeExpliquee> LireAnneeExpliquee() {
     a.annee = int(std::lround(ValeurModeleA(65, 1)));
     for (auto famille : catalogue::Familles)
         for (int16_t k : famille) {
-            // Compared as the library compared them: in a first year, with the levers as the
-            // game started, not with the history's real values of the year before.
-            const QString compare = Texte(3, k, 0);
-            double avant = compare.isEmpty() ? ValeurModeleA(k, 2) : NombreEnTete(compare), apres = ValeurModeleA(k, 1);
+            double avant = NombreEnTete(Texte(3, k, 0)), apres = ValeurModeleA(k, 1);
             // The mirror sends untouched levers back with two decimals: that is no decision.
             if (std::fabs(apres - avant) > 0.0051)
                 a.changements.push_back({k, avant, apres});
@@ -174,8 +171,8 @@ const std::array<FicheIndicateur, NbIndicateurs> FichesIndicateurs = {{
     {"P&opularité", "Popularité du gouvernement (%)", "point de popularité", "apporté", "coûté"},
 }};
 
-const std::array<const char*, NbCauses + 1> NomsCourtsCauses = {"Monnaie", "Impôts",  "Dépenses", "Travail",
-                                                                "Structures", "Droits", "Monde", "Élan"};
+const std::array<const char*, NbCauses + 1> NomsCourtsCauses = {"Monnaie", "Impôts",  "Budget", "Travail",
+                                                                "Choix", "Droits", "Monde", "Élan"};
 
 std::array<double, NbCauses + 1> PartsArrondies(const Parts& p) {
     constexpr int n = NbCauses + 1;
@@ -222,7 +219,7 @@ QVector<Barre> Cascade(const AnneeExpliquee& a, int indicateur) {
     return barres;
 }
 
-Sujet SujetCause(const AnneeExpliquee& a, int cause) {
+Designation SujetCause(const AnneeExpliquee& a, int cause) {
     if (cause == NbCauses)
         return {QStringLiteral("L'élan propre de l'économie"), false};
     if (cause == static_cast<int>(catalogue::Cause::Monde)) {
@@ -260,7 +257,7 @@ QString PhraseCauses(const AnneeExpliquee& a, int indicateur) {
     std::stable_sort(ordre.begin(), ordre.end(), [&](int x, int y) { return std::fabs(part(x)) > std::fabs(part(y)); });
 
     auto proposition = [&](int c) {
-        Sujet s = SujetCause(a, c);
+        Designation s = SujetCause(a, c);
         double x = part(c);
         return s.texte + (s.pluriel ? QStringLiteral(" ont ") : QStringLiteral(" a ")) +
                QString::fromUtf8(x > 0 ? f.plus : f.moins) + QLatin1Char(' ') + MontantFrancais(x) + QLatin1Char(' ') +

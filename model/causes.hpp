@@ -9,6 +9,9 @@
 
 #include "familles.hpp"
 
+// The manual's topic on the window and its method (F1 in the window).
+inline constexpr int SujetManuelPourquoi = 900;
+
 // True when the library in use gives "Pourquoi ?" at all.
 bool PourquoiFourni();
 QString TextePasFourni();  // what the window and the chart say otherwise
@@ -61,11 +64,11 @@ QVector<Barre> Cascade(const AnneeExpliquee& a, int indicateur);
 
 // Who did it: the changed levers of a family by name (two at most), else the family; the world
 // by the direction its markets took; the remainder.
-struct Sujet {
+struct Designation {
     QString texte;  // capitalised, as a sentence starts
     bool pluriel;
 };
-Sujet SujetCause(const AnneeExpliquee& a, int cause);
+Designation SujetCause(const AnneeExpliquee& a, int cause);
 
 // "La hausse du taux d'intérêt a coûté 0,4 point de croissance ; le ralentissement mondial, 0,3."
 // and a word on the remainder.

@@ -4,6 +4,16 @@ target_include_directories(quorvale_reactions PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}
 target_link_libraries(quorvale_reactions PUBLIC quorvale_modele)
 qt_add_resources(quorvale_reactions "reactions" PREFIX "/opinion" FILES reactions.txt)
 
+# The windows: press review, press photo, polls. The year step's hook lives in the shell.
+add_library(quorvale_opinion STATIC
+  JOURNALI.cpp JOURNALI.hpp
+  opinion.cpp opinion.hpp
+  REACTION.cpp REACTION.hpp
+  SONDAGES.cpp SONDAGES.hpp
+)
+target_include_directories(quorvale_opinion PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+target_link_libraries(quorvale_opinion PUBLIC quorvale_reactions quorvale_ui quorvale_assets quorvale_shell)
+
 if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/tests/CMakeLists.txt)
   add_subdirectory(tests)
 endif()

@@ -24,7 +24,11 @@ done | mediane | awk '{printf "  %.1f\n", $1 / 1000}'
 
 aggreges=(--benchmark_repetitions=5 --benchmark_report_aggregates_only=true)
 echo "Fenêtres, année, mémoire (médianes de 5) :"
-(cd "$jeu" && "$bin/bench_shell" "${aggreges[@]}" 2>/dev/null | grep -E "_median|pic_Mo" | sed 's/^/  /')
+(cd "$jeu" && "$bin/bench_shell" "${aggreges[@]}" --benchmark_filter=-BM_DixiemeAnnee 2>/dev/null | grep -E "_median" | sed 's/^/  /')
+echo "Pic de mémoire d'une partie à sa dixième année, sans puis avec toutes les fenêtres ouvertes une fois (Mo) :"
+for a in 0 1; do
+  (cd "$jeu" && "$bin/bench_shell" --benchmark_filter="BM_DixiemeAnnee/$a/" 2>/dev/null | grep -o "pic_Mo=[0-9.]*" | sed 's/pic_Mo=/  /')
+done
 echo "Bibliothèque :"
 (cd "$jeu" && "$bin/bench_simulation" "${aggreges[@]}" 2>/dev/null | grep -E "_median" | sed 's/^/  /')
 (cd "$jeu" && "$bin/bench_miroir" "${aggreges[@]}" 2>/dev/null | grep -E "_median" | sed 's/^/  /')

@@ -8,11 +8,11 @@
 #include <QRegularExpressionValidator>
 #include <QTimer>
 
-#include "routines.hpp"
 #include "ecrans.hpp"
 #include "fenetre.hpp"
 #include "messages.hpp"
 #include "miroir.hpp"
+#include "routines.hpp"
 #include "twips.hpp"
 
 namespace {

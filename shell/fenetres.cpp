@@ -6,6 +6,7 @@
 #include "elections.hpp"
 #include "EQUIPES.hpp"
 #include "info.hpp"
+#include "opinion.hpp"
 #include "pages.hpp"
 #include "politiques.hpp"
 #include "rapports_fenetres.hpp"
@@ -17,6 +18,7 @@ QString Nom(const pages::Page& p) { return QString::fromUtf8(p.nom.data(), qsize
 
 void InstallerFenetres() {
     InstallerFenetresInfo();
+    InstallerFenetresOpinion();
     InstallerPagesMinisteres();
     InstallerFenetresEquipes();
     InstallerFenetresElections();

@@ -1,9 +1,9 @@
 // The C entry points: text in and out, one state per process.
 #include "quorvale.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <array>
 #include <cstring>
 #include <filesystem>
 #include <optional>
@@ -26,12 +26,6 @@ struct AExpliquer {
     qv::Etat avant, apres;
 };
 std::optional<AExpliquer> aExpliquer;
-// What last year's levers were for the year explained: period 1 before the step.
-std::array<double, qv::NbVariables> comparaison{};
-void RetenirComparaison(const qv::Etat& avant, int periode) {
-    for (int k = 0; k < qv::NbVariables; ++k)
-        comparaison[static_cast<size_t>(k)] = avant.nombres[static_cast<size_t>(k)][static_cast<size_t>(periode)];
-}
 
 void Expliquer() {
     if (!aExpliquer)
@@ -111,7 +105,6 @@ int16_t ChargeQuorvale(const char* nomFichier) {
     pourquoi.ombre = lu->ombre ? std::move(*lu->ombre) : qv::DebutOmbre(nouveau);
     pourquoi.explication = lu->explication;
     aExpliquer.reset();
-    RetenirComparaison(nouveau, 2);
     etat = std::move(nouveau);
     return 1;
     });
@@ -168,7 +161,6 @@ void SetQuorvale(int16_t index, int16_t periode, const char* texte) {
 void ModelesQuorvale(void) {
     Garde([] {
         qv::Etat avant = etat;
-        RetenirComparaison(avant, 1);
         qv::AvancerAnnee(etat);
         qv::AvancerOmbre(pourquoi.ombre, avant);
         pourquoi.explication.reset();
@@ -227,9 +219,12 @@ void PourquoiQuorvale(int16_t quoi, int16_t i, int16_t j, char* tampon) {
             return;
         x = qv::CroissanceMarchesMondiaux(etat, j);
     } else if (quoi == 3) {
-        if (!qv::IndexValide(i) || qv::EstTexte(i) || j != 0)
+        Garde(Expliquer);
+        const auto& leviers = catalogue::Leviers;
+        auto place = std::find(leviers.begin(), leviers.end(), i);
+        if (!pourquoi.explication || place == leviers.end() || j != 0)
             return;
-        x = comparaison[static_cast<size_t>(i)];
+        x = pourquoi.explication->leviersAvant[static_cast<size_t>(place - leviers.begin())];
     } else {
         return;
     }

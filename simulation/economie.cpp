@@ -61,6 +61,14 @@ double CoutChoix(const Etat& e, int p) {
 
 double Choix(const Etat& e, int k, int p = 0) { return std::lround(e.v(k, p)); }
 
+// With the franc tied and capital free, a rate far from the world's does not hold on the
+// market: capital floods in or out until it comes back within a few points of it (more behind
+// exchange controls).
+double TauxDuMarche(double taux, double mondial, bool controle) {
+    double marge = controle ? 6 : 4;
+    return mondial + marge * std::tanh((taux - mondial) / marge);
+}
+
 // Everything one year computes, section by section.
 struct Annee {
     Etat& e;
@@ -77,15 +85,15 @@ struct Annee {
     // Supply.
     double h, gA, productivite, pac, departs, smic, generosite, ustar, pibPotentiel;
     // Money and the franc.
-    double pie, taux, tauxReel, prime, tauxMarche, credibilite, tcc, tcc0, tdev, tfmo, tcre, surevaluation, dlcomp0,
-        inflImport0, differentiel, flux, revenusExterieurs, financement;
+    double position, pie, taux, tauxReel, prime, tauxMarche, tauxMarcheReel0, credibilite, tcc, tcc0, tdev, tfmo, tcre, surevaluation, dlcomp0,
+        inflImport0, differentiel, flux, revenusExterieurs, creditExterieur, financement;
     bool crise;
     // Wages.
     double salaire;
     // Demand and prices.
     double interets0, coutChoix, publique, ipub, liquidite, yd0;
     double infl, gY, Y, emploi, msal, mpf, gC, gI, gX, gM, stocks, excedent, alloc, pensions, familles, prso, yd,
-        inflExport, inflImport, ecart, compression;
+        inflExport, inflImport, ecart, compression, Yoffre;
     // Accounts.
     double pib, chh, ipriv, expo, impo;
     bool defaut = false;
@@ -162,7 +170,7 @@ void MonnaieEtChange(Annee& a) {
     // the world's mean inflation.
     a.tfmo = 0.6 * e.v(n::tfmo) + 1.0;
     // Adaptive, anchored on foreign prices as long as the franc is tied to them.
-    a.pie = Borne(0.5 * a.inf0 + 0.3 * a.pie0 + 0.2 * a.tfmo, -5, 60);
+    a.pie = Borne(0.45 * a.inf0 + 0.3 * a.pie0 + 0.25 * a.tfmo, -5, 60);
     a.taux = a.L(n::tint);
     a.tauxReel = a.taux - a.pie;
     a.tcc = std::max(a.L(n::tcc), 0.01);
@@ -171,7 +179,7 @@ void MonnaieEtChange(Annee& a) {
     // The reference rate follows the inflation gap and weakens with external deficits; it is
     // drawn back towards the parity of prices, weaker for a country in debt abroad.
     double comp0 = std::max(a.P(iv::Competitivite), 1e-6), comp00 = std::max(e.v(iv::Competitivite, 2), 1e-6);
-    double position = Ratio(a.P(iv::PositionExterieure), a.pib0);
+    double position = a.position = Ratio(a.P(iv::PositionExterieure), a.pib0);
     double suivi = a.P(n::tcre) * (1 + (a.pie - a.tfmo) / 100) * (1 - 0.3 * a.soldeExterieur0 / 100);
     double parite = a.tcc0 * ParitePrix / comp0 * std::exp(-0.3 * Borne(position, -1, 1));
     double tcre = std::exp(0.7 * std::log(std::max(suivi, 1e-6)) + 0.3 * std::log(parite) + 0.01 * a.bruitChange);
@@ -186,30 +194,36 @@ void MonnaieEtChange(Annee& a) {
     double mois = Ratio(a.P(iv::Reserves), a.impo0 / 12);
     const Objectifs o = LireObjectifs(e, EquipeAuPouvoir(e));
     double z = 1.2 + 3 * Borne(position, -2, 1) + 0.25 * Borne(mois, 0, 6) -
-               0.06 * Borne(a.P(n::etc), 0, 60) - 0.1 * Borne(a.inf0 - a.P(n::tfmo), 0, 40);
+               0.03 * Borne(a.P(n::etc) - 5, 0, 60) - 0.1 * Borne(a.inf0 - a.P(n::tfmo), 0, 40);
     if (o.franc == 1)
         z += a.tdev > 2 ? -0.8 : 0.3;
     a.credibilite = 1 / (1 + std::exp(-z));
     a.crise = a.P(iv::Reserves) <= 0.5 * a.impo0 / 12 && a.credibilite < 0.6;
     // Lenders ask a premium of a franc they doubt, more in an exchange crisis.
     a.prime = 5 * (1 - a.credibilite) * (1 - a.credibilite) + (a.crise ? 2 : 0);
-    a.tauxMarche = a.taux + a.prime;
+    // Borrowers pay the market rate and the premium; a country that owns much abroad lends to
+    // itself cheaply: its savings come home.
+    bool controle = Choix(e, n::ChoixChange) == 0;
+    a.tauxMarche = TauxDuMarche(a.taux, e.v(n::ttmo), controle) + a.prime - 2 * Borne(a.position, 0, 2);
+    a.tauxMarcheReel0 = TauxDuMarche(a.A(n::tint), a.P(n::ttmo), Choix(e, n::ChoixChange, 2) == 0) - a.pie0;
 
     // Capital moves when the rate gap moves and earns what it must to stay; a doubted franc
     // is expected to fall, and capital flees it.
-    bool controle = Choix(e, n::ChoixChange) == 0;
     double attendue = 8 * (1 - a.credibilite) * (1 - a.credibilite);
     a.differentiel = a.taux - e.v(n::ttmo);
     double differentiel0 = a.A(n::tint) - a.P(n::ttmo);
     a.flux = (controle ? 0.4 : 1.0) * a.pib0 *
-             (0.005 * (a.differentiel - differentiel0) + 0.0015 * (a.differentiel - attendue));
-    // Income on the net foreign position: assets earn part of the world rate, debts pay the premium.
-    double rendement = 0.6 * e.v(n::ttmo) + (a.P(iv::PositionExterieure) < 0 ? a.prime : 0);
+             (0.005 * Borne(a.differentiel - differentiel0, -10, 10) +
+              0.0015 * Borne(a.differentiel - attendue, -8, 8));
+    // Income on the net foreign position: assets earn part of the world rate, less as they pile
+    // up in reserves and safe paper; debts pay the premium.
+    double rendement = a.P(iv::PositionExterieure) < 0 ? 0.6 * e.v(n::ttmo) + a.prime
+                                                       : 0.6 * e.v(n::ttmo) / (1 + std::max(a.position, 0.0));
     a.revenusExterieurs = a.P(iv::PositionExterieure) * rendement / 100;
     // What can pay for an external deficit this year: reserves, capital, and foreign credit,
     // which dries up as the foreign debt mounts and the franc is doubted.
-    double credit = 0.05 * a.credibilite * Borne(1 + position / 0.6, 0, 1);
-    a.financement = std::max(a.P(iv::Reserves) + a.flux + a.revenusExterieurs + credit * a.pib0, 0.0);
+    a.creditExterieur = 0.10 * a.credibilite * Borne(1 + position / 0.6, 0, 1) * a.pib0;
+    a.financement = std::max(a.P(iv::Reserves) + a.flux + a.revenusExterieurs + a.creditExterieur, 0.0);
 }
 
 // The average wage: expectations, productivity, the labour share, unemployment, the SMIC.
@@ -217,12 +231,14 @@ void Salaires(Annee& a) {
     // A minimum wage raised faster than the norm pushes up the whole scale; one left behind bites less.
     double smic0 = a.salaire0 * Plafond(std::max(a.A(n::smic), 1.0) / a.salaire0, 0.95);
     double poussee = Borne(std::log(Ratio(a.smic, smic0, 1)) * 100 - (a.pie + a.gA), -100, 400);
-    // Wages follow productivity and catch up when the labour share falls below its 1989 level.
+    // Wages follow productivity and catch up when the labour share falls below its 1989 level;
+    // shorter hours are bought with some wage restraint.
     double partSalaires0 = Ratio(a.msal0 * (1 + a.A(n::cspa) / 100), a.pib0, PartSalaires);
     double gSal = a.pie + a.gA + 20 * (PartSalaires - partSalaires0) -
                   0.6 * Borne(a.u0 - a.P(iv::ChomageEquilibre), -4, 8) + (poussee > 0 ? 0.3 : 0.1) * poussee +
-                  0.1 * (a.inf0 - a.pie0) + 0.3 * (a.L(n::cssa) - a.A(n::cssa)) + 0.3 * a.bruitSalaires;
-    gSal = Borne(gSal, -3, 80);  // pay is seldom cut
+                  0.1 * (a.inf0 - a.pie0) + 0.3 * (a.L(n::cssa) - a.A(n::cssa)) +
+                  30 * std::log(a.h / a.h0) + 0.3 * a.bruitSalaires;
+    gSal = Borne(gSal, -2, 80);  // pay is seldom cut
     a.salaire = std::max(a.salaire0 * (1 + gSal / 100), 1.15 * a.smic);
     // Labour made dearer by the levers, above all at the bottom of the scale, is replaced by
     // machines: the same output needs fewer jobs, for good.
@@ -236,10 +252,11 @@ void Salaires(Annee& a) {
 void DemandeEtPrix(Annee& a) {
     Etat& e = a.e;
     {
+        // The Treasury borrows at the market rate, renewing its debt slowly.
         double moyenne = 0;
         for (int p = 2; p <= 6; ++p)
-            moyenne += e.v(n::tint, p);
-        a.interets0 = std::max(a.P(iv::Dette), 0.0) * (0.25 * (a.taux + a.prime) + 0.75 * moyenne / 5) / 100;
+            moyenne += TauxDuMarche(e.v(n::tint, p), e.v(n::ttmo, p - 1), Choix(e, n::ChoixChange, p) == 0);
+        a.interets0 = std::max(a.P(iv::Dette), 0.0) * (0.25 * std::max(a.tauxMarche, 0.5) + 0.75 * moyenne / 5) / 100;
         // Beyond that the Treasury could not borrow to pay: it defaults (below).
         a.interets0 = std::min(a.interets0, 0.15 * a.pib0);
     }
@@ -253,8 +270,9 @@ void DemandeEtPrix(Annee& a) {
     // lenders; outflows and deficits tighten it.
     a.liquidite = Borne((a.P(iv::Reserves) - e.v(iv::Reserves, 2) + a.P(n::dfpu)) / a.pib0, -0.1, 0.3);
     double tauxMarcheReel = a.tauxMarche - a.pie;
-    double tauxMarcheReel0 = a.P(n::tirf);
+    double tauxMarcheReel0 = a.tauxMarcheReel0;
     double comp0 = std::max(a.P(iv::Competitivite), 1e-6);
+    double partSalaires0 = Borne(Ratio(a.msal0 * (1 + a.A(n::cspa) / 100), a.pib0, PartSalaires), 0.2, 1.2);
 
     a.infl = a.pie;
     a.gY = 0.5 * a.g0 + 1;
@@ -279,20 +297,23 @@ void DemandeEtPrix(Annee& a) {
                           0.08 * pibEstime);
         a.pensions = Plafond(a.L(n::niveauRetraites) * a.smic * 12 * a.L(n::couvRetraites) / 100 *
                                  e.v(iv::Retraites) / 1000,
-                             0.25 * pibEstime);
-        a.familles = Plafond(a.L(n::prestMenage) * 12 * e.v(iv::Menages) / 1000, 0.10 * pibEstime);
+                             0.30 * pibEstime);
+        a.familles = Plafond(a.L(n::prestMenage) * 12 * e.v(iv::Menages) / 1000, 0.20 * pibEstime);
         a.prso = a.alloc + a.pensions + a.familles;
         a.mpf = std::max(pibEstime * (1 - TauxIndirect) - a.msal * (1 + a.L(n::cspa) / 100), 0.02 * pibEstime);
-        a.yd = a.msal * (1 - a.L(n::cssa) / 100) * (1 - TauxEffectif(a.L(n::isal)) / 100) + a.prso +
+        a.yd = a.msal * (1 - TauxEffectif(a.L(n::cssa)) / 100) * (1 - TauxEffectif(a.L(n::isal)) / 100) + a.prso +
                PartDistribuee * a.mpf * (1 - AssietteProfits * TauxEffectif(a.L(n::ipro)) / 100) + 0.4 * a.interets0 +
                0.9 * a.revenusExterieurs;
         a.yd = std::max(a.yd, 0.05 * pibEstime);
 
         // Households: income, with an error correction towards a propensity that savers and the
         // gloomy lower; they smooth over the cycle, spending more of an income below normal.
+        // Wealth held abroad is spent too.
+        double richesse = Borne(a.position, -1, 8);
         double cstar = Borne(PropensionConsommer * (1 - 0.004 * (tauxMarcheReel - TauxReel1989)) *
-                                 (1 - 0.006 * a.ecart0) * (1 + 0.001 * (psyk0 - 58)) * (1 + 0.3 * a.liquidite),
-                             0.6, 1.0);
+                                 (1 - 0.006 * a.ecart0) * (1 + 0.001 * (psyk0 - 58)) * (1 + 0.3 * a.liquidite) *
+                                 (1 + 0.05 * richesse),
+                             0.6, 1.0 + 0.05 * std::max(richesse, 0.0));
         double gYDr = std::log(a.yd / a.yd0 / prix);
         a.gC = Borne(std::exp(0.6 * gYDr + 0.35 * std::log(cstar * a.yd0 / a.chh0)) - 1, -0.15, 0.15);
 
@@ -325,8 +346,11 @@ void DemandeEtPrix(Annee& a) {
         double effetPrix = (0.6 * dlcomp + 0.4 * a.dlcomp0) * 100;
         // Newcomers to world trade take about 1.5 point of market share a year; an economy already
         // very open finds fewer new markets.
+        // The shares of trade in output settle where competitiveness puts them: a franc held dear
+        // loses market shares for good, at home and abroad.
+        double partExport = 0.228 * std::pow(comp0 / 100, 0.7), partImport = 0.232 * std::pow(comp0 / 100, -0.5);
         double gX = gMonde - 1.5 + 0.6 * effetPrix - 0.3 * std::max(0.0, a.ecart0) -
-                    20 * (a.expo0 / a.pib0 - 0.228);
+                    20 * (a.expo0 / a.pib0 - partExport);
         a.gX = Borne(gX, -30, 35) / 100;
         double contribInterne = a.chh0 * a.gC + a.pub0 * gG + a.ipriv0 * a.gI + a.ipub0 * gIp + contribStocks * a.pib0;
         // Imports serve each use by its import content, exports included.
@@ -336,16 +360,17 @@ void DemandeEtPrix(Annee& a) {
                                     ContenuInvPrive * a.ipriv0 * a.gI + ContenuInvPublic * a.ipub0 * gIp +
                                     ContenuStocks * contribStocks * a.pib0 + ContenuExport * a.expo0 * a.gX,
                                 base) * 100;
-        // A country that earns much abroad spends more abroad.
-        double gM = 1.5 * gPondere - 0.4 * effetPrix + 0.4 * std::max(0.0, a.ecart0) + 0.3 * a.soldeExterieur0 -
-                    20 * (a.impo0 / a.pib0 - 0.232);
+        // A country that earns much abroad, or owns much abroad, spends more abroad: in the long
+        // run exports pay for imports.
+        double gM = 1.5 * gPondere - 0.4 * effetPrix + 0.4 * std::max(0.0, a.ecart0) + 0.8 * a.soldeExterieur0 +
+                    1.5 * Borne(a.position, -1, 5) - 20 * (a.impo0 / a.pib0 - partImport);
         if (Choix(e, n::ChoixChange) == 0)
             gM -= 0.5;  // exchange controls
         a.gM = Borne(gM, -30, 40) / 100;
 
         // The external constraint: a deficit nobody will finance is closed by rationing imports,
         // and the demand that used them with them.
-        double inflExport = 0.6 * a.infl + 0.4 * a.inflImport;
+        double inflExport = 0.5 * a.infl + 0.5 * a.inflImport;
         double x1 = a.expo0 * (1 + a.gX) * (1 + inflExport / 100);
         double m1 = a.impo0 * (1 + a.gM) * (1 + a.inflImport / 100);
         double manque = std::max(m1 - x1 - a.financement, 0.0);
@@ -365,18 +390,21 @@ void DemandeEtPrix(Annee& a) {
         double Yoffre = tension > 0 ? a.pibPotentiel * (1 + 0.04 * std::tanh(tension / 0.04)) : Ydemande;
         Yoffre = std::max(Yoffre, 0.88 * a.pibv0);
         a.excedent = std::max(Ydemande - Yoffre, 0.0);
+        a.Yoffre = Yoffre;
         double gYnouveau = (Yoffre / a.pibv0 - 1) * 100;
         double ecart = (Yoffre / a.pibPotentiel - 1) * 100;
 
         // Prices: expectations, unit labour costs, import prices now and last year, tensions,
-        // a surplus flowing in, deficits beyond what can be borrowed, price controls.
+        // a surplus flowing in, deficits beyond what can be borrowed, margins squeezed or fat
+        // (firms restore them), price controls.
         double Ytmp = a.pibv0 * (1 + gYnouveau / 100);
         double ulc = std::log(Ratio(a.msal * (1 + a.L(n::cspa) / 100) / Ytmp,
                                     a.msal0 * (1 + a.A(n::cspa) / 100) / a.pibv0, 1)) *
                      100;
-        double inflNouvelle = a.pie + 0.40 * (ulc - a.pie) + 0.06 * (a.inflImport - a.pie) +
-                              0.04 * (a.inflImport0 - a.pie) + 0.25 * ecart + 0.15 * (ecart - a.ecart0) +
+        double inflNouvelle = a.pie + 0.40 * (ulc - a.pie) + 0.05 * (a.inflImport - a.pie) +
+                              0.03 * (a.inflImport0 - a.pie) + 0.25 * ecart + 0.15 * (ecart - a.ecart0) +
                               0.1 * a.soldeExterieur0 + 0.4 * std::max(0.0, -a.soldePublic0 - 8) +
+                              15 * (partSalaires0 - PartSalaires) +
                               0.3 * a.bruitPrix;
         if (Choix(e, n::ChoixPrix) == 1)
             inflNouvelle -= Choix(e, n::ChoixPrix, 2) == 1 ? 0.3 : 1.2;
@@ -385,7 +413,7 @@ void DemandeEtPrix(Annee& a) {
         inflNouvelle = Borne(inflNouvelle, -6, 60);
         a.infl = 0.5 * a.infl + 0.5 * inflNouvelle;
         a.gY = 0.5 * a.gY + 0.5 * gYnouveau;
-        a.inflExport = 0.6 * a.infl + 0.4 * a.inflImport;
+        a.inflExport = 0.5 * a.infl + 0.5 * a.inflImport;
     }
     a.Y = a.pibv0 * (1 + a.gY / 100);
     a.ecart = (a.Y / a.pibPotentiel - 1) * 100;
@@ -398,13 +426,33 @@ void Comptes(Annee& a) {
     a.chh = a.chh0 * (1 + a.gC) * prix;
     a.ipriv = a.ipriv0 * (1 + a.gI) * prix;
     a.expo = a.expo0 * (1 + a.gX) * (1 + a.inflExport / 100);
-    a.impo = a.impo0 * (1 + a.gM) * (1 + a.inflImport / 100) + a.excedent * (a.pib0 / a.pibv0) * prix;
+    a.impo = a.impo0 * (1 + a.gM) * (1 + a.inflImport / 100);
+    // Demand beyond capacity is served from abroad as far as the deficit can be paid for; the
+    // rest is not served.
+    double debordement = a.excedent * (a.pib0 / a.pibv0) * prix;
+    double payable = std::max(a.financement - (a.impo - a.expo), 0.0);
+    double servi = std::min(debordement, payable);
+    a.impo += servi;
+    a.chh = std::max(a.chh - (debordement - servi), 0.1 * a.chh);
     a.pib = a.chh + a.publique + a.ipriv + a.ipub + a.stocks + a.expo - a.impo;
     if (a.pib < 0.2 * a.pib0 * prix) {  // extreme import prices: the books still balance
         a.impo -= 0.2 * a.pib0 * prix - a.pib;
         a.pib = 0.2 * a.pib0 * prix;
     }
     a.impo = std::max(a.impo, 0.0);
+    // Volume: each use at last year's prices, chained, so the deflator moves with the prices of
+    // the uses and never drifts away from consumer prices.
+    double volume = (a.chh + a.publique + a.ipriv + a.ipub + a.stocks) / prix +
+                    a.expo / (1 + a.inflExport / 100) - a.impo / (1 + a.inflImport / 100);
+    a.Y = std::max(a.pibv0 * volume / a.pib0, 0.05 * a.pibv0);
+    if (a.Y > a.Yoffre) {  // what capacity could not produce was not consumed
+        double retenu = std::min((a.Y - a.Yoffre) / a.pibv0 * a.pib0 * prix, 0.9 * a.chh);
+        a.chh -= retenu;
+        a.pib -= retenu;
+        a.Y -= retenu / prix * a.pibv0 / a.pib0;
+    }
+    a.gY = (a.Y / a.pibv0 - 1) * 100;
+    a.ecart = (a.Y / a.pibPotentiel - 1) * 100;
     a.mpf = std::max(a.pib * (1 - TauxIndirect) - a.msal * (1 + a.L(n::cspa) / 100), 0.02 * a.pib);
     double coutSalarial = a.msal * (1 + a.L(n::cspa) / 100);
     double idp = a.idp0 * prix;
@@ -454,7 +502,7 @@ void FinancesPubliques(Annee& a) {
     Etat& e = a.e;
     double fisc = Choix(e, n::ChoixFiscalite) == 0 ? 1.04 : 1.0;  // tax inspectors find more
     double coso = (TauxEffectif(a.L(n::cspa)) + TauxEffectif(a.L(n::cssa))) / 100 * a.msal;
-    double impotSalaires = TauxEffectif(a.L(n::isal)) / 100 * a.msal * (1 - a.L(n::cssa) / 100) * fisc;
+    double impotSalaires = TauxEffectif(a.L(n::isal)) / 100 * a.msal * (1 - TauxEffectif(a.L(n::cssa)) / 100) * fisc;
     double impotProfits = TauxEffectif(a.L(n::ipro)) / 100 * AssietteProfits * a.mpf * fisc;
     double recettes = coso + impotSalaires + impotProfits + (TauxIndirect + AutresRecettes) * a.pib;
     double depenses = a.ipub + (a.publique - a.coutChoix * a.pib0) + a.prso + a.interets0 + a.coutChoix * a.pib;
@@ -480,10 +528,12 @@ void Exterieur(Annee& a) {
     e.v(n::tcre) = a.tcre;
     e.v(n::etc) = a.surevaluation;
     e.v(n::tdev) = a.tdev;
-    // The current account (trade and the income on the foreign position) and the capital that
-    // came or left pay into the reserves; once they are spent the deficit is borrowed abroad.
+    // The current account (trade and the income on the foreign position) is paid for by foreign
+    // lenders as far as they trust the franc, then by the reserves, with the capital that came
+    // or left; once the reserves are spent the rest was rationed.
     double courant = (a.expo - a.impo) + a.revenusExterieurs;
-    e.v(iv::Reserves) = std::max(a.P(iv::Reserves) + courant + a.flux, 0.0);
+    double emprunt = Borne(-courant, 0, a.creditExterieur);
+    e.v(iv::Reserves) = std::max(a.P(iv::Reserves) + courant + emprunt + a.flux, 0.0);
     e.v(iv::PositionExterieure) = a.P(iv::PositionExterieure) + courant;
     double privatisation = a.A(n::dena) - a.L(n::dena);
     double bourse = 0.8 * std::log(Ratio(a.mpf, std::max(a.P(n::mpf), 1e-6), 1)) - 0.04 * (a.taux - a.A(n::tint)) -

@@ -215,6 +215,7 @@ std::optional<EtatLu> LirePartie(std::istringstream& flux, bool version2) {
     bool ombreVue = false;
     Explication explication;
     std::array<bool, catalogue::NbIndicateurs> partsVues{};
+    bool leviersVus = false;
     std::string ligne;
     while (std::getline(flux, ligne)) {
         auto mots = Mots(ligne);
@@ -238,6 +239,15 @@ std::optional<EtatLu> LirePartie(std::istringstream& flux, bool version2) {
                     return std::nullopt;
                 explication.parts[*i][j] = *x;
             }
+        } else if (version2 && genre == "pl" && !leviersVus && mots->size() == 1 + catalogue::Leviers.size()) {
+            // "pl", then the levers in force the year before the year explained
+            for (size_t j = 0; j < catalogue::Leviers.size(); ++j) {
+                auto x = LireReel((*mots)[1 + j]);
+                if (!x)
+                    return std::nullopt;
+                explication.leviersAvant[j] = *x;
+            }
+            leviersVus = true;
         } else if (!jeu.Ligne(*mots)) {
             return std::nullopt;
         }
@@ -246,7 +256,7 @@ std::optional<EtatLu> LirePartie(std::istringstream& flux, bool version2) {
         return std::nullopt;
     const bool aucune = std::none_of(partsVues.begin(), partsVues.end(), [](bool b) { return b; });
     const bool toutes = std::all_of(partsVues.begin(), partsVues.end(), [](bool b) { return b; });
-    if (!aucune && !toutes)
+    if ((!aucune && !toutes) || leviersVus != toutes)
         return std::nullopt;
     EtatLu lu{std::move(jeu.e), false, {}, {}};
     if (version2)
@@ -557,6 +567,15 @@ std::string EcrireEtat(const Etat& e, const Pourquoi* pourquoi) {
                 }
                 s += '\n';
             }
+        if (pourquoi->explication) {
+            s += "pl";
+            for (double x : pourquoi->explication->leviersAvant) {
+                auto [fin, ec] = std::to_chars(tampon, tampon + sizeof tampon, std::isfinite(x) ? x : 0.0);
+                s += ' ';
+                s.append(tampon, fin);
+            }
+            s += '\n';
+        }
     }
     auto [fin2, ec2] = std::to_chars(tampon, tampon + sizeof tampon, Empreinte(s), 16);
     s += LigneFin;

@@ -60,7 +60,8 @@ struct Objectifs {
 };
 Objectifs LireObjectifs(const Etat& e, int equipe);
 double EcartCredibilite(const Etat& e, const Objectifs& o);
-double Attrait(const Etat& e, const Objectifs& o);
+// Appeal of a team's objectives, 0..100; the governing team's is weighed by its record.
+double Attrait(const Etat& e, const Objectifs& o, bool auPouvoir);
 
 // The record, kept in the game folder between games.
 inline constexpr const char* NomFichierRecord = "records.dat";

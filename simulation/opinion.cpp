@@ -75,6 +75,9 @@ constexpr Option Options[] = {
     {192, 0, {0, 0, -2, 0, 0, 0, 1, -3, -4, 0, 0, 1}},
 };
 
+// Points of approval the record, and the policies, can bring or cost a group at most.
+constexpr double SaturationBilan = 30, SaturationPolitique = 14;
+
 // Shares of the population, for the general opinion: sex, age, occupation.
 constexpr Groupes PoidsPopulation = {0.513, 0.487, 0.25, 0.50, 0.25, 0.03, 0.07, 0.10, 0.18, 0.27, 0.25, 0.10};
 
@@ -134,19 +137,52 @@ Objectifs LireObjectifs(const Etat& e, int equipe) {
     return {e.v(k), e.v(k + 1), e.v(k + 2), e.v(k + 3), e.v(k + 4)};
 }
 
+namespace {
+
+// What the record and the outlook make believable for each objective: last year's results drawn
+// towards the trend, unemployment towards its equilibrium, prices towards the world's; a deep
+// slump is expected to end.
+struct Croyable {
+    double croissance, chomage, inflation, solde;
+};
+Croyable Perspectives(const Etat& e) {
+    double g1 = e.v(n::cpib, 1), g2 = e.v(n::cpib, 2), ecart = e.v(iv::EcartProduction, 1);
+    double croissance = 0.5 * g1 + 0.2 * g2 + 0.3 * 2.2 + 0.3 * std::max(0.0, -ecart);
+    double chomage = 0.7 * e.v(n::tcho, 1) + 0.3 * e.v(iv::ChomageEquilibre, 1);
+    double inflation = 0.7 * e.v(n::inf, 1) + 0.3 * (0.6 * e.v(n::tfmo, 1) + 1);
+    double solde = 0.8 * e.v(n::tdex, 1);
+    // Within these margins a promise is an ambition, beyond them a boast.
+    return {croissance + 1.5, chomage - 1.0, std::max(0.5, inflation - 1.5), solde + 1.5};
+}
+
+// Distance beyond belief, in points: it costs more and more as it grows.
+double AuDela(double x) { return x > 0 ? x * (1 + x / 2) : 0; }
+
+// The team's record of the last years, 0..100: how far its promises are trusted.
+double Confiance(const Etat& e) {
+    double perf = 0.6 * e.v(iv::Performance, 1) + 0.4 * e.v(iv::Performance, 2);
+    return Borne(0.45 + 0.015 * (perf - 45), 0.2, 1.0);
+}
+
+} // namespace
+
 double EcartCredibilite(const Etat& e, const Objectifs& o) {
-    double g = e.v(n::cpib), u = e.v(n::tcho), p = e.v(n::inf), x = e.v(n::tdex);
-    double ecart = 8 * std::max(0.0, o.croissance - (std::max(g, 2.5) + 1.5)) +
-                   6 * std::max(0.0, (u - 1.5) - o.chomage) + 6 * std::max(0.0, std::max(0.5, p - 2) - o.inflation) +
-                   8 * std::max(0.0, o.solde - (x + 1.5));
+    Croyable c = Perspectives(e);
+    double ecart = 6 * AuDela(o.croissance - c.croissance) + 5 * AuDela(c.chomage - o.chomage) +
+                   4 * AuDela(c.inflation - o.inflation) + 5 * AuDela(o.solde - c.solde);
     return Borne(ecart, 0, 1000);
 }
 
-double Attrait(const Etat& e, const Objectifs& o) {
-    double g = e.v(n::cpib), u = e.v(n::tcho), p = e.v(n::inf), x = e.v(n::tdex);
-    // Ambition pleases until it stops being believed.
-    double a = 50 + 2.5 * (o.croissance - g) + 2.0 * (u - o.chomage) + 1.5 * (p - o.inflation) +
-               1.5 * (o.solde - x) + (o.franc == 1 ? 2 : 0) - 0.6 * EcartCredibilite(e, o);
+double Attrait(const Etat& e, const Objectifs& o, bool auPouvoir) {
+    double g = e.v(n::cpib, 1), u = e.v(n::tcho, 1), p = e.v(n::inf, 1), x = e.v(n::tdex, 1);
+    // Ambition pleases less and less as it grows, and not at all once it stops being believed;
+    // the governing team is believed as far as its record goes, the opposition gains from a bad one.
+    auto attrait = [](double ambition, double poids) { return poids * 3 * std::tanh(ambition / 3); };
+    double gain = attrait(o.croissance - g, 2.5) + attrait(u - o.chomage, 2.0) + attrait(p - o.inflation, 1.5) +
+                  attrait(o.solde - x, 1.5);
+    double confiance = auPouvoir ? Confiance(e) : Borne(1.3 - Confiance(e) / 2, 0.8, 1.0);
+    double franc = o.franc == 1 ? 2 * Borne(1 - 0.02 * std::max(0.0, e.v(n::etc, 1)), 0, 1) : 0;
+    double a = 50 + confiance * (std::max(gain, -15.0) + franc) - 0.8 * EcartCredibilite(e, o);
     return Borne(a, 0, 100);
 }
 
@@ -201,14 +237,23 @@ void CalculerOpinion(Etat& e) {
         Borne(e.v(n::dpso) / pib * 100 - 22, -22, 50),
         immigration == 1 ? 1.0 : (immigration == 3 ? -1.0 : 0.0),
     };
-    Groupes cible = Penchant;
+    // The record (growth, unemployment, prices, purchasing power) and the policies each weigh with
+    // diminishing returns: a group's satisfaction saturates, and no lever buys it without end.
+    Groupes bilan{}, politique{};
     for (int j = 0; j < NbFacteurs; ++j)
         for (int i = 0; i < NbGroupes; ++i)
-            cible[i] += Sensibilite[j][i] * f[j];
+            (j <= fInflation ? bilan : politique)[i] += Sensibilite[j][i] * f[j];
     for (const Option& opt : Options)
         if (std::lround(e.v(opt.variable)) == opt.valeur)
             for (int i = 0; i < NbGroupes; ++i)
-                cible[i] += opt.effet[i];
+                politique[i] += opt.effet[i];
+    double pouvoirAchat = Borne(e.v(n::pasm), -20, 20);
+    Groupes cible = Penchant;
+    for (int i = 0; i < NbGroupes; ++i) {
+        bilan[i] = 1.25 * bilan[i] + 0.4 * pouvoirAchat;
+        cible[i] += SaturationBilan * std::tanh(bilan[i] / SaturationBilan) +
+                    SaturationPolitique * std::tanh(politique[i] / SaturationPolitique);
+    }
     // Civic rights.
     if (!Vrai(e.v(n::VoteFemmes)))
         for (int i = 0; i < NbGroupes; ++i)
@@ -229,7 +274,8 @@ void CalculerOpinion(Etat& e) {
     // Wear of power, and results measured against the promises.
     double usure = std::min(8.0, 1.0 * std::max(0.0, e.v(iv::AnneesPouvoir)));
     for (int i = 0; i < NbGroupes; ++i) {
-        double c = Borne(cible[i] - usure + 0.15 * (moyProm - 50), 0, 100);
+        double brut = cible[i] - usure + 0.2 * (moyProm - 50);
+        double c = 50 + 48 * std::tanh((brut - 50) / 48);
         double bruit = 0.8 * e.alea.Normale();
         e.v(n::Approbation + i) = Borne(0.6 * e.v(n::Approbation + i, 1) + 0.4 * c + bruit, 0, 100);
     }
@@ -256,11 +302,12 @@ int16_t EvaluerProposition(const Etat& e, int equipe) {
     if (equipe == -1)
         return static_cast<int16_t>(std::lround(std::min(EcartCredibilite(e, LireObjectifs(e, auPouvoir)), 999.0)));
     int laquelle = equipe == 0 ? auPouvoir : 1 - auPouvoir;
-    return static_cast<int16_t>(std::lround(Attrait(e, LireObjectifs(e, laquelle))));
+    return static_cast<int16_t>(std::lround(Attrait(e, LireObjectifs(e, laquelle), equipe == 0)));
 }
 
 int16_t ChoisirCandidat(Etat& e) {
-    double a1 = Attrait(e, LireObjectifs(e, 0)), a2 = Attrait(e, LireObjectifs(e, 1));
+    // Neither team has governed yet: both are believed alike.
+    double a1 = Attrait(e, LireObjectifs(e, 0), false), a2 = Attrait(e, LireObjectifs(e, 1), false);
     double chance = Borne(0.5 + 0.01 * (a1 - a2), 0.2, 0.8);
     return e.alea.Uniforme() < chance ? -1 : 0;
 }

@@ -95,6 +95,8 @@ Explication ExpliquerAnnee(const Etat& avant, const Etat& apres) {
     }
 
     Explication x;
+    for (size_t j = 0; j < catalogue::Leviers.size(); ++j)
+        x.leviersAvant[j] = avant.v(catalogue::Leviers[j], 1);
     const Indicateurs avantAnnee = Lire(joue, 1);
     for (int i = 0; i < NbIndicateurs; ++i) {
         auto& parts = x.parts[i];

@@ -5,6 +5,7 @@
 #include <array>
 #include <optional>
 
+#include "catalogue.hpp"
 #include "etat.hpp"
 #include "familles.hpp"
 
@@ -13,6 +14,9 @@ namespace qv {
 // parts[i][j]: part j (catalogue::PartAvant .. PartApres) of indicator i.
 struct Explication {
     std::array<std::array<double, catalogue::NbParts>, catalogue::NbIndicateurs> parts{};
+    // The levers as the causes went back to them (catalogue::Leviers' order): a lever whose
+    // value in force differs was changed by the player.
+    std::array<double, catalogue::Leviers.size()> leviersAvant{};
 };
 
 // Indicator i of the year at period p.

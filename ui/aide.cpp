@@ -85,6 +85,11 @@ public:
         colonne->addLayout(boutons);
         colonne->addLayout(recherche);
         colonne->addWidget(texte);
+        // Reading first: the text takes the focus, Tab walks its links, then the buttons.
+        const QList<QWidget*> ordre = {texte, sommaire, precedent, suivant, fermer, champ, chercher};
+        for (qsizetype i = 1; i < ordre.size(); ++i)
+            QWidget::setTabOrder(ordre[i - 1], ordre[i]);
+        texte->setFocus();
 
         absent = !QFile::exists(CheminManuel());
         manuel = ChargerManuel();

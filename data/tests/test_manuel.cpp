@@ -1,14 +1,18 @@
 // The shipped manual against itself and against the windows that open it.
 #include <QFile>
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTextBrowser>
 
+#include "EQUIPES.hpp"
 #include "aide.hpp"
+#include "bibliotheque_scriptee.hpp"
 #include "bornes.hpp"
 #include "indicateurs.hpp"
 #include "manuel.hpp"
 #include "pages.hpp"
+#include "scrutin.hpp"
 
 namespace {
 
@@ -31,6 +35,27 @@ QList<RenvoiAide> Renvois() {
     for (const DescriptionIndicateurs& fenetre : FenetresIndicateurs())
         for (const LigneIndicateur& l : fenetre.lignes)
             r << RenvoiAide{QString::fromUtf8(fenetre.nom), QString::fromUtf8(l.legende), l.sujet};
+    // The objective fields of the teams' window and of the legislative panel share one table.
+    for (const LigneObjectif& l : LignesObjectifs)
+        r << RenvoiAide{QStringLiteral("LesEquipes, AuxUrnes"), QString::fromUtf8(l.legende), l.aide};
+    return r;
+}
+
+// Each lever and objective with the range its page or field accepts.
+struct PlageAttendue {
+    int sujet;
+    double min, max;
+};
+QList<PlageAttendue> PlagesAttendues() {
+    QList<PlageAttendue> r;
+    for (const pages::Page& page : pages::Pages())
+        for (const pages::Ligne& l : page.lignes) {
+            const catalogue::Plage* p = catalogue::PlageDe(l.variable);
+            if (l.aide != 0 && p && p->items == 0 && l.controle != pages::Controle::Case)
+                r << PlageAttendue{l.aide, p->min, p->max};
+        }
+    for (const LigneObjectif& l : LignesObjectifs)
+        r << PlageAttendue{l.aide, QString::fromUtf8(l.minimum).toDouble(), QString::fromUtf8(l.maximum).toDouble()};
     return r;
 }
 
@@ -93,31 +118,75 @@ private slots:
         QVERIFY2(manquants.isEmpty(), qPrintable(manquants.join(QLatin1Char('\n'))));
     }
 
-    void lesTablesOuvrentDesSujets() { QVERIFY(Renvois().size() > 80); }
+    // A topic no window opens is a number mistyped, or text no player reaches but by the index.
+    void chaqueSujetEstOuvertParUneFenetre() {
+        QList<int> ouverts;
+        for (const RenvoiAide& r : Renvois())
+            ouverts << r.sujet;
+        QStringList orphelins;
+        for (const Sujet& s : Livre())
+            if (s.numero != 1 && !ouverts.contains(s.numero))
+                orphelins << QStringLiteral("%1 %2").arg(s.numero).arg(s.titre);
+        QVERIFY2(orphelins.isEmpty(), qPrintable(orphelins.join(QStringLiteral(", "))));
+    }
 
-    // The range a lever's topic gives is the one its page accepts.
+    // Two topics under one number: the reader keeps the last, the first would be lost.
+    void pasDeNumeroEnDouble() {
+        QFile f(QStringLiteral(MANUEL_LIVRE));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        static const QRegularExpression entete(QStringLiteral("^=\\s*(\\d+)"), QRegularExpression::MultilineOption);
+        QList<int> vus;
+        for (auto it = entete.globalMatch(QString::fromUtf8(f.readAll())); it.hasNext();) {
+            int n = it.next().captured(1).toInt();
+            QVERIFY2(!vus.contains(n), qPrintable(QString::number(n)));
+            vus << n;
+        }
+    }
+
+    // The range a lever's or an objective's topic gives is the one its page or field accepts.
     void plagesCommeLesPages() {
         const Manuel m = Livre();
         static const QRegularExpression plage(
             QStringLiteral("Plage acceptée\\s*:\\**\\s*([−\\-]?[\\d\\x{202F}\\x{00A0} ,]+?)\\s*à\\s*([−\\-]?[\\d\\x{202F}\\x{00A0} ,]*\\d)"),
             QRegularExpression::UseUnicodePropertiesOption);
         QStringList ecarts;
-        for (const pages::Page& page : pages::Pages())
-            for (const pages::Ligne& l : page.lignes) {
-                const catalogue::Plage* p = catalogue::PlageDe(l.variable);
-                if (l.aide == 0 || !p || p->items > 0 || l.controle == pages::Controle::Case)
-                    continue;
-                auto trouve = plage.match(m.value(l.aide).texte);
-                if (!trouve.hasMatch()) {
-                    ecarts << QStringLiteral("%1 : pas de plage").arg(l.aide);
-                    continue;
-                }
-                double min = NombreEcrit(trouve.captured(1)), max = NombreEcrit(trouve.captured(2));
-                if (!qFuzzyCompare(min + 1, p->min + 1) || !qFuzzyCompare(max + 1, p->max + 1))
-                    ecarts << QStringLiteral("%1 : %2 à %3 au lieu de %4 à %5")
-                                  .arg(l.aide).arg(min).arg(max).arg(p->min).arg(p->max);
+        for (const PlageAttendue& p : PlagesAttendues()) {
+            auto trouve = plage.match(m.value(p.sujet).texte);
+            if (!trouve.hasMatch()) {
+                ecarts << QStringLiteral("%1 : pas de plage").arg(p.sujet);
+                continue;
             }
+            double min = NombreEcrit(trouve.captured(1)), max = NombreEcrit(trouve.captured(2));
+            if (!qFuzzyCompare(min + 1, p.min + 1) || !qFuzzyCompare(max + 1, p.max + 1))
+                ecarts << QStringLiteral("%1 : %2 à %3 au lieu de %4 à %5")
+                              .arg(p.sujet).arg(min).arg(max).arg(p.min).arg(p.max);
+        }
         QVERIFY2(ecarts.isEmpty(), qPrintable(ecarts.join(QLatin1Char('\n'))));
+    }
+
+    // The teams' names open their topics from F1, as the objective fields do.
+    void lesNomsDesEquipes() {
+        BibliothequeScriptee lib;
+        lib.Installer();
+        lib.Fixer(65, 0, "1989");
+        DefinirCheminManuel(QStringLiteral(MANUEL_LIVRE));
+        LesEquipes fenetre;
+        fenetre.show();
+        const QList<QPair<QLineEdit*, QString>> champs = {{fenetre.e_blp1, QStringLiteral("Président")},
+                                                          {fenetre.e_blm1, QStringLiteral("Premier Ministre")},
+                                                          {fenetre.e_blp2, QStringLiteral("Président")},
+                                                          {fenetre.e_blm2, QStringLiteral("Premier Ministre")}};
+        QList<RenvoiAide> renvois;
+        for (const auto& [champ, legende] : champs) {
+            FermerAide();
+            QTest::qWait(0);
+            QTest::keyClick(champ, Qt::Key_F1);
+            QVERIFY2(VisionneuseAide(), qPrintable(legende));
+            renvois << RenvoiAide{QStringLiteral("LesEquipes"), legende, VisionneuseAide()->property("sujet").toInt()};
+        }
+        const QStringList manquants = RenvoisSansSujet(Livre(), renvois);
+        QVERIFY2(manquants.isEmpty(), qPrintable(manquants.join(QLatin1Char('\n'))));
+        FermerAide();
     }
 
     void aideMontreLeSujetDemande() {

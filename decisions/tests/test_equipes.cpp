@@ -13,14 +13,17 @@
 #include "BUREAU.hpp"
 #include "EQUIPES.hpp"
 #include "LANCEMEN.hpp"
+#include "aide.hpp"
 #include "bibliotheque_scriptee.hpp"
 #include "ecrans.hpp"
 #include "fenetre.hpp"
 #include "fenetres.hpp"
 #include "hasard.hpp"
+#include "manuel.hpp"
 #include "miroir.hpp"
 #include "partie.hpp"
 #include "routines.hpp"
+#include "scrutin.hpp"
 
 class TestEquipes : public QObject {
     Q_OBJECT
@@ -44,7 +47,7 @@ class TestEquipes : public QObject {
         suivant->setFocus();
     }
 
-private slots:
+  private slots:
     void initTestCase() {
         QVERIFY(dossier.isValid());
         QDir::setCurrent(dossier.path());
@@ -58,7 +61,7 @@ private slots:
         const char* objectifs[] = {"3", "9", "3", "0", "1", "3.5", "8.5", "2.5", "0.5", "0"};
         for (int i = 0; i < 10; ++i)
             lib.Fixer(135 + i, 0, objectifs[i]);
-        const int preferences[] = {52, 48, 30, 45, 25, 4, 6, 12, 20, 26, 22, 10,
+        const int preferences[] = {52, 48, 30, 45, 25, 4,  6,  12, 20, 26, 22, 10,
                                    50, 50, 22, 43, 35, 14, 16, 20, 16, 12, 12, 10};
         for (int i = 0; i < 24; ++i)
             lib.Fixer(145 + i, 0, std::to_string(preferences[i]));
@@ -104,11 +107,11 @@ private slots:
         QVERIFY(!w->p_preferences->isVisible());
         QVERIFY(w->Onyva->isEnabled());
         QVERIFY(!SablierActif());
-        QVERIFY(lib.Ecritures().isEmpty());  // nothing stored before a team is left
+        QVERIFY(lib.Ecritures().isEmpty()); // nothing stored before a team is left
         QCOMPARE(QApplication::focusWidget(), w->e_blp1);
         // Tab order: the four names, the four objectives, the check box.
-        QList<QWidget*> ordre = {w->e_blm1, w->e_blp2, w->e_blm2, w->Objectifs[0], w->Objectifs[1],
-                                 w->Objectifs[2], w->Objectifs[3], w->c_valeurfranc};
+        QList<QWidget*> ordre = {w->e_blm1,       w->e_blp2,       w->e_blm2,       w->Objectifs[0],
+                                 w->Objectifs[1], w->Objectifs[2], w->Objectifs[3], w->c_valeurfranc};
         QWidget* f = w->e_blp1;
         for (QWidget* suivant : ordre) {
             f = f->nextInFocusChain();
@@ -116,6 +119,18 @@ private slots:
                 f = f->nextInFocusChain();
             QCOMPARE(f, suivant);
         }
+    }
+
+    void sujetsDAide() {
+        QList<RenvoiAide> renvois = {{QStringLiteral("LesEquipes"), QStringLiteral("Président"), 61},
+                                     {QStringLiteral("LesEquipes"), QStringLiteral("Premier Ministre"), 60}};
+        for (const LigneObjectif& l : LignesObjectifs)
+            renvois << RenvoiAide{QStringLiteral("LesEquipes"), QString::fromUtf8(l.legende), l.aide};
+        QCOMPARE(RenvoisSansSujet(ChargerManuel(), renvois), QStringList{});
+        LesEquipes* w = Ouvrir();
+        QTest::keyClick(w->e_blm1, Qt::Key_F1);
+        QVERIFY(VisionneuseAide());
+        FermerAide();
     }
 
     void pasDeSortie() {
@@ -142,11 +157,16 @@ private slots:
         QTest::addColumn<int>("ligne");
         QTest::addColumn<QString>("tape");
         QTest::addColumn<QString>("attendu");
-        QTest::newRow("chômage 25") << 1 << "25" << "20";
-        QTest::newRow("croissance -5") << 0 << "-5" << "-2";
-        QTest::newRow("inflation 12") << 2 << "12" << "12";
-        QTest::newRow("croissance 2,5") << 0 << "2,5" << "2,5";
-        QTest::newRow("solde -12") << 3 << "-12" << "-10";
+        QTest::newRow("chômage 25") << 1 << "25"
+                                    << "20";
+        QTest::newRow("croissance -5") << 0 << "-5"
+                                       << "-2";
+        QTest::newRow("inflation 12") << 2 << "12"
+                                      << "12";
+        QTest::newRow("croissance 2,5") << 0 << "2,5"
+                                        << "2,5";
+        QTest::newRow("solde -12") << 3 << "-12"
+                                   << "-10";
     }
     void objectifsBornes() {
         QFETCH(int, ligne);
@@ -164,14 +184,16 @@ private slots:
         LesEquipes* w = Ouvrir();
         w->Objectifs[0]->setText(QStringLiteral("2,5"));
         w->c_valeurfranc->setChecked(false);
-        w->Pas(0, false);  // femmes 51, hommes 49
+        w->Pas(0, false); // femmes 51, hommes 49
         lib.journal.clear();
         w->e_blm2->setFocus();
         QCOMPARE(w->EquipeAffichee(), 2);
-        QStringList attendu = {"Set 135 2.5", "Set 136 9", "Set 137 3", "Set 138 0", "Set 139  0",
-                               "Set 145  51", "Set 146  49"};
+        QStringList attendu = {"Set 135 2.5", "Set 136 9",   "Set 137 3",  "Set 138 0",
+                               "Set 139  0",  "Set 145  51", "Set 146  49"};
         for (int i = 2; i < 12; ++i)
-            attendu << QStringLiteral("Set %1 %2").arg(145 + i).arg(NombreEnTexte(std::stod(lib.valeurs[{145 + i, 0}])));
+            attendu << QStringLiteral("Set %1 %2")
+                           .arg(145 + i)
+                           .arg(NombreEnTexte(std::stod(lib.valeurs[{145 + i, 0}])));
         QCOMPARE(lib.Ecritures(), attendu);
         QCOMPARE(w->p_objectifs->title(), QStringLiteral("Objectifs de l'équipe 2"));
         QCOMPARE(w->p_preferences->title(), QStringLiteral("Préférences de l'équipe 2"));
@@ -179,7 +201,7 @@ private slots:
         QCOMPARE(w->Objectifs[3]->text(), QStringLiteral("0.5"));
         QVERIFY(!w->c_valeurfranc->isChecked());
         QCOMPARE(w->Valeurs[0]->text(), QStringLiteral("50"));
-        w->e_blp2->setFocus();  // the same team: nothing stored, nothing read
+        w->e_blp2->setFocus(); // the same team: nothing stored, nothing read
         QCOMPARE(lib.Ecritures().size(), attendu.size());
         w->e_blp1->setFocus();
         QCOMPARE(w->EquipeAffichee(), 1);
@@ -208,19 +230,26 @@ private slots:
     void pasDePreference_data() {
         QTest::addColumn<int>("toupie");
         QTest::addColumn<bool>("monter");
-        QTest::addColumn<QList<int>>("avant");  // position, value, position, value
+        QTest::addColumn<QList<int>>("avant"); // position, value, position, value
         QTest::addColumn<QList<int>>("apres");
-        QTest::newRow("jeunes en haut, adultes à 0") << 2 << true << QList<int>{2, 40, 3, 0} << QList<int>{2, 40, 3, 0};
+        QTest::newRow("jeunes en haut, adultes à 0")
+            << 2 << true << QList<int>{2, 40, 3, 0} << QList<int>{2, 40, 3, 0};
         QTest::newRow("jeunes en bas") << 2 << false << QList<int>{2, 40, 3, 0} << QList<int>{2, 39, 3, 1};
-        QTest::newRow("jeunes à 0 en bas") << 2 << false << QList<int>{2, 0, 3, 70} << QList<int>{2, 0, 3, 70};
+        QTest::newRow("jeunes à 0 en bas")
+            << 2 << false << QList<int>{2, 0, 3, 70} << QList<int>{2, 0, 3, 70};
         QTest::newRow("vieux en haut") << 3 << true << QList<int>{4, 25, 3, 45} << QList<int>{4, 26, 3, 44};
-        QTest::newRow("femmes à 100 en haut") << 0 << true << QList<int>{0, 100, 1, 0} << QList<int>{0, 100, 1, 0};
-        QTest::newRow("femmes à 100 en bas") << 0 << false << QList<int>{0, 100, 1, 0} << QList<int>{0, 99, 1, 1};
-        QTest::newRow("hommes à 0 en bas") << 1 << false << QList<int>{1, 0, 0, 100} << QList<int>{1, 0, 0, 100};
+        QTest::newRow("femmes à 100 en haut")
+            << 0 << true << QList<int>{0, 100, 1, 0} << QList<int>{0, 100, 1, 0};
+        QTest::newRow("femmes à 100 en bas")
+            << 0 << false << QList<int>{0, 100, 1, 0} << QList<int>{0, 99, 1, 1};
+        QTest::newRow("hommes à 0 en bas")
+            << 1 << false << QList<int>{1, 0, 0, 100} << QList<int>{1, 0, 0, 100};
         QTest::newRow("hommes en haut") << 1 << true << QList<int>{1, 48, 0, 52} << QList<int>{1, 49, 0, 51};
-        QTest::newRow("employés, autres à 0") << 9 << true << QList<int>{10, 22, 11, 0} << QList<int>{10, 22, 11, 0};
+        QTest::newRow("employés, autres à 0")
+            << 9 << true << QList<int>{10, 22, 11, 0} << QList<int>{10, 22, 11, 0};
         QTest::newRow("patrons en bas") << 4 << false << QList<int>{5, 4, 11, 10} << QList<int>{5, 3, 11, 11};
-        QTest::newRow("ouvriers en haut") << 8 << true << QList<int>{9, 26, 11, 1} << QList<int>{9, 27, 11, 0};
+        QTest::newRow("ouvriers en haut")
+            << 8 << true << QList<int>{9, 26, 11, 1} << QList<int>{9, 27, 11, 0};
     }
     void pasDePreference() {
         QFETCH(int, toupie);
@@ -234,6 +263,19 @@ private slots:
         QCOMPARE(bouge, avant != apres);
         QCOMPARE(p[size_t(apres[0])], double(apres[1]));
         QCOMPARE(p[size_t(apres[2])], double(apres[3]));
+    }
+
+    void tableDesToupies() {
+        // Spin1(k) is position k, Spin2(k) 2 + 2k, Spin3(k) k + 5; each group gives to its own.
+        for (const ToupiePreference& t : Toupies) {
+            QString nom = QString::fromLatin1(t.nom);
+            int groupe = nom.mid(4, 1).toInt(), k = nom.mid(6, 1).toInt();
+            const int position[] = {0, k, 2 + 2 * k, k + 5};
+            const int absorbe[] = {0, 1 - k, 3, 11};
+            QCOMPARE(t.position, position[groupe]);
+            QCOMPARE(t.absorbe, absorbe[groupe]);
+            QCOMPARE(t.paire, groupe == 1);
+        }
     }
 
     void toupiesDeLaFenetre() {
@@ -253,7 +295,7 @@ private slots:
         QCOMPARE(w->Valeurs[2]->text(), QStringLiteral("30"));
         for (int i = 0; i < 60; ++i)
             w->findChild<Toupie*>(QStringLiteral("Spin3(5)"))->Haut->click();
-        QCOMPARE(w->Valeurs[10]->text(), QStringLiteral("32"));  // employés took all of autres
+        QCOMPARE(w->Valeurs[10]->text(), QStringLiteral("32")); // employés took all of autres
         QCOMPARE(w->Valeurs[11]->text(), QStringLiteral("0"));
         w->o_objectifs->click();
         QVERIFY(w->p_objectifs->isVisible());
@@ -263,17 +305,23 @@ private slots:
         QTest::addColumn<QString>("president2");
         QTest::addColumn<QString>("premier2");
         QTest::addColumn<int>("choix");
-        QTest::addColumn<QStringList>("fin");  // the writes after the team's values
-        QTest::newRow("deux équipes") << "Lestrade" << "Brunoy" << 0
-                                      << QStringList{"Set 111  0", "Set 110  0", "Set 109  0"};
-        QTest::newRow("deux équipes, la première au pouvoir") << "Lestrade" << "Brunoy" << -1
-                                                              << QStringList{"Set 111  0", "Set 110 -1", "Set 109 -1"};
-        QTest::newRow("président seul") << "Lestrade" << "" << 0
-                                        << QStringList{"Set 111 -1", "Set 128 *", "Set 109 -1", "Set 110 -1"};
-        QTest::newRow("premier ministre seul") << "" << "Brunoy" << 0
-                                               << QStringList{"Set 111 -1", "Set 130 *", "Set 109 -1", "Set 110 -1"};
-        QTest::newRow("personne") << "" << "" << 0
-                                  << QStringList{"Set 111 -1", "Set 128 *", "Set 130 *", "Set 109 -1", "Set 110 -1"};
+        QTest::addColumn<QStringList>("fin"); // the writes after the team's values
+        QTest::newRow("deux équipes")
+            << "Lestrade"
+            << "Brunoy" << 0 << QStringList{"Set 111  0", "Set 110  0", "Set 109  0"};
+        QTest::newRow("deux équipes, la première au pouvoir")
+            << "Lestrade"
+            << "Brunoy" << -1 << QStringList{"Set 111  0", "Set 110 -1", "Set 109 -1"};
+        QTest::newRow("président seul")
+            << "Lestrade"
+            << "" << 0 << QStringList{"Set 111 -1", "Set 128 *", "Set 109 -1", "Set 110 -1"};
+        QTest::newRow("premier ministre seul")
+            << ""
+            << "Brunoy" << 0 << QStringList{"Set 111 -1", "Set 130 *", "Set 109 -1", "Set 110 -1"};
+        QTest::newRow("personne") << ""
+                                  << "" << 0
+                                  << QStringList{"Set 111 -1", "Set 128 *", "Set 130 *", "Set 109 -1",
+                                                 "Set 110 -1"};
     }
     void depart() {
         QFETCH(QString, president2);
@@ -283,7 +331,7 @@ private slots:
         lib.resultatChoix = choix;
         LesEquipes* w = Ouvrir();
         QPointer<LesEquipes> garde = w;
-        w->e_blp1->clear();  // emptied by the player: the default comes back
+        w->e_blp1->clear(); // emptied by the player: the default comes back
         w->e_blp2->setText(president2);
         w->e_blm2->setText(premier2);
         lib.journal.clear();
@@ -296,20 +344,26 @@ private slots:
         w->Demarrer();
         QVERIFY(sablier);
         QStringList ecritures = lib.Ecritures();
-        QCOMPARE(ecritures.mid(0, 4), (QStringList{"Set 129 Tormand", "Set 127 Vasquel", "Set 130 " + president2,
-                                                   "Set 128 " + premier2}));
+        QCOMPARE(ecritures.mid(0, 4), (QStringList{"Set 129 Tormand", "Set 127 Vasquel",
+                                                   "Set 130 " + president2, "Set 128 " + premier2}));
         QCOMPARE(ecritures.size(), 4 + 17 + fin.size());
         QStringList queue = ecritures.mid(4 + 17);
         for (int i = 0; i < fin.size(); ++i) {
             if (fin[i].endsWith(QLatin1Char('*'))) {
                 QString nom = queue[i].mid(8);
-                const auto& liste = fin[i].startsWith(QLatin1String("Set 128")) ? PremiersTires : PresidentsTires;
-                QVERIFY2(std::any_of(liste.begin(), liste.end(), [&](const char* n) { return nom == QLatin1String(n); }),
+                const auto& liste =
+                    fin[i].startsWith(QLatin1String("Set 128")) ? PremiersTires : PresidentsTires;
+                QVERIFY2(std::any_of(liste.begin(), liste.end(),
+                                     [&](const char* n) { return nom == QLatin1String(n); }),
                          qPrintable(queue[i]));
                 QVERIFY(queue[i].startsWith(fin[i].chopped(1)));
             } else {
                 QCOMPARE(queue[i], fin[i]);
             }
+        }
+        for (const QString& e : ecritures) {
+            int k = e.section(QLatin1Char(' '), 1, 1).toInt();
+            QVERIFY2(catalogue::Fiche(k).ecrivains & catalogue::Equipes, qPrintable(e));
         }
         QCOMPARE(lib.journal.count(QStringLiteral("Choix")), fin[0] == QLatin1String("Set 111  0") ? 1 : 0);
         // The office, then the mirror, then the press photo.

@@ -10,13 +10,13 @@
 #include <QTest>
 #include <QTimer>
 
+#include "BUREAU.hpp"
 #include "PRESIDEN.hpp"
 #include "ecrans.hpp"
 #include "partie.hpp"
-#include "BUREAU.hpp"
 
 class JournalistesFactice : public QDialog {
-public:
+  public:
     explicit JournalistesFactice(QStringList* journal) : journal(journal) {
         setObjectName(QStringLiteral("journalistes"));
         setAttribute(Qt::WA_DeleteOnClose);
@@ -27,10 +27,11 @@ public:
         pont->hide();
     }
     static void Installer(QStringList* journal) {
-        DefinirFabrique(QStringLiteral("journalistes"), [journal] { return new JournalistesFactice(journal); });
+        DefinirFabrique(QStringLiteral("journalistes"),
+                        [journal] { return new JournalistesFactice(journal); });
     }
 
-protected:
+  protected:
     void showEvent(QShowEvent* e) override {
         QDialog::showEvent(e);
         *journal << QStringLiteral("journalistes photographes=%1 pont=%2 bureau=%3 modal=%4")
@@ -41,7 +42,7 @@ protected:
         QTimer::singleShot(0, this, &QWidget::close);
     }
 
-private:
+  private:
     QStringList* journal;
     QLabel* photographes;
     QLabel* pont;
@@ -50,7 +51,7 @@ private:
 // Watches every modal window: hurries the presidential count with a click and closes it with
 // "OK" once it may; any other modal window (press review, press photo) is closed at once.
 class Spectateur : public QObject {
-public:
+  public:
     Spectateur() {
         minuterie.setInterval(10);
         QObject::connect(&minuterie, &QTimer::timeout, this, [this] { Regarder(); });
@@ -59,7 +60,7 @@ public:
     QStringList vus;
     QStringList commentaires;
 
-private:
+  private:
     void Regarder() {
         QWidget* w = QApplication::activeModalWidget();
         if (!w || !w->isVisible())

@@ -32,13 +32,15 @@ class TestElections : public QObject {
     QStringList messages;
     int fins = 0;
     QTemporaryDir dossier;
-    std::map<int, int> evaluations;  // EvalProposition's answers
+    std::map<int, int> evaluations; // EvalProposition's answers
 
     Bureau* NouveauBureau() {
         OuvrirBureau();
         return LeBureau();
     }
-    bool MenuActif(const char* nom) { return LeBureau()->Menu(QString::fromLatin1(nom))->menuAction()->isEnabled(); }
+    bool MenuActif(const char* nom) {
+        return LeBureau()->Menu(QString::fromLatin1(nom))->menuAction()->isEnabled();
+    }
     // The count to its end, one tick at a time.
     int Compter(AuxUrnes* p) {
         int ticks = 0;
@@ -49,7 +51,7 @@ class TestElections : public QObject {
         return ticks;
     }
 
-private slots:
+  private slots:
     void initTestCase() {
         QVERIFY(dossier.isValid());
         QDir::setCurrent(dossier.path());
@@ -108,6 +110,32 @@ private slots:
 
     // --- Rules -------------------------------------------------------------------------------
 
+    void indicesDuCatalogue() {
+        using catalogue::Fiche;
+        using catalogue::Genre;
+        for (int k : std::initializer_list<int>{var::Premier1, var::Premier2, var::President1,
+                                                var::President2, var::RecordNom})
+            QVERIFY(catalogue::EstTexte(k));
+        for (int k : std::initializer_list<int>{
+                 var::RevueDisponible, var::Equipe1Gouverne, var::Equipe1Preside, var::EquipeUnique,
+                 var::Objectifs1 + var::MaintienDuFranc, var::Objectifs2 + var::MaintienDuFranc})
+            QCOMPARE(Fiche(k).genre, Genre::Drapeau);
+        QCOMPARE(Fiche(var::Annee).mnemonique, std::string_view("année"));
+        QCOMPARE(Fiche(var::ProchainesLegislatives).mnemonique, std::string_view("légis"));
+        QCOMPARE(Fiche(var::ProchainePresidentielle).mnemonique, std::string_view("prés"));
+        // What the elections write, and only that, is theirs to write.
+        QList<int> ecrits = {var::RevueDisponible, var::ProchainesLegislatives, var::ProchainePresidentielle,
+                             var::Equipe1Gouverne, var::Equipe1Preside};
+        for (int k = var::Objectifs1; k < var::Objectifs2 + 5; ++k)
+            ecrits << k;
+        for (int k : ecrits)
+            QVERIFY2(Fiche(k).ecrivains & catalogue::Elections, qPrintable(QString::number(k)));
+        QCOMPARE(var::Objectifs2 - var::Objectifs1, 5);
+        QCOMPARE(var::Preferences2 - var::Preferences1, 12);
+        for (const LigneObjectif& l : LignesObjectifs)
+            QVERIFY(l.decalage >= 0 && l.decalage < var::MaintienDuFranc);
+    }
+
     void commentairesLegislatives_data() {
         QTest::addColumn<int>("part");
         QTest::addColumn<QString>("commentaire");
@@ -120,11 +148,12 @@ private slots:
         QTest::newRow("52") << 52 << "Victoire d'extrême justesse de Gouv. Des urnes trafiquées ?";
         QTest::newRow("53") << 53 << "Opp n'avait aucune chance";
         QTest::newRow("64") << 64 << "Opp n'avait aucune chance";
-        QTest::newRow("65") << 65
-                            << "Triomphe historique de Gouv, un des plus grands hommes d'Etat que la France ait connu.";
+        QTest::newRow("65")
+            << 65 << "Triomphe historique de Gouv, un des plus grands hommes d'Etat que la France ait connu.";
         QTest::newRow("-20") << -20 << "La liste Opp atomise les supporters de Gouv";
-        QTest::newRow("180") << 180
-                             << "Triomphe historique de Gouv, un des plus grands hommes d'Etat que la France ait connu.";
+        QTest::newRow("180")
+            << 180
+            << "Triomphe historique de Gouv, un des plus grands hommes d'Etat que la France ait connu.";
     }
     void commentairesLegislatives() {
         QFETCH(int, part);
@@ -149,12 +178,14 @@ private slots:
     void commentairesPresidentielle() {
         QFETCH(int, part);
         QFETCH(QString, commentaire);
-        QCOMPARE(CommentairePresidentielle(part, QStringLiteral("Sortant"), QStringLiteral("Autre")), commentaire);
+        QCOMPARE(CommentairePresidentielle(part, QStringLiteral("Sortant"), QStringLiteral("Autre")),
+                 commentaire);
     }
 
     void nomsAvecPourcent() {
         // A name is put in as it stands, whatever it holds.
-        QCOMPARE(CommentairePresidentielle(45, QStringLiteral("%2"), QStringLiteral("%1")), QStringLiteral("%1 bat de peu %2"));
+        QCOMPARE(CommentairePresidentielle(45, QStringLiteral("%2"), QStringLiteral("%1")),
+                 QStringLiteral("%1 bat de peu %2"));
     }
 
     void arrondiPair_data() {
@@ -180,8 +211,8 @@ private slots:
         QTest::addColumn<double>("b");
         QTest::addColumn<bool>("equipe1");
         QTest::addColumn<int>("part");
-        QTest::newRow("équipe 1, avance") << 45.0 << 60.0 << 40.0 << true << 51;   // 45 + 6.67
-        QTest::newRow("équipe 2, même écart") << 45.0 << 60.0 << 40.0 << false << 38;  // 45 - 6.67
+        QTest::newRow("équipe 1, avance") << 45.0 << 60.0 << 40.0 << true << 51;      // 45 + 6.67
+        QTest::newRow("équipe 2, même écart") << 45.0 << 60.0 << 40.0 << false << 38; // 45 - 6.67
         QTest::newRow("arrondi vers le bas") << 49.99 << 50.0 << 50.0 << true << 49;
         QTest::newRow("négatif vers le bas") << 10.0 << 0.0 << 300.0 << true << -90;
         QTest::newRow("au-delà de 100") << 90.0 << 300.0 << 0.0 << true << 190;
@@ -201,16 +232,16 @@ private slots:
         int ticks = 0;
         while (!d.Tour())
             ++ticks;
-        QCOMPARE(ticks + 1, 55);  // max + 2 ticks
+        QCOMPARE(ticks + 1, 55); // max + 2 ticks
         QCOMPARE(d.Hauteur(0), HauteurUrne);
-        d.Commencer(120, -20);    // the other box is never drawn, the first never overflows
+        d.Commencer(120, -20); // the other box is never drawn, the first never overflows
         for (int i = 0; i < 16; ++i)
             d.Tour();
         QCOMPARE(d.Hauteur(1), 0.0);
         QCOMPARE(d.Hauteur(0), HauteurUrne);
         d.Commencer(50, 50);
         d.Tour();
-        QCOMPARE(d.Hauteur(0), 0.0);  // the first tick draws height 0
+        QCOMPARE(d.Hauteur(0), 0.0); // the first tick draws height 0
         d.Tour();
         QCOMPARE(d.Hauteur(0), 1.0);
     }
@@ -219,16 +250,26 @@ private slots:
         QTest::addColumn<int>("ligne");
         QTest::addColumn<QString>("tape");
         QTest::addColumn<QString>("attendu");
-        QTest::newRow("chômage 25") << 1 << "25" << "20";
-        QTest::newRow("croissance -5") << 0 << "-5" << "-2";
-        QTest::newRow("inflation 45") << 2 << "45" << "30";
-        QTest::newRow("inflation 12") << 2 << "12" << "12";
-        QTest::newRow("croissance 2,5") << 0 << "2,5" << "2,5";
-        QTest::newRow("inflation 0,9 : lu 0") << 2 << "0,9" << "1";
-        QTest::newRow("solde 11") << 3 << "11" << "10";
-        QTest::newRow("solde -10") << 3 << "-10" << "-10";
-        QTest::newRow("chômage texte") << 1 << "beaucoup" << "1";
-        QTest::newRow("croissance texte") << 0 << "beaucoup" << "beaucoup";
+        QTest::newRow("chômage 25") << 1 << "25"
+                                    << "20";
+        QTest::newRow("croissance -5") << 0 << "-5"
+                                       << "-2";
+        QTest::newRow("inflation 45") << 2 << "45"
+                                      << "30";
+        QTest::newRow("inflation 12") << 2 << "12"
+                                      << "12";
+        QTest::newRow("croissance 2,5") << 0 << "2,5"
+                                        << "2,5";
+        QTest::newRow("inflation 0,9 : lu 0") << 2 << "0,9"
+                                              << "1";
+        QTest::newRow("solde 11") << 3 << "11"
+                                  << "10";
+        QTest::newRow("solde -10") << 3 << "-10"
+                                   << "-10";
+        QTest::newRow("chômage texte") << 1 << "beaucoup"
+                                       << "1";
+        QTest::newRow("croissance texte") << 0 << "beaucoup"
+                                          << "beaucoup";
     }
     void bornesDesObjectifs() {
         QFETCH(int, ligne);
@@ -270,9 +311,21 @@ private slots:
         QTest::addColumn<QString>("croissance0");
         QTest::addColumn<QString>("croissance1");
         QTest::addColumn<bool>("modifiable1");
-        QTest::newRow("équipe 1 au pouvoir") << "1" << "0" << "Vasquel" << "5" << "10" << true;
-        QTest::newRow("équipe 2 au pouvoir") << "0" << "0" << "Brunoy" << "10" << "5" << true;
-        QTest::newRow("seul") << "-1" << "-1" << "Vasquel" << "5" << "10" << false;
+        QTest::newRow("équipe 1 au pouvoir") << "1"
+                                             << "0"
+                                             << "Vasquel"
+                                             << "5"
+                                             << "10" << true;
+        QTest::newRow("équipe 2 au pouvoir") << "0"
+                                             << "0"
+                                             << "Brunoy"
+                                             << "10"
+                                             << "5" << true;
+        QTest::newRow("seul") << "-1"
+                              << "-1"
+                              << "Vasquel"
+                              << "5"
+                              << "10" << false;
     }
     void colonnesDesObjectifs() {
         QFETCH(QString, v109);
@@ -325,25 +378,24 @@ private slots:
         QTest::addColumn<QStringList>("attendu");
         QTest::addColumn<bool>("message");
         QTest::newRow("deux équipes")
-            << "0" << 10
-            << QStringList{"Set 135 5", "Set 136 6", "Set 137 7", "Set 138 8", "Set 139  1", "Set 140 10",
-                           "Set 141 11", "Set 142 12", "Set 143 13", "Set 144  0", "Eval -1", "Eval 0", "Eval 1",
-                           "Set 67  1998"}
+            << "0" << 10 << QStringList{"Set 135 5",  "Set 136 6",  "Set 137 7",  "Set 138 8",   "Set 139  1",
+                                        "Set 140 10", "Set 141 11", "Set 142 12", "Set 143 13",  "Set 144  0",
+                                        "Eval -1",    "Eval 0",     "Eval 1",     "Set 67  1998"}
             << false;
-        QTest::newRow("seul")
-            << "-1" << 10
-            << QStringList{"Set 135 5", "Set 136 6", "Set 137 7", "Set 138 8", "Set 139  1", "Eval -1", "Eval 0",
-                           "Set 67  1998"}
-            << false;
+        QTest::newRow("seul") << "-1" << 10
+                              << QStringList{"Set 135 5",  "Set 136 6", "Set 137 7", "Set 138 8",
+                                             "Set 139  1", "Eval -1",   "Eval 0",    "Set 67  1998"}
+                              << false;
         QTest::newRow("promesses catastrophiques")
-            << "0" << 61
-            << QStringList{"Set 135 5", "Set 136 6", "Set 137 7", "Set 138 8", "Set 139  1", "Set 140 10",
-                           "Set 141 11", "Set 142 12", "Set 143 13", "Set 144  0", "Eval -1", "Eval 1", "Set 67  1998"}
+            << "0" << 61 << QStringList{"Set 135 5",  "Set 136 6",  "Set 137 7",   "Set 138 8",  "Set 139  1",
+                                        "Set 140 10", "Set 141 11", "Set 142 12",  "Set 143 13", "Set 144  0",
+                                        "Eval -1",    "Eval 1",     "Set 67  1998"}
             << true;
         QTest::newRow("écart de 60") << "0" << 60
-                                     << QStringList{"Set 135 5", "Set 136 6", "Set 137 7", "Set 138 8", "Set 139  1",
-                                                    "Set 140 10", "Set 141 11", "Set 142 12", "Set 143 13",
-                                                    "Set 144  0", "Eval -1", "Eval 0", "Eval 1", "Set 67  1998"}
+                                     << QStringList{"Set 135 5",  "Set 136 6",   "Set 137 7",  "Set 138 8",
+                                                    "Set 139  1", "Set 140 10",  "Set 141 11", "Set 142 12",
+                                                    "Set 143 13", "Set 144  0",  "Eval -1",    "Eval 0",
+                                                    "Eval 1",     "Set 67  1998"}
                                      << false;
     }
     void voterDansLOrdre() {
@@ -354,12 +406,12 @@ private slots:
         lib.Fixer(111, 0, v111.toStdString());
         lib.Fixer(139, 0, "1");
         lib.Fixer(144, 0, "0");
-        evaluations = {{-1, ecart}, {0, 55}, {1, 10}};  // well ahead: no defeat
+        evaluations = {{-1, ecart}, {0, 55}, {1, 10}}; // well ahead: no defeat
         NouveauBureau();
         Etapes().annonce(3);
         Etapes().objectifs();
         AuxUrnes* p = PanneauElectoral();
-        MontrerEcran(QStringLiteral("HighScore"));  // closed by the vote like every screen
+        MontrerEcran(QStringLiteral("HighScore")); // closed by the vote like every screen
         lib.journal.clear();
         p->Legislatives->click();
         QStringList vu;
@@ -369,9 +421,10 @@ private slots:
         QCOMPARE(vu, attendu);
         QCOMPARE(messages.size(), message ? 1 : 0);
         if (message)
-            QCOMPARE(messages[0], QStringLiteral("Message spécial | Promesses catastrophiques ! Vous n'êtes pas "
-                                                 "crédible. L'opinion ne va pas être stupide à ce point. Gagnons les "
-                                                 "Bahamas pendant qu'il est encore temps. !"));
+            QCOMPARE(messages[0],
+                     QStringLiteral("Message spécial | Promesses catastrophiques ! Vous n'êtes pas "
+                                    "crédible. L'opinion ne va pas être stupide à ce point. Gagnons les "
+                                    "Bahamas pendant qu'il est encore temps. !"));
         QVERIFY(!Ecran(QStringLiteral("HighScore")));
         QCOMPARE(MNombre(67), 1998.0);
     }
@@ -387,18 +440,26 @@ private slots:
         QTest::addColumn<int>("r1");
         QTest::addColumn<bool>("perdu");
         QTest::addColumn<QString>("commentaire");
-        QTest::newRow("seul, 50 tout juste") << "-1" << "46" << 0 << 54 << 0 << 50.0 << 50 << 50 << false
-                                             << "Victoire d'extrême justesse de Vasquel. Des urnes trafiquées ?";
-        QTest::newRow("seul, 49.5") << "-1" << "45" << 0 << 54 << 0 << 49.5 << 50 << 50 << true
+        QTest::newRow("seul, 50 tout juste")
+            << "-1"
+            << "46" << 0 << 54 << 0 << 50.0 << 50 << 50 << false
+            << "Victoire d'extrême justesse de Vasquel. Des urnes trafiquées ?";
+        QTest::newRow("seul, 49.5") << "-1"
+                                    << "45" << 0 << 54 << 0 << 49.5 << 50 << 50 << true
                                     << "Victoire d'extrême justesse de Vasquel. Des urnes trafiquées ?";
-        QTest::newRow("deux équipes") << "0" << "52" << 0 << 40 << 50 << 42.0 << 42 << 58 << true
-                                      << "Sévère déculottée de Vasquel";
-        QTest::newRow("catastrophe : 40") << "-1" << "30" << 99 << 90 << 0 << 35.0 << 35 << 65 << true
-                                          << "Sévère déculottée de Vasquel";
-        QTest::newRow("triomphe au-delà de 100") << "0" << "90" << 0 << 80 << 0 << 170.0 << 170 << -70 << false
-                                                 << "Triomphe historique de Vasquel, un des plus grands hommes "
-                                                    "d'Etat que la France ait connu.";
-        QTest::newRow("déroute") << "0" << "20" << 0 << 10 << 60 << -30.0 << -30 << 130 << true
+        QTest::newRow("deux équipes")
+            << "0"
+            << "52" << 0 << 40 << 50 << 42.0 << 42 << 58 << true << "Sévère déculottée de Vasquel";
+        QTest::newRow("catastrophe : 40")
+            << "-1"
+            << "30" << 99 << 90 << 0 << 35.0 << 35 << 65 << true << "Sévère déculottée de Vasquel";
+        QTest::newRow("triomphe au-delà de 100")
+            << "0"
+            << "90" << 0 << 80 << 0 << 170.0 << 170 << -70 << false
+            << "Triomphe historique de Vasquel, un des plus grands hommes "
+               "d'Etat que la France ait connu.";
+        QTest::newRow("déroute") << "0"
+                                 << "20" << 0 << 10 << 60 << -30.0 << -30 << 130 << true
                                  << "La liste Brunoy atomise les supporters de Vasquel";
     }
     void scores() {
@@ -445,7 +506,7 @@ private slots:
         PanneauElectoral()->Legislatives->click();
         QStringList apres = lib.journal.mid(lib.journal.indexOf(QStringLiteral("Set 67  1998")));
         QCOMPARE(apres.mid(0, 4), (QStringList{"Set 67  1998", "ResetPop", "Set 109  0", "Get 0 0"}));
-        QCOMPARE(apres.size(), 3 + 195);  // the whole mirror read again
+        QCOMPARE(apres.size(), 3 + 195); // the whole mirror read again
         QCOMPARE(MNombre(109), 0.0);
     }
 
@@ -470,7 +531,7 @@ private slots:
         QVERIFY(SablierActif());
         QTest::mouseClick(p->Urnes, Qt::LeftButton);
         QCOMPARE(p->Timer1->interval(), 5);
-        QTest::mouseClick(p->Urne_[0], Qt::LeftButton);  // a click on a box is a click on the count
+        QTest::mouseClick(p->Urne_[0], Qt::LeftButton); // a click on a box is a click on the count
         QCOMPARE(p->Timer1->interval(), 5);
         for (int i = 0; i < 16; ++i)
             p->Tick();
@@ -488,7 +549,7 @@ private slots:
         QVERIFY(MenuActif("jeu"));
         QVERIFY(MenuActif("Convocation"));
         QVERIFY(MenuActif("Informations"));
-        QVERIFY(journal.isEmpty());  // no press conference after a victory
+        QVERIFY(journal.isEmpty()); // no press conference after a victory
         QVERIFY(!lib.journal.contains(QStringLiteral("Set 66  0")));
         QVERIFY(!SablierActif());
     }
@@ -518,7 +579,7 @@ private slots:
         QCOMPARE(journal, QStringList{QStringLiteral("journalistes photographes=1 pont=0 bureau=1 modal=1")});
         QVERIFY(b->isVisible());
         QVERIFY(!LeLancement());
-        QCOMPARE(DecalagePortraits(), 6);  // the other team's portraits
+        QCOMPARE(DecalagePortraits(), 6); // the other team's portraits
         QVERIFY(!SablierActif());
     }
 
@@ -551,14 +612,42 @@ private slots:
         QTest::addColumn<QString>("v110");
         QTest::addColumn<QString>("pop");
         QTest::addColumn<QString>("c1");  // 193: with 194 at 50, the incumbent's lead
-        QTest::addColumn<int>("annonce");  // 0: no legislative election
-        QTest::newRow("présidentielle gagnée, pas de législatives") << "1996" << "1993" << "1" << "52" << "50" << 0;
-        QTest::newRow("présidentielle perdue : dissolution") << "1996" << "1993" << "1" << "52" << "20" << 1;
-        QTest::newRow("présidentielle perdue l'année des législatives") << "1993" << "1993" << "1" << "52" << "20" << 1;
-        QTest::newRow("présidentielle gagnée l'année des législatives") << "1993" << "1993" << "1" << "52" << "50" << 3;
-        QTest::newRow("cohabitation impopulaire") << "1996" << "1995" << "0" << "49" << "50" << 2;
-        QTest::newRow("cohabitation populaire") << "1996" << "1995" << "0" << "50" << "50" << 0;
-        QTest::newRow("législatives prévues") << "1993" << "1995" << "1" << "30" << "50" << 3;
+        QTest::addColumn<int>("annonce"); // 0: no legislative election
+        QTest::newRow("présidentielle gagnée, pas de législatives") << "1996"
+                                                                    << "1993"
+                                                                    << "1"
+                                                                    << "52"
+                                                                    << "50" << 0;
+        QTest::newRow("présidentielle perdue : dissolution") << "1996"
+                                                             << "1993"
+                                                             << "1"
+                                                             << "52"
+                                                             << "20" << 1;
+        QTest::newRow("présidentielle perdue l'année des législatives") << "1993"
+                                                                        << "1993"
+                                                                        << "1"
+                                                                        << "52"
+                                                                        << "20" << 1;
+        QTest::newRow("présidentielle gagnée l'année des législatives") << "1993"
+                                                                        << "1993"
+                                                                        << "1"
+                                                                        << "52"
+                                                                        << "50" << 3;
+        QTest::newRow("cohabitation impopulaire") << "1996"
+                                                  << "1995"
+                                                  << "0"
+                                                  << "49"
+                                                  << "50" << 2;
+        QTest::newRow("cohabitation populaire") << "1996"
+                                                << "1995"
+                                                << "0"
+                                                << "50"
+                                                << "50" << 0;
+        QTest::newRow("législatives prévues") << "1993"
+                                              << "1995"
+                                              << "1"
+                                              << "30"
+                                              << "50" << 3;
     }
     void anneeElectorale() {
         QFETCH(QString, legis);
@@ -586,7 +675,8 @@ private slots:
         Spectateur spectateur;
         b->ValiderAnnee();
         const bool presidentielle = pres == QLatin1String("1993");
-        QCOMPARE(spectateur.vus, presidentielle ? QStringList{QStringLiteral("Présidentielles")} : QStringList{});
+        QCOMPARE(spectateur.vus,
+                 presidentielle ? QStringList{QStringLiteral("Présidentielles")} : QStringList{});
         if (presidentielle)
             QCOMPARE(MNombre(68), 2000.0);
         AuxUrnes* p = b->findChild<AuxUrnes*>();
@@ -610,15 +700,30 @@ private slots:
         QTest::addColumn<QString>("sortant");
         QTest::addColumn<QString>("commentaire");
         QTest::addColumn<double>("v110apres");
-        QTest::newRow("50 : gardée") << "1" << "50" << "50" << "50" << 50 << "Tormand"
+        QTest::newRow("50 : gardée") << "1"
+                                     << "50"
+                                     << "50"
+                                     << "50" << 50 << "Tormand"
                                      << "D'extrème justesse, Tormand! Bravo" << 1.0;
-        QTest::newRow("49 : perdue") << "-1" << "49" << "50" << "50" << 49 << "Tormand"
+        QTest::newRow("49 : perdue") << "-1"
+                                     << "49"
+                                     << "50"
+                                     << "50" << 49 << "Tormand"
                                      << "Lestrade bat de peu Tormand" << 0.0;
-        QTest::newRow("équipe 2 sortante, perdue") << "0" << "40" << "80" << "50" << 30 << "Lestrade"
+        QTest::newRow("équipe 2 sortante, perdue") << "0"
+                                                   << "40"
+                                                   << "80"
+                                                   << "50" << 30 << "Lestrade"
                                                    << "Lestrade a été ridiculisé" << -1.0;
-        QTest::newRow("équipe 2 sortante, plébiscite") << "0" << "60" << "20" << "50" << 70 << "Lestrade"
+        QTest::newRow("équipe 2 sortante, plébiscite") << "0"
+                                                       << "60"
+                                                       << "20"
+                                                       << "50" << 70 << "Lestrade"
                                                        << "Plébiscite de Lestrade" << 0.0;
-        QTest::newRow("au-delà de 100") << "1" << "90" << "350" << "50" << 190 << "Tormand"
+        QTest::newRow("au-delà de 100") << "1"
+                                        << "90"
+                                        << "350"
+                                        << "50" << 190 << "Tormand"
                                         << "Plébiscite de Tormand" << 1.0;
     }
     void presidentielle() {
@@ -694,10 +799,14 @@ private slots:
         QTest::addColumn<QString>("ligne");
         QTest::addColumn<QString>("vcpib");
         QTest::addColumn<QString>("vtdex");
-        QTest::newRow("ordinaire") << std::string("Hervé Lambredin") << std::string("3.4") << std::string("0.6")
-                                   << "En 1989, Hervé Lambredin a obtenu" << "3.4 %" << "0.6 %";
+        QTest::newRow("ordinaire") << std::string("Hervé Lambredin") << std::string("3.4")
+                                   << std::string("0.6") << "En 1989, Hervé Lambredin a obtenu"
+                                   << "3.4 %"
+                                   << "0.6 %";
         QTest::newRow("sans nom") << std::string("") << std::string("-1.25") << std::string("-0,5")
-                                  << "En 1989,  a obtenu" << "-1.25 %" << "-0.5 %";
+                                  << "En 1989,  a obtenu"
+                                  << "-1.25 %"
+                                  << "-0.5 %";
     }
     void record() {
         QFETCH(std::string, nom);
@@ -728,13 +837,13 @@ private slots:
                 lus << h->vNom->text() << h->perf->text() << h->vcpib->text() << h->vinfl->text()
                     << h->vtcho->text() << h->vtdex->text();
                 QCOMPARE(h->vNom->width(), h->vNom->sizeHint().width());
-                QTest::keyClick(h, Qt::Key_Escape);  // no cancel button
+                QTest::keyClick(h, Qt::Key_Escape); // no cancel button
                 QVERIFY(h->isVisible());
                 QTest::keyClick(h, Qt::Key_Return);
             });
             b->Entree(QStringLiteral("records"))->trigger();
-            QCOMPARE(lib.journal, (QStringList{"Get 170 0", "Get 171 0", "Get 169 0", "Get 172 0", "Get 174 0",
-                                               "Get 173 0", "Get 175 0"}));
+            QCOMPARE(lib.journal, (QStringList{"Get 170 0", "Get 171 0", "Get 169 0", "Get 172 0",
+                                               "Get 174 0", "Get 173 0", "Get 175 0"}));
         }
         QCOMPARE(lus.mid(0, 6), (QStringList{ligne, "87.5 %", vcpib, "2.6 %", "10 %", vtdex}));
         QCOMPARE(lus.mid(6), lus.mid(0, 6));

@@ -26,7 +26,7 @@ class TestMandature : public QObject {
     QStringList messages;
     int fins = 0;
 
-private slots:
+  private slots:
     void initTestCase() {
         QDir::setCurrent(dossier.path());
         QString erreur;
@@ -67,7 +67,7 @@ private slots:
             if (!p || !p->isVisible())
                 continue;
             QVERIFY(p->ChoixObjectifs->isVisible());
-            QVERIFY(p->Objectifs[1][0]->isEnabled());  // both teams named
+            QVERIFY(p->Objectifs[1][0]->isEnabled()); // both teams named
             p->Legislatives->click();
             QTest::mouseClick(p->Urnes, Qt::LeftButton);
             QTRY_VERIFY_WITH_TIMEOUT(p->FinLegislatives->isEnabled(), 10000);
@@ -78,14 +78,16 @@ private slots:
         }
         QVERIFY2(!legislatives.isEmpty() && legislatives[0].startsWith(QLatin1String("1993 ")),
                  qPrintable(legislatives.join(QLatin1Char('\n'))));
-        QVERIFY2(spectateur.vus.contains(QStringLiteral("Présidentielles")), qPrintable(spectateur.vus.join(QLatin1Char(' '))));
+        QVERIFY2(spectateur.vus.contains(QStringLiteral("Présidentielles")),
+                 qPrintable(spectateur.vus.join(QLatin1Char(' '))));
         QCOMPARE(spectateur.commentaires.size(), 1);
         QVERIFY(!spectateur.commentaires[0].isEmpty());
         QCOMPARE(MNombre(var::ProchainePresidentielle), 2002.0);
         QCOMPARE(fins, 0);
         QVERIFY(LeBureau() && LeBureau()->isVisible());
         QVERIFY2(messages.isEmpty(), qPrintable(messages.join(QLatin1Char('\n'))));
-        qInfo().noquote() << legislatives.join(QStringLiteral(" / ")) << "/" << spectateur.commentaires.join(QString());
+        qInfo().noquote() << legislatives.join(QStringLiteral(" / ")) << "/"
+                          << spectateur.commentaires.join(QString());
         bureau->Decharger();
     }
 };

@@ -2,7 +2,10 @@
 #include <QChart>
 #include <QLabel>
 #include <QListWidget>
+#include <QFileInfo>
+#include <QPrinter>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QSet>
 #include <QTest>
 #include <QTimer>
@@ -12,6 +15,7 @@
 #include "GRAPHIQU.hpp"
 #include "INFOS.hpp"
 #include "aide.hpp"
+#include "impression.hpp"
 #include "bibliotheque_scriptee.hpp"
 #include "ecrans.hpp"
 #include "info.hpp"
@@ -162,6 +166,27 @@ private slots:
         QCOMPARE(Ouvrir("Info_eco")->Valeur(0)->text(), QStringLiteral(" 7000"));
     }
 
+    void impression() {
+        QTemporaryDir dossier;
+        const QString pdf = dossier.filePath(QStringLiteral("info.pdf"));
+        int dialogues = 0;
+        DefinirDialogueImpression([&](QPrinter& imprimante) {
+            ++dialogues;
+            imprimante.setOutputFormat(QPrinter::PdfFormat);
+            imprimante.setOutputFileName(pdf);
+            return dialogues > 1;  // the first one is cancelled
+        });
+        Indicateurs* f = Ouvrir("Info_eco");
+        auto* imprimer = f->findChild<QPushButton*>(QStringLiteral("Command2"));
+        imprimer->click();
+        QVERIFY(!QFileInfo::exists(pdf));
+        imprimer->click();
+        QCOMPARE(dialogues, 2);
+        QVERIFY(QFileInfo(pdf).size() > 0);
+        QVERIFY(f->findChild<QWidget*>(QStringLiteral("StatusBar"))->isVisible());
+        DefinirDialogueImpression([](QPrinter&) { return false; });
+    }
+
     void echapFerme() {
         Indicateurs* f = Ouvrir("Info_reve");
         QTest::keyClick(f, Qt::Key_Escape);
@@ -236,6 +261,20 @@ private slots:
         QCOMPARE(valeur("v_prés"), QStringLiteral(" 1995"));
         QCOMPARE(f->Unite(Ligne(f, 135))->text(), QStringLiteral("%"));
         QVERIFY(!f->Unite(Ligne(f, 139)));
+    }
+
+    void nomLongEnEntier() {
+        lib.Fixer(109, 0, "-1");
+        lib.Fixer(110, 0, "-1");
+        LireModele();
+        lib.Fixer(127, 0, "WWWWWWWWWWWW");
+        lib.Fixer(129, 0, "Ube");
+        Indicateurs* f = Ouvrir("Info_dive");
+        QLabel* premier = f->findChild<QLabel*>(QStringLiteral("v_cogo"));
+        QVERIFY(premier->fontMetrics().horizontalAdvance(premier->text()) < premier->width());
+        QCOMPARE(premier->geometry().right(), Twips(3720, 0, 1215, 0).right());
+        QVERIFY(premier->x() > f->Legende(1)->x() + f->Legende(1)->fontMetrics().horizontalAdvance(f->Legende(1)->text()));
+        QCOMPARE(f->findChild<QLabel*>(QStringLiteral("v_cope"))->geometry(), Twips(3720, 120 + 2 * 360, 1215, 255));
     }
 
     void dureeAuPouvoir_data() {

@@ -10,6 +10,7 @@
 
 #include "BUREAU.hpp"
 #include "LANCEMEN.hpp"
+#include "annee.hpp"
 #include "QUORVALE.hpp"
 #include "bibliotheque.hpp"
 #include "ecrans.hpp"
@@ -20,6 +21,13 @@
 #include "style.hpp"
 
 namespace {
+
+// The windows, without the modal ones a year step opens by itself (press review, elections):
+// they wait for a player, and what they cost is their opening, measured apart.
+void Installer() {
+    InstallerFenetres();
+    Etapes() = EtapesAnnee{};
+}
 
 void Vider() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -41,7 +49,7 @@ void BM_DemarrageJusquAuLancement(benchmark::State& etat) {
             etat.SkipWithError(qPrintable(erreur));
             return;
         }
-        InstallerFenetres();
+        Installer();
         Demarrer();
         Intro()->Quitter();
         QApplication::processEvents();
@@ -62,7 +70,7 @@ void BM_ValiderAnnee(benchmark::State& etat) {
         etat.SkipWithError(qPrintable(erreur));
         return;
     }
-    InstallerFenetres();
+    Installer();
     ChargerDepart();
     Bureau* bureau = OuvrirBureau();
     int annees = 0;
@@ -113,23 +121,25 @@ double PicMemoireMo() {
     return 0;
 }
 
-// A game played to its tenth year through the office, every window of its menus opened once.
+// A game played to its tenth year through the office; with argument 1, every window of its
+// menus opened once too. The peak is the process's: run each alone (--benchmark_filter).
 void BM_DixiemeAnnee(benchmark::State& etat) {
     for (auto _ : etat) {
         ChargerDepart();
         Bureau* bureau = OuvrirBureau();
         for (int an = 0; an < 10; ++an)
             bureau->ValiderAnnee();
-        for (const QString& nom : FabriquesConnues()) {
-            MontrerEcran(nom);
-            QApplication::processEvents();
-            DechargerEcran(nom);
-        }
+        if (etat.range(0) == 1)
+            for (const QString& nom : FabriquesConnues()) {
+                MontrerEcran(nom);
+                QApplication::processEvents();
+                DechargerEcran(nom);
+            }
         Vider();
     }
     etat.counters["pic_Mo"] = PicMemoireMo();
 }
-BENCHMARK(BM_DixiemeAnnee)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_DixiemeAnnee)->Unit(benchmark::kMillisecond)->Iterations(1)->Arg(0)->Arg(1);
 
 } // namespace
 
@@ -144,7 +154,7 @@ int main(int argc, char** argv) {
     DefinirFinProgramme([] {});
     QString erreur;
     if (ChargerBibliotheque(CheminBibliothequeParDefaut(), &erreur)) {
-        InstallerFenetres();
+        Installer();
         ChargerDepart();
         OuvrirBureau();
         // Modal windows and the ones a year step opens by itself are measured by their callers.

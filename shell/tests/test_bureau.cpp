@@ -164,7 +164,7 @@ private slots:
             {"gvtbdf", "&Gouverneur de la Banque de France"}, {"actions1", "Dossier des &actions chiffrées"},
             {"actions2", "Dossier des &mesures spéciales"}, {"carré", "&Carré Magique"},
             {"macroéconomiques", "&Macro-économiques"}, {"comptespublics", "C&omptes Publics"},
-            {"labase", "&Historique"}, {"index", "&Index"}, {"aproposde", "A propos de Quorvale ..."}};
+            {"labase", "&Historique"}, {"pourquoi", "Po&urquoi ?"}, {"index", "&Index"}, {"aproposde", "A propos de Quorvale ..."}};
         for (const auto& [nom, texte] : attendus) {
             QAction* a = b->Entree(nom);
             QVERIFY2(a, qPrintable(nom));

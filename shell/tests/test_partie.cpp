@@ -17,12 +17,14 @@
 #include "routines.hpp"
 
 #include <QPushButton>
+#include <QTimer>
 
 class TestPartie : public QObject {
     Q_OBJECT
     QTemporaryDir dossier;
     QStringList messages;
     int fins = 0;
+    int revues = 0;
 
 private slots:
     void initTestCase() {
@@ -36,6 +38,20 @@ private slots:
                        [this](const QString&, const QString& t, Icone, bool) { messages << t; }});
         DefinirFinProgramme([this] { ++fins; });
         InstallerFenetres();
+        // Each year's press review is read to its end and closed, as a player would.
+        auto* lecteur = new QTimer(this);
+        connect(lecteur, &QTimer::timeout, this, [this] {
+            QWidget* w = QApplication::activeModalWidget();
+            if (!w || w->objectName() != QStringLiteral("réactions"))
+                return;
+            if (auto* apres = w->findChild<QPushButton*>(QStringLiteral("apres")); apres && apres->isEnabled())
+                apres->click();
+            else if (auto* fin = w->findChild<QPushButton*>(QStringLiteral("fin"))) {
+                ++revues;
+                fin->click();
+            }
+        });
+        lecteur->start(5);
     }
 
     void cinqAns() {
@@ -60,6 +76,7 @@ private slots:
             bureau->Entree(QStringLiteral("onyva"))->trigger();
         QVERIFY2(messages.isEmpty(), qPrintable(messages.join(QLatin1Char('\n'))));
         QCOMPARE(fins, 0);
+        QVERIFY(revues > 0);
         QCOMPARE(std::get<double>(ValeurModele(65)), 1994.0);
         QCOMPARE(MNombre(65), 1994.0);
         QVERIFY(QFileInfo::exists(QStringLiteral("quorvale.out")));

@@ -52,15 +52,18 @@ private slots:
     }
 
     void troisAnsSauvesPuisRecharges() {
-        FixerGraine(1989);
+        if (Lib().GraineQuorvale)
+            Lib().GraineQuorvale(1989);
         QVERIFY(ChargerDepart());
         Jeu().NomPartie = NomNouvellePartie();
         Bureau* b = OuvrirBureau();
         for (int an = 0; an < 3; ++an)
             b->Entree(QStringLiteral("onyva"))->trigger();
         QCOMPARE(MNombre(65), 1992.0);
-        // A decision not yet sent: the save carries it.
-        M(57) = 7.25;
+        // A decision typed on its page and not yet sent: the save carries it.
+        QWidget* page = MontrerEcran(QStringLiteral("MinEco1"));
+        QVERIFY(page);
+        page->findChild<QLineEdit*>(QStringLiteral("Text6"))->setText(QStringLiteral("7.25"));
         Sauver(b, QStringLiteral("trois"));
         QVERIFY2(messages.isEmpty(), qPrintable(messages.join(QLatin1Char('\n'))));
         QCOMPARE(Jeu().NomPartie, QStringLiteral("trois"));
@@ -88,8 +91,12 @@ private slots:
         QVERIFY2(messages.isEmpty(), qPrintable(messages.join(QLatin1Char('\n'))));
         QVERIFY(LeBureau());
         QCOMPARE(Jeu().NomPartie, QStringLiteral("trois"));
+        // The pages left their fields as typed; the library gives numbers back.
+        auto valeur = [](const Valeur& v, int k) -> Valeur {
+            return catalogue::EstTexte(k) || !EstTexte(v) ? v : Valeur{NombreEnTete(VirguleEnPoint(std::get<QString>(v)))};
+        };
         for (int k = 0; k < catalogue::NbVariables; ++k)
-            QVERIFY2(Jeu().Miroir[size_t(k)] == sauve[size_t(k)],
+            QVERIFY2(valeur(Jeu().Miroir[size_t(k)], k) == valeur(sauve[size_t(k)], k),
                      qPrintable(QStringLiteral("variable %1 : %2 au lieu de %3")
                                     .arg(k)
                                     .arg(FormatNombre(Jeu().Miroir[size_t(k)]), FormatNombre(sauve[size_t(k)]))));

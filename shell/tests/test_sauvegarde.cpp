@@ -218,11 +218,11 @@ private slots:
 
     void leviersEnvoyesAvant() {
         // From the office: the open pages store their fields, the levers go, then the dialog.
+        DefinirChargementPages({});  // no hidden page to write over the mirror set here
         Bureau* b = OuvrirBureau();
-        // Typed on the interest-rate page, loaded (hidden) with the game.
-        auto* taux = Ecran(QStringLiteral("MinEco1"))->findChild<QLineEdit*>(QStringLiteral("Text6"));
-        QVERIFY(taux);
-        taux->setText(QStringLiteral("7,5"));
+        QWidget* page = MontrerEcran(QStringLiteral("MinEco1"));
+        QVERIFY(page);
+        page->findChild<QLineEdit*>(QStringLiteral("Text6"))->setText(QStringLiteral("7,5"));
         Jeu().NomPartie = QStringLiteral("partie");
         lib.journal.clear();
         QTimer::singleShot(0, [this] {

@@ -51,9 +51,8 @@ QUORVALE_API void GraineQuorvale(uint64_t graine);
  * as they were.
  * quoi = 2, i = 0: growth of France's export markets in % at period j (0..12), what the world
  * did as the game's figures do not show it.
- * quoi = 3, j = 0: the value variable i had in the year before the one last computed, as the
- * explanation compares with it (in a game's first year, the levers as the game started them,
- * not the history's real values of the year before).
+ * quoi = 3, j = 0: lever i as it stood the year before the year explained (the value its
+ * family goes back to); a lever in force at another value was changed by the player.
  * Numbers in their shortest exact form ("." decimal, maybe an exponent); empty when out of range. */
 QUORVALE_API void PourquoiQuorvale(int16_t quoi, int16_t i, int16_t j, char* tampon);
 

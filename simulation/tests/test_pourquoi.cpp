@@ -93,8 +93,9 @@ TEST_F(Pourquoi_, WhatIfRunWithEverythingAsPlayedIsTheYearPlayed) {
         const Variante sansFichiers{};
         CalculerAnnee(essai, &sansFichiers);
         for (int k = 0; k < NbVariables; ++k) {
-            if (k < n::RecordPerf || k > n::RecordPerf + 6)
-                EXPECT_EQ(essai.v(k), e.v(k, 1)) << "variable " << k << ", année " << an;
+            if (k >= n::RecordPerf && k <= n::RecordPerf + 6)
+                continue;
+            EXPECT_EQ(essai.v(k), e.v(k, 1)) << "variable " << k << ", année " << an;
         }
         EXPECT_EQ(essai.alea.s, e.alea.s);
     }
@@ -225,6 +226,7 @@ TEST(PourquoiFichiers, ShadowAndExplanationComeBackBitForBit) {
     EXPECT_EQ(lu->ombre->textes, p.ombre.textes);
     EXPECT_EQ(lu->ombre->alea.s, p.ombre.alea.s);
     EXPECT_EQ(lu->explication->parts, p.explication->parts);
+    EXPECT_EQ(lu->explication->leviersAvant, p.explication->leviersAvant);
 
     // A game saved before any year has no explanation, and says so.
     Pourquoi neuf{DebutOmbre(e), {}};
@@ -279,6 +281,7 @@ TEST(PourquoiFichiers, VersionsAndDamagedShadowLines) {
         {"une variable de l'ombre manque", refaire(sans(corps(v2), "o v 57 "))},
         {"le générateur de l'ombre manque", refaire(sans(corps(v2), "o a "))},
         {"un indicateur manque", refaire(sans(corps(v2), "p 3 "))},
+        {"les leviers d'avant manquent", refaire(sans(corps(v2), "pl "))},
         {"un indicateur deux fois", refaire(v2EnDouble)},
         {"une ombre en version 1", refaire(v1AvecOmbre)},
     };

@@ -66,6 +66,7 @@ TEST_F(PourquoiApi, NothingToExplainBeforeTheFirstYearThenPartsThatAddUp) {
     EXPECT_EQ(Pourquoi(0, 0, 0), "");
     // The shadow starts as the game.
     EXPECT_EQ(std::stod(Pourquoi(1, 65, 0)), std::stod(Lire(65)));
+    const std::string tauxDeDepart = Lire(57);
     Jouer(1);
     for (int i = 0; i < 6; ++i) {
         double somme = std::stod(Pourquoi(0, i, 0));
@@ -75,6 +76,10 @@ TEST_F(PourquoiApi, NothingToExplainBeforeTheFirstYearThenPartsThatAddUp) {
     }
     EXPECT_NEAR(std::stod(Pourquoi(0, 0, 9)), std::stod(Lire(6)), 1e-6);
     EXPECT_NEAR(std::stod(Pourquoi(0, 5, 9)), std::stod(Lire(96)), 1e-6);
+    // The levers before the year, for the program to tell which changed: in the first year,
+    // those the game started with, not the history's.
+    EXPECT_EQ(std::stod(Pourquoi(3, 57, 0)), std::stod(tauxDeDepart));
+    EXPECT_EQ(Lire(57, 1), "9");
     // 1989's markets, as history has them.
     EXPECT_NEAR(std::stod(Pourquoi(2, 0, 1)), 7.0, 1e-9);
     // The shadow kept the rate of the start; the game did not.
@@ -85,7 +90,7 @@ TEST_F(PourquoiApi, NothingToExplainBeforeTheFirstYearThenPartsThatAddUp) {
 TEST_F(PourquoiApi, OutOfRangeRequestsGiveNothing) {
     Jouer(1);
     for (auto [q, i, j] : {std::array{0, 6, 0}, {0, -1, 0}, {0, 0, 10}, {0, 0, -1}, {1, 195, 0}, {1, 0, 14},
-                           {1, -1, 0}, {2, 1, 0}, {2, 0, 13}, {3, 127, 0}, {3, 0, 1}, {3, 195, 0}, {4, 0, 0}, {-1, 0, 0}})
+                           {1, -1, 0}, {2, 1, 0}, {2, 0, 13}, {3, 1, 0}, {3, 57, 1}, {4, 0, 0}, {-1, 0, 0}})
         EXPECT_EQ(Pourquoi(q, i, j), "") << q << " " << i << " " << j;
     PourquoiQuorvale(0, 0, 0, nullptr);
 }
@@ -117,7 +122,7 @@ TEST_F(PourquoiApi, AVersionOneSaveLoadsAndStartsItsShadowThere) {
     ASSERT_EQ(ligne, "QUORVALE PARTIE 2");
     corps = "QUORVALE PARTIE 1\n";
     while (std::getline(lu, ligne))
-        if (ligne.rfind("o ", 0) != 0 && ligne.rfind("p ", 0) != 0 && ligne.rfind("fin ", 0) != 0)
+        if (ligne.rfind("o ", 0) != 0 && ligne.rfind("p", 0) != 0 && ligne.rfind("fin ", 0) != 0)
             corps += ligne + "\n";
     uint64_t h = 1469598103934665603ull;
     for (unsigned char c : corps) {

@@ -1,0 +1,39 @@
+// journalistes: the press photo when a government takes office, or the end-of-game picture.
+// Callers pick the picture by showing "photographes" or "pont" before showing the window.
+#pragma once
+
+#include <QString>
+
+#include "fenetre.hpp"
+
+class QLabel;
+class QPushButton;
+class QTimer;
+
+inline const QString NomJournalistes = QStringLiteral("journalistes");
+
+// The two lines under the photo: who governs, who is in opposition.
+struct LignesJournalistes {
+    QString gouvernent, opposition;
+};
+LignesJournalistes LignesDesJournalistes();
+
+class Journalistes : public Fenetre {
+    Q_OBJECT
+public:
+    Journalistes();
+    QTimer* Timer1() const { return minuterie; }
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* evenement) override;
+    void reject() override;
+    void showEvent(QShowEvent* evenement) override;
+
+private:
+    void Finir();
+
+    QLabel* photographes;
+    QWidget* pont;
+    QPushButton* command1;
+    QTimer* minuterie;
+};

@@ -1,0 +1,14 @@
+#include "opinion.hpp"
+
+#include "JOURNALI.hpp"
+#include "REACTION.hpp"
+#include "SONDAGES.hpp"
+#include "annee.hpp"
+#include "ecrans.hpp"
+
+void InstallerFenetresOpinion() {
+    DefinirFabrique(NomReactions, [] { return new Reactions; });
+    DefinirFabrique(NomJournalistes, [] { return new Journalistes; });
+    DefinirFabrique(NomSondages, [] { return new Sondages; });
+    Etapes().reactions = [] { MontrerEcranModal(NomReactions); };
+}

@@ -1,0 +1,4 @@
+// Public opinion and the press register their windows with the office.
+#pragma once
+
+void InstallerFenetresOpinion();
