@@ -19,12 +19,7 @@ class TestEcransInfo : public QObject {
     Q_OBJECT
     BibliothequeScriptee lib;
 
-    static bool FermeAvecLesAutres(const QString& nom) {
-        for (const char* e : EcransDuBureau)
-            if (nom == QString::fromLatin1(e))
-                return true;
-        return false;
-    }
+    static bool FermeAvecLesAutres(const QString& nom) { return EcransDuBureau().contains(nom); }
 
 private slots:
     void init() {
