@@ -39,6 +39,10 @@ void AnneeAvecPourquoi(benchmark::State& etat) {
             }
         }
         ModelesQuorvale();
+        // The explanation is worked out when first asked for, as the window asks.
+        char tampon[QUORVALE_TAILLE_TAMPON];
+        PourquoiQuorvale(0, 0, 0, tampon);
+        benchmark::DoNotOptimize(tampon);
     }
 }
 BENCHMARK(AnneeAvecPourquoi)->Unit(benchmark::kMillisecond);

@@ -200,7 +200,8 @@ LesEquipes::LesEquipes() {
     Onyva = new QPushButton(QStringLiteral("On y &va"), this);
     Onyva->setObjectName(QStringLiteral("Onyva"));
     Onyva->setGeometry(Twips(120, 4680, 1455, 435));
-    Onyva->setDefault(true);
+    // Enter after a name must not start the game.
+    Onyva->setAutoDefault(false);
 
     // Both right-hand frames share one place; one shows at a time.
     const QRect droite = Twips(3900, 120, 4080, 4995);
@@ -358,6 +359,15 @@ void LesEquipes::Demarrer() {
     close();
     MontrerJournalistes(false);
     Sablier(false);
+}
+
+void LesEquipes::keyPressEvent(QKeyEvent* e) {
+    // Enter presses "On y va" only when it has the focus.
+    bool entree = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    if (entree && focusWidget() == Onyva && Onyva->isEnabled())
+        Onyva->click();
+    else if (!entree)
+        QDialog::keyPressEvent(e);
 }
 
 void LesEquipes::reject() {}

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QFocusFrame>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -35,7 +36,8 @@ constexpr int Espace = 6;
 constexpr int LargeurChamp = 84;
 constexpr int LargeurCurseur = 130;
 constexpr int CoteGraphe = 22;
-constexpr int HauteurBandeau = 375;  // twips
+// The strip's two buttons, 1110 twips each, with their margins.
+constexpr int LargeurBoutons = 2 * 1110 + 45 + 120;
 
 } // namespace
 
@@ -73,7 +75,9 @@ void PageMinistere::Construire() {
     else
         DisposerLignes();
 
+    // The strip goes below the rows, across the width they need.
     BandeauStandard bandeau = AjouterBandeauStandard(this);
+    FixerCadre(this, Cadre::DialogueSansMenu, size() + QSize(0, bandeau.bandeau->height()));
     fermer = bandeau.fermer;
     imprimer = bandeau.imprimer;
     fermer->setObjectName(Texte(page.nomFermer));
@@ -206,7 +210,7 @@ void PageMinistere::DisposerLignes() {
     }
     const int largeur = x0 + zone + (graphes ? Espace + CoteGraphe : 0) + Marge;
     FixerCadre(this, Cadre::DialogueSansMenu,
-               QSize(std::max(largeur, Twips(2 * 1110 + 45 + 120) + 2 * Marge), y + Marge + Twips(HauteurBandeau)));
+               QSize(std::max(largeur, Twips(LargeurBoutons) + 2 * Marge), y + Marge));
 }
 
 void PageMinistere::DisposerColonnes() {
@@ -235,7 +239,7 @@ void PageMinistere::DisposerColonnes() {
     ligne->setFrameShadow(QFrame::Sunken);
     ligne->setGeometry(Marge + colonne + 2 * Espace - 1, Marge, 2, lignes * pas - Espace);
     FixerCadre(this, Cadre::DialogueSansMenu,
-               QSize(2 * colonne + 4 * Espace + 2 * Marge, Marge + lignes * pas + Twips(HauteurBandeau)));
+               QSize(2 * colonne + 4 * Espace + 2 * Marge, Marge + lignes * pas));
 }
 
 void PageMinistere::Remplir() {
@@ -342,6 +346,13 @@ bool PageMinistere::eventFilter(QObject* objet, QEvent* evenement) {
             fermer->setFocus(Qt::OtherFocusReason);
             return true;
         }
+    }
+    if ((r->ligne->controle == Controle::Curseur || r->ligne->controle == Controle::Case) &&
+        (type == QEvent::FocusIn || type == QEvent::FocusOut)) {
+        // The style shows no focus on a scroll bar or on a check box without a caption.
+        if (!cadreFocus)
+            cadreFocus = new QFocusFrame(this);
+        cadreFocus->setWidget(type == QEvent::FocusIn ? static_cast<QWidget*>(objet) : nullptr);
     }
     if (r->ligne->controle == Controle::Champ) {
         auto* champ = static_cast<QLineEdit*>(objet);

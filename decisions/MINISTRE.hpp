@@ -12,6 +12,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QFocusFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -57,6 +58,7 @@ private:
     QVector<Rangee> rangees;
     QPushButton* fermer = nullptr;
     QPushButton* imprimer = nullptr;
+    QFocusFrame* cadreFocus = nullptr;
     bool ecrite = false;
 };
 

@@ -8,3 +8,5 @@ target_link_libraries(test_equipes PRIVATE quorvale_equipes Qt6::Test)
 target_include_directories(test_equipes PRIVATE ${PROJECT_SOURCE_DIR}/model/tests)
 add_test(NAME test_equipes COMMAND test_equipes)
 set_tests_properties(test_equipes PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+# The help topics are checked against the shipped manual.
+add_dependencies(test_equipes quorvale_manuel)

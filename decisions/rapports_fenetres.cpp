@@ -77,18 +77,21 @@ DirCab2::DirCab2() : Fenetre(QStringLiteral("DirCab2"), Cadre::DialogueSansMenu,
 QLabel* DirCab2::Case(int ligne, int colonne) const { return cases.value(2 * ligne + colonne); }
 
 Conseils::Conseils(const QString& nom, const QString& titre, const Rapport& rapport)
-    : Fenetre(nom, Cadre::DialogueSansMenu, {7215, 4815}), liste(ListeRemarques(rapport.remarques)) {
+    : Fenetre(nom, Cadre::DialogueSansMenu, {7215, 4935}), liste(ListeRemarques(rapport.remarques)) {
     setWindowTitle(titre);
     PlacerTwips(this, 1140, 1200);
     GarderDevant(this);
-    diagnostic = Etiquette(this, QStringLiteral("Label1"), rapport.diagnostic, Twips(240, 120, 6735, 1095),
+    diagnostic = Etiquette(this, QStringLiteral("Label1"), rapport.diagnostic, Twips(240, 120, 6735, 1215),
                            Qt::AlignHCenter | Qt::AlignVCenter);
     diagnostic->setWordWrap(true);
     diagnostic->setFont(Police12(diagnostic->font()));
     // A label breaks lines at line feeds; the carriage returns of the list have no width to show.
     QString affichee = liste;
     affichee.remove(QLatin1Char('\r'));
-    remarques = Etiquette(this, QStringLiteral("Label2"), affichee, Twips(480, 1320, 6495, 3000),
+    // The separator after the last remark would only push the label's height.
+    while (affichee.endsWith(QLatin1Char('\n')))
+        affichee.chop(1);
+    remarques = Etiquette(this, QStringLiteral("Label2"), affichee, Twips(480, 1440, 6495, 3000),
                           Qt::AlignLeft | Qt::AlignTop);
     remarques->setWordWrap(true);
     remarques->setFont(Police12(remarques->font()));

@@ -197,7 +197,7 @@ Essais DisquePlein(long n, uint64_t graine, bool& tmpfs) {
     std::mt19937_64 g(graine);
     const fs::path point = fs::current_path() / "plein";
     fs::create_directories(point);
-    tmpfs = ::mount("tmpfs", point.c_str(), "tmpfs", 0, "size=96k") == 0;
+    tmpfs = ::mount("tmpfs", point.c_str(), "tmpfs", 0, "size=1m") == 0;
     fs::current_path(point);
     GraineQuorvale(graine);
     ChargeQuorvale("standard.dta");

@@ -152,9 +152,9 @@ FenetrePourquoi::FenetrePourquoi() : Fenetre(QStringLiteral("Pourquoi"), Cadre::
         message->setWordWrap(true);
         message->setAlignment(Qt::AlignCenter);
         message->setGeometry(zone);
-        message->setText(PourquoiFourni() ? QStringLiteral("Aucune année n'a encore été gouvernée depuis le début "
-                                                           "ou le chargement de cette partie : validez une année, "
-                                                           "puis revenez ici.")
+        message->setText(PourquoiFourni() ? QStringLiteral("Pas encore d'année à expliquer : « Pourquoi ? » explique "
+                                                           "l'année que vous venez de valider.\n\nValidez une "
+                                                           "année, puis revenez ici.")
                                           : TextePasFourni());
     } else {
         onglets = new QTabWidget(this);

@@ -3,7 +3,6 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "bibliotheque.hpp"
 #include "hasard.hpp"
 #include "miroir.hpp"
 #include "reactions.hpp"
@@ -28,7 +27,7 @@ QString SonReactions() {
     return QStringLiteral("qvrinfo%1.wav").arg(n);
 }
 
-Reactions::Reactions() : Fenetre(NomReactions, Cadre::DialogueSansMenu, {7365, 3720}) {
+RevueDePresse::RevueDePresse() : Fenetre(NomReactions, Cadre::DialogueSansMenu, {7365, 3720}) {
     setWindowTitle(QStringLiteral("Revue de Presse"));
     PlacerTwips(this, 1365, 2055);
     Couleurs(this, VertClair);
@@ -70,28 +69,28 @@ Reactions::Reactions() : Fenetre(NomReactions, Cadre::DialogueSansMenu, {7365, 3
         ++courante;
         Afficher();
     });
-    connect(fin, &QPushButton::clicked, this, &Reactions::Fermer);
+    connect(fin, &QPushButton::clicked, this, &RevueDePresse::Fermer);
 
     // During the year step the review is modal and need not stay above the office.
     if (Jeu().ReactionsDevant)
         GarderDevant(this);
-    nombre = Lib().GetNbReac();
+    nombre = int16_t(NombreReactions());
     courante = 0;
     apres->click();
     son = SonReactions();
     JouerSon(son);
 }
 
-void Reactions::Afficher() {
+void RevueDePresse::Afficher() {
     avant->setEnabled(courante > 1);
     apres->setEnabled(courante < nombre);
-    texte->setText(TexteReaction(Lib().GetReacNb(courante)));
+    texte->setText(TexteReaction(NumeroReaction(courante)));
     status->setText(NombreEnTexte(courante) + QLatin1Char('/') + NombreEnTexte(nombre));
 }
 
-void Reactions::Fermer() {
-    Lib().StopSound();
+void RevueDePresse::Fermer() {
+    ArreterSon();
     close();
 }
 
-void Reactions::reject() { Fermer(); }
+void RevueDePresse::reject() { Fermer(); }

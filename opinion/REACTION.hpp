@@ -14,10 +14,10 @@ inline const QString NomReactions = QStringLiteral("réactions");
 // The sound cue of an opening: "qvrinfo1.wav" to "qvrinfo3.wav", drawn from the program's source.
 QString SonReactions();
 
-class Reactions : public Fenetre {
+class RevueDePresse : public Fenetre {
     Q_OBJECT
 public:
-    Reactions();
+    RevueDePresse();
     int16_t Courante() const { return courante; }
     int16_t Nombre() const { return nombre; }
     const QString& Son() const { return son; }

@@ -7,7 +7,7 @@
 #include "ecrans.hpp"
 
 void InstallerFenetresOpinion() {
-    DefinirFabrique(NomReactions, [] { return new Reactions; });
+    DefinirFabrique(NomReactions, [] { return new RevueDePresse; });
     DefinirFabrique(NomJournalistes, [] { return new Journalistes; });
     DefinirFabrique(NomSondages, [] { return new Sondages; });
     Etapes().reactions = [] { MontrerEcranModal(NomReactions); };

@@ -110,7 +110,7 @@ void Sauvegarde::Sauver() {
         return;
     }
     const QString fichier = nom + Extension;
-    const bool existait = QFileInfo::exists(fichier);
+    const bool existait = QFileInfo(fichier).isFile();
     if (SauverPartie(fichier)) {
         Jeu().NomPartie = nom;
         close();

@@ -1,5 +1,9 @@
 # Runs quorvale-sim --textes and checks it prints the 360 numbers, ascending, each with a text.
-execute_process(COMMAND ${SIM} -n ${ANNEES} --textes OUTPUT_VARIABLE sortie RESULT_VARIABLE code)
+# In an empty game folder of its own: a run writes the record file there.
+file(REMOVE_RECURSE ${DOSSIER})
+file(MAKE_DIRECTORY ${DOSSIER})
+execute_process(COMMAND ${SIM} -n ${ANNEES} --textes WORKING_DIRECTORY ${DOSSIER}
+                OUTPUT_VARIABLE sortie RESULT_VARIABLE code)
 if(NOT code EQUAL 0)
   message(FATAL_ERROR "quorvale-sim --textes a échoué (${code})")
 endif()

@@ -9,6 +9,7 @@
 #include "aide.hpp"
 #include "bibliotheque_scriptee.hpp"
 #include "bornes.hpp"
+#include "causes.hpp"
 #include "indicateurs.hpp"
 #include "manuel.hpp"
 #include "pages.hpp"
@@ -38,6 +39,7 @@ QList<RenvoiAide> Renvois() {
     // The objective fields of the teams' window and of the legislative panel share one table.
     for (const LigneObjectif& l : LignesObjectifs)
         r << RenvoiAide{QStringLiteral("LesEquipes, AuxUrnes"), QString::fromUtf8(l.legende), l.aide};
+    r << RenvoiAide{QStringLiteral("Pourquoi"), QStringLiteral("F1"), SujetManuelPourquoi};
     return r;
 }
 

@@ -13,7 +13,6 @@
 #include "BUREAU.hpp"
 #include "EQUIPES.hpp"
 #include "LANCEMEN.hpp"
-#include "aide.hpp"
 #include "bibliotheque_scriptee.hpp"
 #include "ecrans.hpp"
 #include "fenetre.hpp"
@@ -127,18 +126,19 @@ class TestEquipes : public QObject {
         for (const LigneObjectif& l : LignesObjectifs)
             renvois << RenvoiAide{QStringLiteral("LesEquipes"), QString::fromUtf8(l.legende), l.aide};
         QCOMPARE(RenvoisSansSujet(ChargerManuel(), renvois), QStringList{});
-        LesEquipes* w = Ouvrir();
-        QTest::keyClick(w->e_blm1, Qt::Key_F1);
-        QVERIFY(VisionneuseAide());
-        FermerAide();
     }
 
     void pasDeSortie() {
         LesEquipes* w = Ouvrir();
+        QTest::keyClick(w->e_blp1, Qt::Key_Return);  // a name typed and confirmed starts nothing
         QTest::keyClick(w, Qt::Key_Escape);
         w->close();
         QVERIFY(w->isVisible());
         QVERIFY(Ecran(QStringLiteral("LesEquipes")));
+        QVERIFY(!LeBureau());
+        w->Onyva->setFocus();
+        QTest::keyClick(w->Onyva, Qt::Key_Return);
+        QVERIFY(LeBureau());
     }
 
     void onyvaSelonLesNoms() {

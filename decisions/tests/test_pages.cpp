@@ -535,6 +535,7 @@ private slots:
         QTest::newRow("convocation d'un autre ministre") << 5;
         QTest::newRow("nouvelle partie") << 6;
         QTest::newRow("conseiller appliquant sa politique") << 7;
+        QTest::newRow("quitter") << 8;
     }
     void ecritureAChaqueFermeture() {
         QFETCH(int, facon);
@@ -575,6 +576,9 @@ private slots:
         case 7:
             b->Convoquer(4);
             break;
+        case 8:
+            b->Entree(QStringLiteral("Quitter"))->trigger();
+            break;
         }
         QVERIFY(!Page(QStringLiteral("MinEco1")));
         if (facon != 4)  // the year step reads the mirror back from the library
@@ -600,6 +604,24 @@ private slots:
         QVERIFY(Page(QStringLiteral("MinInt1"))->isVisible());
         QVERIFY(Page(QStringLiteral("MinInt2"))->isVisible());
         QVERIFY(Page(QStringLiteral("MinInt2"))->windowFlags() & Qt::WindowStaysOnTopHint);
+    }
+
+    // The office opens the pages by the names of this table: each minister his two, no other.
+    void dossiersDeChaqueMinistre() {
+        OuvrirBureau();
+        Bureau* b = LeBureau();
+        for (int membre = 1; membre <= 3; ++membre) {
+            const QString premiere = Q(pages::Pages()[size_t(membre - 1)].nom);
+            const QString seconde = Q(pages::Pages()[size_t(membre + 2)].nom);
+            b->Convoquer(membre);
+            b->Entree(QStringLiteral("actions1"))->trigger();
+            b->Entree(QStringLiteral("actions2"))->trigger();
+            for (const pages::Page& p : pages::Pages()) {
+                PageMinistere* page = Page(Q(p.nom));
+                const bool sienne = Q(p.nom) == premiere || Q(p.nom) == seconde;
+                QVERIFY2((page && page->isVisible()) == sienne, p.nom.data());
+            }
+        }
     }
 
     void relireModeleChargeLesPagesCachees() {

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <cmath>
 
 #include "BUREAU.hpp"
@@ -105,7 +106,15 @@ private slots:
         QTest::keyClicks(taux, QStringLiteral("12,5"));  // the whole text was selected on entering
         QTest::keyClick(taux, Qt::Key_Escape);
         QVERIFY(!Ecran(QStringLiteral("MinEco1")));
+        // The year's own modal windows (press review, elections) are closed as they come.
+        QTimer fermeModales;
+        QObject::connect(&fermeModales, &QTimer::timeout, [] {
+            if (QWidget* m = QApplication::activeModalWidget())
+                m->close();
+        });
+        fermeModales.start(20);
         bureau->Entree(QStringLiteral("onyva"))->trigger();
+        fermeModales.stop();
         QVERIFY2(messages.isEmpty(), qPrintable(messages.join(QLatin1Char('\n'))));
         QCOMPARE(MNombre(65), annee + 1);
         QCOMPARE(std::get<double>(ValeurModele(57)), 12.5);

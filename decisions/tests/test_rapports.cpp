@@ -211,6 +211,26 @@ private slots:
         QCOMPARE(ListeRemarques({}), QString());
     }
 
+    void texteLePlusLongTientDansSesEtiquettes() {
+        InstallerRapports();
+        // The longest diagnosis; five remarks, the most a report gives.
+        M(82) = 45.0;
+        M(83) = 45.0;
+        M(84) = 40.0;
+        auto* prev = qobject_cast<Conseils*>(MontrerEcran(QStringLiteral("DirPrev2")));
+        QCOMPARE(prev->Label1()->text(), VoirLaBanque);
+        QVERIFY(prev->Label1()->heightForWidth(prev->Label1()->width()) <= prev->Label1()->height());
+        M(82) = 10.0;
+        M(83) = 10.0;
+        auto* gvt = qobject_cast<Conseils*>(MontrerEcran(QStringLiteral("GvtBdf2")));
+        QCOMPARE(gvt->Label1()->text(), VoirLaPrevision);
+        QVERIFY(gvt->Label1()->heightForWidth(gvt->Label1()->width()) <= gvt->Label1()->height());
+        DechargerEcran(QStringLiteral("DirPrev2"));
+        prev = qobject_cast<Conseils*>(MontrerEcran(QStringLiteral("DirPrev2")));
+        QCOMPARE(RapportPrevision().remarques.size(), 5);
+        QVERIFY(prev->Label2()->heightForWidth(prev->Label2()->width()) <= prev->Label2()->height());
+    }
+
     void fenetres() {
         InstallerRapports();
         M(82) = 12.5;

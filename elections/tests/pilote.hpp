@@ -78,7 +78,10 @@ class Spectateur : public QObject {
             }
             return;
         }
-        vus << w->objectName();
+        QString vu = w->objectName();
+        if (QWidget* pont = w->findChild<QWidget*>(QStringLiteral("pont")))
+            vu += pont->isVisibleTo(w) ? QStringLiteral(" pont") : QStringLiteral(" photographes");
+        vus << vu;
         w->close();
     }
     QTimer minuterie;

@@ -59,6 +59,7 @@ class TestMandature : public QObject {
         QCOMPARE(std::get<QString>(ValeurModele(var::Premier1)), QStringLiteral("Vasquel"));
         QCOMPARE(MNombre(var::EquipeUnique), 0.0);
         QCOMPARE(MNombre(var::Annee), 1989.0);
+        QCOMPARE(spectateur.vus.value(0), QStringLiteral("journalistes photographes"));
 
         QStringList legislatives;
         while (MNombre(var::Annee) < 1996) {
@@ -88,6 +89,43 @@ class TestMandature : public QObject {
         QVERIFY2(messages.isEmpty(), qPrintable(messages.join(QLatin1Char('\n'))));
         qInfo().noquote() << legislatives.join(QStringLiteral(" / ")) << "/"
                           << spectateur.commentaires.join(QString());
+        bureau->Decharger();
+    }
+
+    // Alone against drawn names, with promises nobody believes: the game ends under the bridge.
+    void seulJusquALaDefaite() {
+        Spectateur spectateur;
+        MontrerLancement();
+        static_cast<Lancement*>(LeLancement())->Commande1->click();
+        auto* equipes = qobject_cast<LesEquipes*>(Ecran(QStringLiteral("LesEquipes")));
+        QVERIFY(equipes);
+        equipes->Onyva->click();
+        QTest::qWait(0);
+        Bureau* bureau = LeBureau();
+        QVERIFY(MNombre(var::EquipeUnique) != 0);
+        AuxUrnes* p = nullptr;
+        while (MNombre(var::Annee) < 1993) {
+            bureau->Entree(QStringLiteral("onyva"))->trigger();
+            p = bureau->findChild<AuxUrnes*>();
+        }
+        QVERIFY(p && p->ChoixObjectifs->isVisible());
+        QVERIFY(!p->Objectifs[1][0]->isEnabled());
+        const char* promesses[] = {"10", "1", "1", "10"};
+        for (int r = 0; r < 4; ++r)
+            p->Objectifs[0][size_t(r)]->setText(QString::fromLatin1(promesses[r]));
+        messages.clear();
+        p->Legislatives->click();
+        QCOMPARE(messages.size(), 1); // "Promesses catastrophiques !"
+        QVERIFY(p->Perdu());
+        QTest::mouseClick(p->Urnes, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(p->FinLegislatives->isEnabled(), 10000);
+        spectateur.vus.clear();
+        p->FinLegislatives->click();
+        QCOMPARE(spectateur.vus, QStringList{QStringLiteral("journalistes pont")});
+        QVERIFY(!bureau->isVisible());
+        QVERIFY(LeLancement() && LeLancement()->isVisible());
+        QCOMPARE(fins, 0);
+        LeLancement()->hide();
         bureau->Decharger();
     }
 };

@@ -146,7 +146,7 @@ private slots:
         AvecPourquoi();
         auto* f = qobject_cast<FenetrePourquoi*>(MontrerEcran(QStringLiteral("Pourquoi")));
         QVERIFY(f && f->Message());
-        QVERIFY(f->Message()->text().startsWith(QStringLiteral("Aucune année")));
+        QVERIFY(f->Message()->text().startsWith(QStringLiteral("Pas encore d'année")));
     }
 
     void troisAnneesAvecLaVraieBibliotheque() {

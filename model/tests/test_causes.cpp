@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <map>
 #include <numeric>
 
 #include "bibliotheque.hpp"
@@ -38,6 +39,26 @@ AnneeExpliquee Annee(int indicateur, const Parts& p, QVector<Changement> changem
 }
 
 } // namespace
+
+TEST(Causes, FamiliesHoldEveryLeverOnceAndSentencesNameEach) {
+    std::map<int, int> vus;
+    for (int f = 0; f < catalogue::NbFamilles; ++f)
+        for (int16_t k : catalogue::Familles[size_t(f)])
+            vus[k]++;
+    ASSERT_EQ(vus.size(), catalogue::Leviers.size());
+    for (int16_t k : catalogue::Leviers)
+        EXPECT_EQ(vus[k], 1) << k;
+    for (int f = 0; f < catalogue::NbFamilles; ++f)
+        for (int16_t k : catalogue::Familles[size_t(f)]) {
+            AnneeExpliquee a;
+            a.changements = {{k, 1, 0}};
+            Designation d = SujetCause(a, f);
+            EXPECT_FALSE(d.texte.contains(QStringLiteral("variable"))) << k;
+            EXPECT_FALSE(d.pluriel) << k;
+            a.changements = {{k, 0, 1}};
+            EXPECT_FALSE(SujetCause(a, f).texte.contains(QStringLiteral("variable"))) << k;
+        }
+}
 
 TEST(Causes, RoundedPartsAddUpToTheChangeShown) {
     const Parts cas[] = {

@@ -16,6 +16,7 @@
 #include "miroir.hpp"
 #include "opinion.hpp"
 #include "reactions.hpp"
+#include "routines.hpp"
 
 class TestFenetres : public QObject {
     Q_OBJECT
@@ -125,6 +126,22 @@ private slots:
         QVERIFY(lire() != premier);
         Controle<QPushButton>(w, "Command1")->click();
         QTRY_VERIFY(!Ecran(NomSondages));
+
+        // Each figure its own draw, in the poll's order: replaying the seed gives them back.
+        for (int i = 0; i < 16; ++i)
+            M(ChiffresSondage[i].variable) = 10.0 + 5 * i;
+        GrainerHasard(8);
+        QStringList attendus;
+        for (const auto& c : ChiffresSondage)
+            attendus << NombreEnTexte(Sonde(MNombre(c.variable), Aleatoire())) + QStringLiteral(" %");
+        GrainerHasard(8);
+        w = MontrerEcran(NomSondages);
+        QStringList lus = lire();
+        lus[0].remove(QStringLiteral("Appréciation générale (économie) :"));
+        lus[3].remove(QStringLiteral("Appréciation générale (politique) :"));
+        QCOMPARE(lus, attendus);
+        QTest::keyClick(w, Qt::Key_Escape);
+        QTRY_VERIFY(!Ecran(NomSondages));
     }
 
     void revueDePresse_data() {
@@ -136,7 +153,7 @@ private slots:
         QFETCH(int, nombre);
         lib.nbReactions = nombre;
         Jeu().ReactionsDevant = true;
-        auto* r = qobject_cast<Reactions*>(MontrerEcran(NomReactions));
+        auto* r = qobject_cast<RevueDePresse*>(MontrerEcran(NomReactions));
         QVERIFY(r);
         QVERIFY(r->windowFlags() & Qt::WindowStaysOnTopHint);
         QVERIFY(QStringList({"qvrinfo1.wav", "qvrinfo2.wav", "qvrinfo3.wav"}).contains(r->Son()));
@@ -175,7 +192,7 @@ private slots:
         bool devantPendant = true;
         auto fermerQuandVue = [&] {
             QTimer::singleShot(0, [&] {
-                auto* r = qobject_cast<Reactions*>(QApplication::activeModalWidget());
+                auto* r = qobject_cast<RevueDePresse*>(QApplication::activeModalWidget());
                 if (!r)
                     return;
                 ++vues;

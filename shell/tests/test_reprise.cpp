@@ -51,6 +51,50 @@ private slots:
         Etapes() = {};
     }
 
+    void sauvegardeImpossible() {
+        // A folder in the way: the library cannot write the file, and no earlier game is at stake.
+        QVERIFY(ChargerDepart());
+        QVERIFY(QDir().mkdir(QStringLiteral("bloque.qvr")));
+        Jeu().NomPartie = QStringLiteral("avant");
+        auto* s = qobject_cast<Sauvegarde*>(ChargerEcran(QStringLiteral("Sauvegarde")));
+        s->NomDeLaPartie->setText(QStringLiteral("bloque"));
+        s->Command1->click();
+        QCOMPARE(messages, QStringList{QStringLiteral("Impossible de sauver la partie sous le nom bloque")});
+        messages.clear();
+        QCOMPARE(Jeu().NomPartie, QStringLiteral("avant"));
+        DechargerEcran(QStringLiteral("Sauvegarde"));
+        QVERIFY(QDir().rmdir(QStringLiteral("bloque.qvr")));
+    }
+
+    void echecGardeLaPartiePrecedente() {
+        QVERIFY(ChargerDepart());
+        auto sauver = [] {
+            Jeu().NomPartie = QStringLiteral("garde");
+            auto* s = qobject_cast<Sauvegarde*>(ChargerEcran(QStringLiteral("Sauvegarde")));
+            s->Command1->click();
+            DechargerEcran(QStringLiteral("Sauvegarde"));
+        };
+        sauver();
+        QVERIFY(messages.isEmpty());
+        QFile f(QStringLiteral("garde.qvr"));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray avant = f.readAll();
+        f.close();
+        // The library's temporary file cannot be made: a folder holds its name.
+        const QString temporaire = QStringLiteral(".qv%1.tmp").arg(QCoreApplication::applicationPid());
+        QVERIFY(QDir().mkdir(temporaire));
+        Lib().ModelesQuorvale();
+        sauver();
+        QVERIFY(QDir().rmdir(temporaire));
+        QCOMPARE(messages, QStringList{QStringLiteral("Impossible de sauver la partie sous le nom garde\n\nLa partie "
+                                                      "déjà sauvée sous ce nom est restée intacte.")});
+        messages.clear();
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), avant);
+        QVERIFY(ChargerPartie(QStringLiteral("garde.qvr")));
+        QCOMPARE(std::get<double>(ValeurModele(65)), 1989.0);
+    }
+
     void troisAnsSauvesPuisRecharges() {
         FixerGraine(1989);
         QVERIFY(ChargerDepart());
