@@ -14,6 +14,8 @@ constexpr double PartInvestissement = 0.1985;  // private investment / GDP
 constexpr double PartProfits = 0.36;           // profits / GDP
 constexpr double PartSalaires = 0.51;          // labour cost / GDP
 constexpr double TauxReel1989 = 5.55;
+// Credit conditions of 1988: reserve inflows plus the public balance, share of GDP.
+constexpr double Liquidite1988 = -0.022;
 constexpr double TauxIndirect = 0.13;    // indirect taxes, share of GDP
 constexpr double AutresRecettes = 0.008; // public property income, share of GDP
 constexpr double PartDistribuee = 0.5;   // share of after-tax profits reaching households
@@ -263,9 +265,10 @@ void Salaires(Annee& a) {
     gSal = Borne(gSal, -2, 80); // pay is seldom cut
     a.salaire = std::max(a.salaire0 * (1 + gSal / 100), 1.15 * a.smic);
     // Labour made dearer by the levers, above all at the bottom of the scale, is replaced by
-    // machines: the same output needs fewer jobs, for good.
+    // machines: the same output needs fewer jobs, for good. The SMIC's weight is small: it
+    // concerns a tenth of the jobs, and one left behind by prices barely changes the mix.
     double substitution = std::pow((1 + a.L(n::cspa) / 100) / (1 + a.A(n::cspa) / 100), 0.2) *
-                          std::pow(Borne(Ratio(a.smic / a.salaire, smic0 / a.salaire0, 1), 0.2, 5), 0.1);
+                          std::pow(Borne(Ratio(a.smic / a.salaire, smic0 / a.salaire0, 1), 0.2, 5), 0.02);
     a.productivite *= Borne(substitution, 0.98, 1.02); // machines come slowly
     a.pibPotentiel = a.productivite * a.pac * (1 - a.ustar / 100);
 }
@@ -291,7 +294,8 @@ void DemandeEtPrix(Annee& a) {
     a.yd0 = std::max(a.P(iv::RevenuDisponible), 1.0);
     // Reserves flowing in under a fixed rate ease credit, and so does a Treasury that repays its
     // lenders; outflows and deficits tighten it.
-    a.liquidite = Borne((a.P(iv::Reserves) - e.v(iv::Reserves, 2) + a.P(n::dfpu)) / a.pib0, -0.1, 0.3);
+    a.liquidite =
+        Borne((a.P(iv::Reserves) - e.v(iv::Reserves, 2) + a.P(n::dfpu)) / a.pib0 - Liquidite1988, -0.1, 0.3);
     double tauxMarcheReel = a.tauxMarche - a.pie;
     double tauxMarcheReel0 = a.tauxMarcheReel0;
     double comp0 = std::max(a.P(iv::Competitivite), 1e-6);
@@ -343,7 +347,7 @@ void DemandeEtPrix(Annee& a) {
 
         // Firms: expected demand (idle capacity is expected to fill again), profits, the real
         // rate they borrow at, confidence and the state's share.
-        double gAttendu = (0.5 * a.g0 + 0.5 * (a.gA + 0.45) - 0.15 * a.ecart0) / 100;
+        double gAttendu = (0.7 * a.g0 + 0.3 * (a.gA + 0.45) - 0.15 * a.ecart0) / 100;
         double partProfits = Ratio(a.P(n::mpf), a.pib0, PartProfits);
         double cible = PartInvestissement * std::pow(std::max(partProfits, 0.01) / PartProfits, 0.6) *
                        std::exp(-0.035 * (tauxMarcheReel - TauxReel1989)) * (1 + 0.005 * (confiance0 - 62)) *
@@ -434,7 +438,7 @@ void DemandeEtPrix(Annee& a) {
         double inflNouvelle = a.pie + 0.40 * (ulc - a.pie) + 0.05 * (a.inflImport - a.pie) +
                               0.02 * (a.inflImport0 - a.pie) + 0.25 * ecart + 0.15 * (ecart - a.ecart0) +
                               0.1 * a.soldeExterieur0 + 0.4 * std::max(0.0, -a.soldePublic0 - 8) +
-                              15 * (partSalaires0 - PartSalaires) + 0.3 * a.bruitPrix;
+                              8 * (partSalaires0 - PartSalaires) + 0.3 * a.bruitPrix;
         if (Choix(e, n::ChoixPrix) == 1)
             inflNouvelle -= Choix(e, n::ChoixPrix, 2) == 1 ? 0.3 : 1.2;
         else if (Choix(e, n::ChoixPrix, 2) == 1)

@@ -1,6 +1,7 @@
 // Behaviour of the model over years: bounds, robustness, determinism, reactions, elections, record.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -86,6 +87,35 @@ TEST_F(Modele, FirstYearLooksLikeFrance1990) {
     EXPECT_NEAR(e.v(96), 53, 8);    // popularity
     for (int k = 82; k <= 85; ++k)
         EXPECT_NEAR(e.v(k), 50, 40) << "mark " << k;
+}
+
+TEST_F(Modele, UntouchedYearsFollowFrance1989To1995) {
+    // France's record (growth, consumer prices, unemployment, trade balance / GDP) and how far
+    // the mean of eight untouched games may stray from it: the frozen budget is an austerity.
+    struct Releve {
+        int annee;
+        double croissance, inflation, chomage, exterieur;
+    };
+    constexpr Releve France[] = {{1989, 4.4, 3.5, 9.6, -0.4}, {1990, 2.6, 3.4, 9.0, -0.5}, {1991, 1.0, 3.2, 9.5, -0.1},
+                                {1992, 1.6, 2.4, 10.4, 0.9}, {1993, -0.6, 2.1, 11.7, 1.6}, {1994, 2.3, 1.7, 12.3, 1.4},
+                                {1995, 2.1, 1.8, 11.7, 1.5}};
+    constexpr double Ecarts[] = {2.3, 1.6, 2.2, 1.4}; // growth, inflation, unemployment, external
+    constexpr int Graines = 8;
+    std::array<std::array<double, 4>, std::size(France)> moyenne{};
+    for (uint64_t graine = 1; graine <= Graines; ++graine) {
+        Etat e = Depart(graine);
+        for (auto& m : moyenne) {
+            Annee(e);
+            const int k[] = {n::cpib, n::inf, n::tcho, n::tdex};
+            for (int i = 0; i < 4; ++i)
+                m[i] += e.v(k[i], 1) / Graines;
+        }
+    }
+    for (size_t a = 0; a < std::size(France); ++a) {
+        const double h[] = {France[a].croissance, France[a].inflation, France[a].chomage, France[a].exterieur};
+        for (int i = 0; i < 4; ++i)
+            EXPECT_NEAR(moyenne[a][i], h[i], Ecarts[i]) << France[a].annee << ", indicateur " << i;
+    }
 }
 
 TEST_F(Modele, LeversAtTheirBoundsNeverBreakTheModel) {
