@@ -293,9 +293,12 @@ void DemandeEtPrix(Annee& a) {
     a.ipub = Plafond(std::max(a.L(n::dpin), 0.0), 0.10 * a.pib0);
     a.yd0 = std::max(a.P(iv::RevenuDisponible), 1.0);
     // Reserves flowing in under a fixed rate ease credit, and so does a Treasury that repays its
-    // lenders; outflows and deficits tighten it.
+    // lenders; outflows and deficits tighten it. A surplus beyond the debt it repays lends to
+    // nobody: idle in the Treasury's account, it withdraws money as a deficit would add it.
+    double rembourse = std::max(e.v(iv::Dette, 2), 0.0);
+    double solde0 = std::min(a.P(n::dfpu), rembourse) - std::max(a.P(n::dfpu) - rembourse, 0.0);
     a.liquidite =
-        Borne((a.P(iv::Reserves) - e.v(iv::Reserves, 2) + a.P(n::dfpu)) / a.pib0 - Liquidite1988, -0.1, 0.3);
+        Borne((a.P(iv::Reserves) - e.v(iv::Reserves, 2) + solde0) / a.pib0 - Liquidite1988, -0.1, 0.3);
     double tauxMarcheReel = a.tauxMarche - a.pie;
     double tauxMarcheReel0 = a.tauxMarcheReel0;
     double comp0 = std::max(a.P(iv::Competitivite), 1e-6);

@@ -568,6 +568,26 @@ TEST_F(Modele, StandardResponsesWithinThePublishedRanges) {
     EXPECT_GT(Reponse(1, investissement, n::pibv, 1, false), Reponse(1, transferts, n::pibv, 1, false));
 }
 
+TEST_F(Modele, ARevaluationAloneWorsensTheExternalBalance) {
+    // Revalued by 10 % and held, the budget indexed on prices: after the first years, when
+    // cheaper imports flatter the balance in value, the lost market shares show.
+    for (uint64_t graine : {1, 2, 3, 4, 5}) {
+        Etat base = Depart(graine), forte = Depart(graine);
+        double ecart = 0;
+        for (int an = 0; an < 12; ++an) {
+            Indexer(base, true);
+            Indexer(forte, true);
+            if (an == 0)
+                forte.v(n::tcc) *= 0.9;
+            Annee(base);
+            Annee(forte);
+            if (an >= 5)
+                ecart += (forte.v(n::tdex, 1) - base.v(n::tdex, 1)) / 7;
+        }
+        EXPECT_LT(ecart, -0.05) << "graine " << graine;
+    }
+}
+
 TEST_F(Modele, AStrongFrancOnCheapCreditCostsGrowthAndReserves) {
     // Revalued by 20 % and the rate cut to 4 %, held for ten years.
     auto francFort = [](Etat& e, int an) {
