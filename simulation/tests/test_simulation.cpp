@@ -64,12 +64,12 @@ TEST_F(Modele, TwentyUntouchedYearsStayWithinFrenchBounds) {
         for (int an = 1; an <= 20; ++an) {
             Annee(e);
             SCOPED_TRACE(testing::Message() << "graine " << graine << ", année " << e.v(65));
-            EXPECT_GE(e.v(6), -3);
-            EXPECT_LE(e.v(6), 6);
-            EXPECT_GE(e.v(25), -2);
-            EXPECT_LE(e.v(25), 15);
-            EXPECT_GE(e.v(52), 3);
-            EXPECT_LE(e.v(52), 20);
+            EXPECT_GE(e.v(6), -1.5);
+            EXPECT_LE(e.v(6), 4.5);
+            EXPECT_GE(e.v(25), -1.5);
+            EXPECT_LE(e.v(25), 6);
+            EXPECT_GE(e.v(52), 6);
+            EXPECT_LE(e.v(52), 15);
             for (int k = 0; k < NbVariables; ++k)
                 ASSERT_TRUE(std::isfinite(e.v(k))) << "variable " << k;
         }
@@ -80,10 +80,10 @@ TEST_F(Modele, TwentyUntouchedYearsStayWithinFrenchBounds) {
 TEST_F(Modele, FirstYearLooksLikeFrance1990) {
     Etat e = Depart(42);
     Annee(e);
-    EXPECT_NEAR(e.v(6), 2.5, 2.5);  // growth
-    EXPECT_NEAR(e.v(25), 3.4, 1.5); // inflation
-    EXPECT_NEAR(e.v(52), 9.6, 1.5); // unemployment
-    EXPECT_NEAR(e.v(55), 0, 2.5);   // external balance / GDP
+    EXPECT_NEAR(e.v(6), 3.4, 1.2);   // growth (France: 4.4)
+    EXPECT_NEAR(e.v(25), 3.5, 0.8);  // inflation
+    EXPECT_NEAR(e.v(52), 9.6, 0.6);  // unemployment
+    EXPECT_NEAR(e.v(55), -0.4, 1);   // external balance / GDP
     EXPECT_NEAR(e.v(96), 53, 8);    // popularity
     for (int k = 82; k <= 85; ++k)
         EXPECT_NEAR(e.v(k), 50, 40) << "mark " << k;
