@@ -91,6 +91,14 @@ struct Annee {
     Etat& e;
     double P(int k) const { return e.v(k, 1); } // last year's results
     double A(int k) const { return e.v(k, 2); } // last year's levers
+    // The budget and the SMIC really in force last year: the first year of a game reads the
+    // levers of 1989 as those of 1988 too, but its results rose with the real ones.
+    double Vote(int k) const {
+        for (auto [levier, x] : e.leviersVeille)
+            if (levier == k)
+                return x;
+        return A(k);
+    }
     double L(int k) const { return e.v(k, 0); } // this year's levers
 
     // Draws made every year in the same order, so the sequence never depends on the path.
@@ -130,7 +138,7 @@ void Depart(Annee& a) {
     a.chh0 = std::max(a.P(iv::ConsoMenages), 1.0);
     a.pub0 = std::max(a.P(n::cons) - a.chh0, 1.0);
     // Last year's public investment is what its vote could buy.
-    a.ipub0 = std::max(Plafond(a.A(n::dpin), 0.10 * std::max(e.v(n::pib, 2), 1.0)), 0.1);
+    a.ipub0 = std::max(Plafond(a.Vote(n::dpin), 0.10 * std::max(e.v(n::pib, 2), 1.0)), 0.1);
     a.ipriv0 = std::max(a.P(n::fbcf) - a.ipub0, 1.0);
     a.expo0 = std::max(a.P(n::expo), 1.0);
     a.impo0 = std::max(a.P(n::impo), 1.0);
@@ -253,7 +261,7 @@ void MonnaieEtChange(Annee& a) {
 // The average wage: expectations, productivity, the labour share, unemployment, the SMIC.
 void Salaires(Annee& a) {
     // A minimum wage raised faster than the norm pushes up the whole scale; one left behind bites less.
-    double smic0 = a.salaire0 * Plafond(std::max(a.A(n::smic), 1.0) / a.salaire0, 0.95);
+    double smic0 = a.salaire0 * Plafond(std::max(a.Vote(n::smic), 1.0) / a.salaire0, 0.95);
     double poussee = Borne(std::log(Ratio(a.smic, smic0, 1)) * 100 - (a.pie + a.gA), -100, 400);
     // Wages follow productivity and catch up when the labour share falls below its 1989 level;
     // shorter hours are bought with some wage restraint.
