@@ -13,6 +13,7 @@
 
 #include "bibliotheque.hpp"
 #include "catalogue.hpp"
+#include "causes.hpp"
 #include "indices.hpp"
 #include "politiques.hpp"
 #include "pourquoi.hpp"
@@ -385,7 +386,7 @@ int main(int argc, char** argv) {
     if (textes)
         sortie.setString(&tableau);
     const auto colonnes = Colonnes(extra);
-    if (pourquoi && !Lib().PourquoiQuorvale)
+    if (pourquoi && !PourquoiFourni())
         Erreur(QStringLiteral("la bibliothèque « %1 » ne fournit pas « Pourquoi ? »").arg(chemin));
     if (pourquoi) {
         EnTetePourquoi(sortie, csv);
