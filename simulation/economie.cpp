@@ -91,6 +91,14 @@ struct Annee {
     Etat& e;
     double P(int k) const { return e.v(k, 1); } // last year's results
     double A(int k) const { return e.v(k, 2); } // last year's levers
+    // The budget and the SMIC really in force last year: the first year of a game reads the
+    // levers of 1989 as those of 1988 too, but its results rose with the real ones.
+    double Vote(int k) const {
+        for (auto [levier, x] : e.leviersVeille)
+            if (levier == k)
+                return x;
+        return A(k);
+    }
     double L(int k) const { return e.v(k, 0); } // this year's levers
 
     // Draws made every year in the same order, so the sequence never depends on the path.
@@ -130,7 +138,7 @@ void Depart(Annee& a) {
     a.chh0 = std::max(a.P(iv::ConsoMenages), 1.0);
     a.pub0 = std::max(a.P(n::cons) - a.chh0, 1.0);
     // Last year's public investment is what its vote could buy.
-    a.ipub0 = std::max(Plafond(a.A(n::dpin), 0.10 * std::max(e.v(n::pib, 2), 1.0)), 0.1);
+    a.ipub0 = std::max(Plafond(a.Vote(n::dpin), 0.10 * std::max(e.v(n::pib, 2), 1.0)), 0.1);
     a.ipriv0 = std::max(a.P(n::fbcf) - a.ipub0, 1.0);
     a.expo0 = std::max(a.P(n::expo), 1.0);
     a.impo0 = std::max(a.P(n::impo), 1.0);
@@ -253,7 +261,7 @@ void MonnaieEtChange(Annee& a) {
 // The average wage: expectations, productivity, the labour share, unemployment, the SMIC.
 void Salaires(Annee& a) {
     // A minimum wage raised faster than the norm pushes up the whole scale; one left behind bites less.
-    double smic0 = a.salaire0 * Plafond(std::max(a.A(n::smic), 1.0) / a.salaire0, 0.95);
+    double smic0 = a.salaire0 * Plafond(std::max(a.Vote(n::smic), 1.0) / a.salaire0, 0.95);
     double poussee = Borne(std::log(Ratio(a.smic, smic0, 1)) * 100 - (a.pie + a.gA), -100, 400);
     // Wages follow productivity and catch up when the labour share falls below its 1989 level;
     // shorter hours are bought with some wage restraint.
@@ -293,9 +301,12 @@ void DemandeEtPrix(Annee& a) {
     a.ipub = Plafond(std::max(a.L(n::dpin), 0.0), 0.10 * a.pib0);
     a.yd0 = std::max(a.P(iv::RevenuDisponible), 1.0);
     // Reserves flowing in under a fixed rate ease credit, and so does a Treasury that repays its
-    // lenders; outflows and deficits tighten it.
+    // lenders; outflows and deficits tighten it. A surplus beyond the debt it repays lends to
+    // nobody: idle in the Treasury's account, it withdraws money as a deficit would add it.
+    double rembourse = std::max(e.v(iv::Dette, 2), 0.0);
+    double solde0 = std::min(a.P(n::dfpu), rembourse) - std::max(a.P(n::dfpu) - rembourse, 0.0);
     a.liquidite =
-        Borne((a.P(iv::Reserves) - e.v(iv::Reserves, 2) + a.P(n::dfpu)) / a.pib0 - Liquidite1988, -0.1, 0.3);
+        Borne((a.P(iv::Reserves) - e.v(iv::Reserves, 2) + solde0) / a.pib0 - Liquidite1988, -0.1, 0.3);
     double tauxMarcheReel = a.tauxMarche - a.pie;
     double tauxMarcheReel0 = a.tauxMarcheReel0;
     double comp0 = std::max(a.P(iv::Competitivite), 1e-6);

@@ -64,12 +64,12 @@ TEST_F(Modele, TwentyUntouchedYearsStayWithinFrenchBounds) {
         for (int an = 1; an <= 20; ++an) {
             Annee(e);
             SCOPED_TRACE(testing::Message() << "graine " << graine << ", année " << e.v(65));
-            EXPECT_GE(e.v(6), -3);
-            EXPECT_LE(e.v(6), 6);
-            EXPECT_GE(e.v(25), -2);
-            EXPECT_LE(e.v(25), 15);
-            EXPECT_GE(e.v(52), 3);
-            EXPECT_LE(e.v(52), 20);
+            EXPECT_GE(e.v(6), -1.5);
+            EXPECT_LE(e.v(6), 4.5);
+            EXPECT_GE(e.v(25), -1.5);
+            EXPECT_LE(e.v(25), 6);
+            EXPECT_GE(e.v(52), 6);
+            EXPECT_LE(e.v(52), 15);
             for (int k = 0; k < NbVariables; ++k)
                 ASSERT_TRUE(std::isfinite(e.v(k))) << "variable " << k;
         }
@@ -80,10 +80,10 @@ TEST_F(Modele, TwentyUntouchedYearsStayWithinFrenchBounds) {
 TEST_F(Modele, FirstYearLooksLikeFrance1990) {
     Etat e = Depart(42);
     Annee(e);
-    EXPECT_NEAR(e.v(6), 2.5, 2.5);  // growth
-    EXPECT_NEAR(e.v(25), 3.4, 1.5); // inflation
-    EXPECT_NEAR(e.v(52), 9.6, 1.5); // unemployment
-    EXPECT_NEAR(e.v(55), 0, 2.5);   // external balance / GDP
+    EXPECT_NEAR(e.v(6), 3.4, 1.2);   // growth (France: 4.4)
+    EXPECT_NEAR(e.v(25), 3.5, 0.8);  // inflation
+    EXPECT_NEAR(e.v(52), 9.6, 0.6);  // unemployment
+    EXPECT_NEAR(e.v(55), -0.4, 1);   // external balance / GDP
     EXPECT_NEAR(e.v(96), 53, 8);    // popularity
     for (int k = 82; k <= 85; ++k)
         EXPECT_NEAR(e.v(k), 50, 40) << "mark " << k;
@@ -566,6 +566,26 @@ TEST_F(Modele, StandardResponsesWithinThePublishedRanges) {
         }
     // Public investment does more than the same amount of transfers.
     EXPECT_GT(Reponse(1, investissement, n::pibv, 1, false), Reponse(1, transferts, n::pibv, 1, false));
+}
+
+TEST_F(Modele, ARevaluationAloneWorsensTheExternalBalance) {
+    // Revalued by 10 % and held, the budget indexed on prices: after the first years, when
+    // cheaper imports flatter the balance in value, the lost market shares show.
+    for (uint64_t graine : {1, 2, 3, 4, 5}) {
+        Etat base = Depart(graine), forte = Depart(graine);
+        double ecart = 0;
+        for (int an = 0; an < 12; ++an) {
+            Indexer(base, true);
+            Indexer(forte, true);
+            if (an == 0)
+                forte.v(n::tcc) *= 0.9;
+            Annee(base);
+            Annee(forte);
+            if (an >= 5)
+                ecart += (forte.v(n::tdex, 1) - base.v(n::tdex, 1)) / 7;
+        }
+        EXPECT_LT(ecart, -0.05) << "graine " << graine;
+    }
 }
 
 TEST_F(Modele, AStrongFrancOnCheapCreditCostsGrowthAndReserves) {
