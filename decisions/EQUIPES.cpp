@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
+#include <QValidator>
 #include <QVBoxLayout>
 
 #include "URNES.hpp"
@@ -108,6 +109,26 @@ QLabel* SurBlanc(QLabel* l) {
     return l;
 }
 
+// What a paste may bring that no key types: control characters, and half of a character cut
+// by the length limit. The name keeps the rest.
+class ValideurNom : public QValidator {
+  public:
+    using QValidator::QValidator;
+    State validate(QString& texte, int& position) const override {
+        for (qsizetype i = texte.size() - 1; i >= 0; --i) {
+            const QChar c = texte[i];
+            const bool paire = (c.isHighSurrogate() && i + 1 < texte.size() && texte[i + 1].isLowSurrogate()) ||
+                               (c.isLowSurrogate() && i > 0 && texte[i - 1].isHighSurrogate());
+            if (c.category() == QChar::Other_Control || (c.isSurrogate() && !paire)) {
+                texte.remove(i, 1);
+                if (position > i)
+                    --position;
+            }
+        }
+        return Acceptable;
+    }
+};
+
 double Nombre(int k) {
     return std::get<double>(ValeurModele(k));
 }
@@ -179,6 +200,7 @@ LesEquipes::LesEquipes() {
                                      .arg(equipe));
             champ->setGeometry(Twips(1680, y, 1740, 315));
             champ->setMaxLength(LongueurNom);
+            champ->setValidator(new ValideurNom(champ));
             AideSurF1(champ, role == 0 ? AideNomPresident : AideNomPremier);
             SurFocus(champ, [this, equipe] { MontrerEquipe(equipe); });
             ToutSelectionner(champ);
@@ -309,8 +331,9 @@ void LesEquipes::StockerEquipe() {
     if (affichee == -1)
         return;
     int o = DecalageObjectifs(affichee);
+    // "On y va" from the keyboard leaves no field: the one still being typed is checked here.
     for (size_t r = 0; r < LignesObjectifs.size(); ++r)
-        EcrireValeur(o + LignesObjectifs[r].decalage, Objectifs[r]->text());
+        EcrireValeur(o + LignesObjectifs[r].decalage, BornerObjectif(LignesObjectifs[r], Objectifs[r]->text()));
     EcrireValeur(o + var::MaintienDuFranc, c_valeurfranc->isChecked() ? 1.0 : 0.0);
     int p = DecalagePreferences(affichee);
     for (size_t i = 0; i < preferences.size(); ++i)

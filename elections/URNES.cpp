@@ -246,7 +246,10 @@ void AuxUrnes::Voter() {
         int premier = PremierObjectif(c);
         for (size_t r = 0; r < LignesObjectifs.size(); ++r) {
             int k = premier + LignesObjectifs[r].decalage;
-            M(k) = Objectifs[size_t(c)][r]->text();
+            // "&Voter" from the keyboard leaves no field: the one still being typed is checked here.
+            QLineEdit* champ = Objectifs[size_t(c)][r];
+            champ->setText(BornerObjectif(LignesObjectifs[r], champ->text()));
+            M(k) = champ->text();
             EcrireValeur(k, M(k));
         }
         int k = premier + var::MaintienDuFranc;

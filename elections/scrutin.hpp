@@ -47,8 +47,8 @@ struct LigneObjectif {
 };
 extern const std::array<LigneObjectif, 4> LignesObjectifs;
 
-// The field's text after it loses the focus: its leading number, read without taking a comma
-// for a decimal point, brought within the row's bounds; the text as typed when it is within.
+// The field's text after it loses the focus: its leading number, a comma read as the point it
+// is sent as, brought within the row's bounds; the text as typed when it is within.
 QString BornerObjectif(const LigneObjectif& ligne, const QString& texte);
 
 // --- Legislative election --------------------------------------------------------------------

@@ -75,7 +75,12 @@ Sauvegarde::Sauvegarde() {
     connect(Command2, &QPushButton::clicked, this, &QDialog::close);
 
     Command1->setEnabled(false);
-    NomDeLaPartie->setText(Jeu().NomPartie);
+    // A loaded game is named after its file, which may hold anything: offered as if typed.
+    QString offert;
+    for (QChar c : Jeu().NomPartie)
+        if (c != u'\b' && ToucheNomAcceptee(c))
+            offert += c;
+    NomDeLaPartie->setText(offert);
     NomDeLaPartie->setFocus();
 }
 

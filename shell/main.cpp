@@ -3,6 +3,7 @@
 #include <QLockFile>
 #include <QMessageBox>
 #include <QTimer>
+#include <clocale>
 
 #include "bibliotheque.hpp"
 #include "demarrage.hpp"
@@ -33,6 +34,9 @@ int main(int argc, char* argv[]) {
         return 0;
 
     QApplication app(argc, argv);
+    // Qt takes the user's locale for the C library too: numbers between the program, the library
+    // and the files are written and read with a point, whatever the player's language.
+    std::setlocale(LC_NUMERIC, "C");
     QApplication::setApplicationName(QStringLiteral("quorvale"));
     // No display name: the platform would append it to every caption.
     QApplication::setWindowIcon(IconeJeu());

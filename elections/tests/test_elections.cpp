@@ -377,9 +377,10 @@ class TestElections : public QObject {
         QTest::addColumn<int>("ecart");
         QTest::addColumn<QStringList>("attendu");
         QTest::addColumn<bool>("message");
+        // 143 holds 13, beyond the external balance's bound: the vote sends the bound.
         QTest::newRow("deux équipes")
             << "0" << 10 << QStringList{"Set 135 5",  "Set 136 6",  "Set 137 7",  "Set 138 8",   "Set 139  1",
-                                        "Set 140 10", "Set 141 11", "Set 142 12", "Set 143 13",  "Set 144  0",
+                                        "Set 140 10", "Set 141 11", "Set 142 12", "Set 143 10",  "Set 144  0",
                                         "Eval -1",    "Eval 0",     "Eval 1",     "Set 67  1998"}
             << false;
         QTest::newRow("seul") << "-1" << 10
@@ -388,13 +389,13 @@ class TestElections : public QObject {
                               << false;
         QTest::newRow("promesses catastrophiques")
             << "0" << 61 << QStringList{"Set 135 5",  "Set 136 6",  "Set 137 7",   "Set 138 8",  "Set 139  1",
-                                        "Set 140 10", "Set 141 11", "Set 142 12",  "Set 143 13", "Set 144  0",
+                                        "Set 140 10", "Set 141 11", "Set 142 12",  "Set 143 10", "Set 144  0",
                                         "Eval -1",    "Eval 1",     "Set 67  1998"}
             << true;
         QTest::newRow("écart de 60") << "0" << 60
                                      << QStringList{"Set 135 5",  "Set 136 6",   "Set 137 7",  "Set 138 8",
                                                     "Set 139  1", "Set 140 10",  "Set 141 11", "Set 142 12",
-                                                    "Set 143 13", "Set 144  0",  "Eval -1",    "Eval 0",
+                                                    "Set 143 10", "Set 144  0",  "Eval -1",    "Eval 0",
                                                     "Eval 1",     "Set 67  1998"}
                                      << false;
     }
