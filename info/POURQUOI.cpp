@@ -4,6 +4,7 @@
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
+#include <QGraphicsLayout>
 #include <QLabel>
 #include <QShortcut>
 #include <QStackedBarSeries>
@@ -208,5 +209,8 @@ void FenetrePourquoi::DessinerOnglet(int i) {
     if (i < 0 || size_t(i) >= vues.size() || dessines[size_t(i)])
         return;
     dessines[size_t(i)] = true;
-    DessinerCascade(vues[size_t(i)]->chart(), expliquee, i);
+    QChart* chart = vues[size_t(i)]->chart();
+    DessinerCascade(chart, expliquee, i);
+    // Laid out now, not at the next turn of the event loop: the tab's first paint shows it whole.
+    chart->layout()->activate();
 }
