@@ -150,10 +150,16 @@ double PicMemoireMo() {
     return 0;
 }
 
-// A game played to its tenth year through the office; with argument 1, every window of its
-// menus opened once too. The peak is the process's: run each alone (--benchmark_filter).
+// A game played to its tenth year through the office, started as a player starts it (the intro,
+// then the launch dialog); with argument 1, every window of its menus opened once too. The peak
+// is the process's: run each alone (--benchmark_filter).
 void BM_DixiemeAnnee(benchmark::State& etat) {
     for (auto _ : etat) {
+        Demarrer();
+        Intro()->Quitter();
+        QApplication::processEvents();
+        LeLancement()->close();
+        Vider();
         ChargerDepart();
         Bureau* bureau = OuvrirBureau();
         for (int an = 0; an < 10; ++an)
