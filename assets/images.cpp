@@ -20,10 +20,12 @@ struct Fiche {
     const char* nom;
     const char* fichier;
     Genre genre;
+    // Seen once a run (the intro): a cached pixmap would be held the whole game for it.
+    bool uneFois = false;
 };
 
 constexpr std::array<Fiche, 18> Catalogue{{
-    {"intro", "intro.svg", Genre::Couleur},
+    {"intro", "intro.svg", Genre::Couleur, true},
     {"bureau", "bureau.svg", Genre::Couleur},
     {"portrait1", "portrait01.svg", Genre::Detoure},
     {"portrait2", "portrait02.svg", Genre::Detoure},
@@ -290,7 +292,8 @@ QPixmap PixmapJeu(const QString& nom, QSize taille)
     if (it != cache.constEnd())
         return *it;
     QPixmap pixmap = QPixmap::fromImage(Rendre(*f, taille));
-    cache.insert(cle, pixmap);
+    if (!f->uneFois)
+        cache.insert(cle, pixmap);
     return pixmap;
 }
 
