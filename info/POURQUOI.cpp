@@ -171,10 +171,6 @@ FenetrePourquoi::FenetrePourquoi() : Fenetre(QStringLiteral("Pourquoi"), Cadre::
             chart->legend()->hide();
             chart->setAnimationOptions(QChart::NoAnimation);
             chart->setMargins(QMargins(2, 2, 2, 2));
-            chart->setTitle(QStringLiteral("%1 : de %2 à %3")
-                                .arg(QString::fromUtf8(FichesIndicateurs[size_t(i)].titre))
-                                .arg(expliquee.annee - 1)
-                                .arg(expliquee.annee));
             auto* vue = new QChartView(chart);
             vue->setObjectName(QStringLiteral("Cascade"));
             vue->setRenderHint(QPainter::Antialiasing);
@@ -210,6 +206,10 @@ void FenetrePourquoi::DessinerOnglet(int i) {
         return;
     dessines[size_t(i)] = true;
     QChart* chart = vues[size_t(i)]->chart();
+    chart->setTitle(QStringLiteral("%1 : de %2 à %3")
+                        .arg(QString::fromUtf8(FichesIndicateurs[size_t(i)].titre))
+                        .arg(expliquee.annee - 1)
+                        .arg(expliquee.annee));
     DessinerCascade(chart, expliquee, i);
     // Laid out now, not at the next turn of the event loop: the tab's first paint shows it whole.
     chart->layout()->activate();

@@ -116,6 +116,7 @@ private slots:
             QVERIFY(autre);
             QCOMPARE(autre->chart()->series().size(), 1);
             QCOMPARE(autre->chart()->axes().size(), 2);
+            QVERIFY(autre->chart()->title().endsWith(QStringLiteral(" : de 1989 à 1990")));
         }
         f->Onglets()->setCurrentIndex(0);
 
