@@ -251,6 +251,12 @@ QImage Rendre(const Fiche& f, QSize taille)
     return image;
 }
 
+QString Cle(const QString& nom, QSize taille)
+{
+    return nom + QLatin1Char('@') + QString::number(taille.width()) + QLatin1Char('x') +
+           QString::number(taille.height());
+}
+
 } // namespace
 
 QImage ImageJeu(const QString& nom, QSize taille)
@@ -261,8 +267,7 @@ QImage ImageJeu(const QString& nom, QSize taille)
     // Windows reopen often; an office render costs tens of milliseconds.
     static QMutex verrou;
     static QHash<QString, QImage> cache;
-    const QString cle = nom + QLatin1Char('@') + QString::number(taille.width()) + QLatin1Char('x') +
-                        QString::number(taille.height());
+    const QString cle = Cle(nom, taille);
     QMutexLocker garde(&verrou);
     auto it = cache.constFind(cle);
     if (it != cache.constEnd())
@@ -272,7 +277,22 @@ QImage ImageJeu(const QString& nom, QSize taille)
     return image;
 }
 
-QPixmap PixmapJeu(const QString& nom, QSize taille) { return QPixmap::fromImage(ImageJeu(nom, taille)); }
+QPixmap PixmapJeu(const QString& nom, QSize taille)
+{
+    const Fiche* f = Chercher(nom);
+    if (!f)
+        return {};
+    // A cache of its own: the widgets share the cached pixmap, where a cached image would be a
+    // second copy of every picture on screen. Pixmaps belong to the GUI thread: no lock.
+    static QHash<QString, QPixmap> cache;
+    const QString cle = Cle(nom, taille);
+    auto it = cache.constFind(cle);
+    if (it != cache.constEnd())
+        return *it;
+    QPixmap pixmap = QPixmap::fromImage(Rendre(*f, taille));
+    cache.insert(cle, pixmap);
+    return pixmap;
+}
 
 QSize TailleImage(const QString& nom)
 {

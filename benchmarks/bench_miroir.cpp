@@ -17,7 +17,7 @@ bool Preparer() {
             return false;
         static QTemporaryDir dossier;
         QDir::setCurrent(dossier.path());
-        return Lib().ChargeQuorvale("standard.dta") == 1;
+        return ChargerDepart();
     }();
     return pret;
 }

@@ -8,6 +8,7 @@
 namespace catalogue::nom {
 
 // Variables whose mnemonic the windows carry: X(name, index).
+// clang-format off
 #define QUORVALE_MNEMONIQUES(X)                                                                          \
     X(agvo, 0) X(bour, 1) X(chom, 2) X(cons, 3) X(conv, 4) X(coso, 5) X(cpib, 6) X(cspa, 7) X(cssa, 8)     \
     X(dena, 9) X(dfpu, 10) X(dft, 11) X(dht, 12) X(dpin, 13) X(dpro, 14) X(dpso, 15) X(dpto, 16)          \
@@ -17,29 +18,30 @@ namespace catalogue::nom {
     X(smic, 45) X(socq, 46) X(solx, 47) X(tapa, 48) X(tcc, 51) X(tcho, 52) X(tcre, 53) X(tdev, 54)        \
     X(tdex, 55) X(tfmo, 56) X(tint, 57) X(tinv, 58) X(tirf, 59) X(tirm, 60) X(ttmo, 61) X(coel, 112)      \
     X(etra, 114) X(etrac, 115) X(fran, 116) X(inac, 118) X(mecs, 123) X(poto, 124) X(sout, 125)
+// clang-format on
 
 #define QUORVALE_DEFINIR(m, k) inline constexpr int16_t m = k;
 QUORVALE_MNEMONIQUES(QUORVALE_DEFINIR)
 #undef QUORVALE_DEFINIR
 
 // Economic levers without a mnemonic.
-inline constexpr int16_t immigration = 23;      // 1 free, 2 stopped, 3 returns
-inline constexpr int16_t allocChomage = 28;     // unemployment benefit, SMIC per month
-inline constexpr int16_t niveauRetraites = 29;  // pension, SMIC per month
-inline constexpr int16_t prestMenage = 30;      // benefits per household, francs per month
-inline constexpr int16_t couvChomeurs = 49;     // % of the unemployed paid
-inline constexpr int16_t couvRetraites = 50;    // % of pensioners paid
-inline constexpr int16_t allocFamiliales = 62;  // family benefits, Mds F
+inline constexpr int16_t immigration = 23;     // 1 free, 2 stopped, 3 returns
+inline constexpr int16_t allocChomage = 28;    // unemployment benefit, SMIC per month
+inline constexpr int16_t niveauRetraites = 29; // pension, SMIC per month
+inline constexpr int16_t prestMenage = 30;     // benefits per household, francs per month
+inline constexpr int16_t couvChomeurs = 49;    // % of the unemployed paid
+inline constexpr int16_t couvRetraites = 50;   // % of pensioners paid
+inline constexpr int16_t allocFamiliales = 62; // family benefits, Mds F
 
 // Dates, opinion, elections, teams (the mnemonics année, légis and prés, without accents).
 inline constexpr int16_t annee = 65;
 inline constexpr int16_t RevueDisponible = 66;
 inline constexpr int16_t legis = 67;
 inline constexpr int16_t pres = 68;
-inline constexpr int16_t Approbation = 69;  // 69..80, one per group
-inline constexpr int16_t NotesAbsolues = 82;  // 82..85: growth, unemployment, inflation, external balance
+inline constexpr int16_t Approbation = 69;   // 69..80, one per group
+inline constexpr int16_t NotesAbsolues = 82; // 82..85: growth, unemployment, inflation, external balance
 inline constexpr int16_t ApprobationAbsolue = 86;
-inline constexpr int16_t NotesPromesses = 87;  // 87..90
+inline constexpr int16_t NotesPromesses = 87; // 87..90
 inline constexpr int16_t ApprobationPromesses = 91;
 inline constexpr int16_t OpinionPolitique = 92;
 inline constexpr int16_t OpinionEconomie = 93;
@@ -51,12 +53,16 @@ inline constexpr int16_t Electeurs = coel, Etrangers = etra, EtrangersActifs = e
                          Inactifs = inac, Hommes = mecs, Population = poto, Femmes = sout;
 inline constexpr int16_t NomPremier1 = 127, NomPremier2 = 128, NomPresident1 = 129, NomPresident2 = 130;
 inline constexpr int16_t ServiceFemmes = 131, VoteFemmes = 132, VoteHommes = 133, VoteEtrangers = 134;
-inline constexpr int16_t Objectifs1 = 135, Objectifs2 = 140;  // growth, unemployment, inflation, trade, franc
+inline constexpr int16_t Objectifs1 = 135, Objectifs2 = 140; // growth, unemployment, inflation, trade, franc
 inline constexpr int16_t Preferences1 = 145, Preferences2 = 157;
-inline constexpr int16_t RecordPerf = 169, RecordAnnee = 170, RecordNom = 171;  // 172..175: the four results
-inline constexpr int16_t Choix = 176;  // 176..192, the policy choices
+inline constexpr int16_t RecordPerf = 169, RecordAnnee = 170, RecordNom = 171; // 172..175: the four results
+inline constexpr int16_t Choix = 176;                                          // 176..192, the policy choices
+inline constexpr int16_t ChoixDefense = 176, ChoixDiplomatie = 177, ChoixTiersMonde = 178, ChoixJustice = 179,
+                         ChoixDecentralisation = 180, ChoixAudiovisuel = 181; // interior
 inline constexpr int16_t ChoixChange = 182, ChoixBanque = 183, ChoixFiscalite = 184, ChoixPrix = 185,
-                         ChoixRural = 186, ChoixEgalite = 187, ChoixNaissances = 188, ChoixTravail = 191;
+                         ChoixRural = 186; // economy
+inline constexpr int16_t ChoixEgalite = 187, ChoixNaissances = 188, ChoixSecurite = 189, ChoixDrogue = 190,
+                         ChoixTravail = 191, ChoixCulture = 192; // social
 inline constexpr int16_t Candidat1 = 193, Candidat2 = 194;
 
 // The library's inner state, read into the mirror only.

@@ -24,6 +24,9 @@ QLabel* Etiquette(QWidget* parent, const QString& nom, const QString& texte, QRe
     QFont f = l->font();
     f.setPointSizeF(points);
     l->setFont(f);
+    // The design's heights fit its own font; ours may be taller, and descenders must show.
+    if (l->height() < l->fontMetrics().height())
+        l->resize(l->width(), l->fontMetrics().height());
     return l;
 }
 

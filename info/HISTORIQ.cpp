@@ -1,10 +1,10 @@
 #include "HISTORIQ.hpp"
 
 #include <QHeaderView>
-#include <algorithm>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTableWidget>
+#include <algorithm>
 
 #include "bandeau.hpp"
 #include "catalogue.hpp"
@@ -23,10 +23,10 @@ QString Titre(int k) {
 // visible one is cut and its figures lose their leading digits. This one always starts at a
 // whole column, leaving blank space after the last one instead.
 class GrilleFigee : public QTableWidget {
-public:
+  public:
     using QTableWidget::QTableWidget;
 
-protected:
+  protected:
     void scrollContentsBy(int dx, int dy) override {
         QTableWidget::scrollContentsBy(dx, dy);
         AuBordDUneColonne();
@@ -36,7 +36,7 @@ protected:
         AuBordDUneColonne();
     }
 
-private:
+  private:
     void AuBordDUneColonne() {
         int premiere = horizontalScrollBar()->value();
         int position = horizontalHeader()->sectionPosition(premiere);

@@ -157,6 +157,7 @@ FenetrePourquoi::FenetrePourquoi() : Fenetre(QStringLiteral("Pourquoi"), Cadre::
                                                            "année, puis revenez ici.")
                                           : TextePasFourni());
     } else {
+        expliquee = std::move(*annee);
         onglets = new QTabWidget(this);
         onglets->setObjectName(QStringLiteral("Onglets"));
         onglets->setGeometry(zone);
@@ -171,24 +172,41 @@ FenetrePourquoi::FenetrePourquoi() : Fenetre(QStringLiteral("Pourquoi"), Cadre::
             chart->setMargins(QMargins(2, 2, 2, 2));
             chart->setTitle(QStringLiteral("%1 : de %2 à %3")
                                 .arg(QString::fromUtf8(FichesIndicateurs[size_t(i)].titre))
-                                .arg(annee->annee - 1)
-                                .arg(annee->annee));
-            DessinerCascade(chart, *annee, i);
+                                .arg(expliquee.annee - 1)
+                                .arg(expliquee.annee));
             auto* vue = new QChartView(chart);
             vue->setObjectName(QStringLiteral("Cascade"));
             vue->setRenderHint(QPainter::Antialiasing);
             disposition->addWidget(vue, 1);
-            auto* phrase = new QLabel(PhraseCauses(*annee, i));
+            auto* phrase = new QLabel(PhraseCauses(expliquee, i));
             phrase->setObjectName(QStringLiteral("Phrase"));
             phrase->setWordWrap(true);
             phrase->setMinimumHeight(Twips(600));
             phrase->setAlignment(Qt::AlignLeft | Qt::AlignTop);
             disposition->addWidget(phrase);
             onglets->addTab(page, QString::fromUtf8(FichesIndicateurs[size_t(i)].onglet));
+            vues[size_t(i)] = vue;
         }
+        // Six waterfalls at once would double the opening: each is drawn as its tab first shows,
+        // the first one as the window shows (showEvent), once its view has its size.
+        connect(onglets, &QTabWidget::currentChanged, this, &FenetrePourquoi::DessinerOnglet);
     }
     AjouterBandeauStandard(this);
     auto* aide = new QShortcut(QKeySequence::HelpContents, this);
     connect(aide, &QShortcut::activated, this, [] { Aide(SujetManuelPourquoi); });
     Centrer(this);
+}
+
+void FenetrePourquoi::showEvent(QShowEvent* evenement) {
+    Fenetre::showEvent(evenement);
+    // Laid out at the size it is seen at: drawn before, the chart was laid out again and again.
+    if (onglets)
+        DessinerOnglet(onglets->currentIndex());
+}
+
+void FenetrePourquoi::DessinerOnglet(int i) {
+    if (i < 0 || size_t(i) >= vues.size() || dessines[size_t(i)])
+        return;
+    dessines[size_t(i)] = true;
+    DessinerCascade(vues[size_t(i)]->chart(), expliquee, i);
 }

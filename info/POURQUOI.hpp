@@ -5,7 +5,10 @@
 #include "causes.hpp"
 #include "fenetre.hpp"
 
+#include <array>
+
 class QChart;
+class QChartView;
 class QLabel;
 class QTabWidget;
 
@@ -24,7 +27,15 @@ public:
     QTabWidget* Onglets() const { return onglets; }
     QLabel* Message() const { return message; }
 
+protected:
+    void showEvent(QShowEvent* evenement) override;
+
 private:
+    void DessinerOnglet(int i);
+
+    AnneeExpliquee expliquee;
+    std::array<QChartView*, catalogue::NbIndicateurs> vues{};
+    std::array<bool, catalogue::NbIndicateurs> dessines{};
     QTabWidget* onglets = nullptr;
     QLabel* message = nullptr;
 };

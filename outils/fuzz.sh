@@ -6,6 +6,12 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 duree=${1:-60}
 outils/dependances.sh
+# libFuzzer comes with clang, which the game itself does not need.
+if ! command -v clang++ >/dev/null; then
+  sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends clang
+fi
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz --parallel "$(nproc)" >/dev/null
 racine=$(pwd)

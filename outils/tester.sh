@@ -11,4 +11,4 @@ outils/verifier-dependances.sh build/asan
 cmake --build --preset asan --parallel "$(nproc)"
 # And what the built programs load at run time.
 outils/verifier-dependances.sh build/asan
-ctest --preset asan
+ctest --preset asan --parallel "$(nproc)"

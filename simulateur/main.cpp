@@ -1,100 +1,126 @@
 // quorvale-sim: runs the simulation without windows, for balancing, tests and benchmarks.
+#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTextStream>
 #include <cstdio>
-#include <map>
+#include <functional>
 #include <optional>
+#include <vector>
 
 #include "bibliotheque.hpp"
+#include "catalogue.hpp"
+#include "causes.hpp"
+#include "indices.hpp"
 #include "politiques.hpp"
 #include "pourquoi.hpp"
 #include "routines.hpp"
 #include "textes.hpp"
 
+namespace nom = catalogue::nom;
+
 namespace {
 
-const char* Aide =
-    "Usage : quorvale-sim [options]\n"
-    "  -n, --annees N          nombre d'années simulées (20 par défaut)\n"
-    "  -d, --depart FICHIER    état de départ ou partie sauvée (standard.dta par défaut)\n"
-    "  -l, --leviers FICHIER   leviers appliqués chaque année, une ligne « index = valeur »\n"
-    "  -p, --politique NOM     politique des conseillers chaque année : maintien, relance, rigueur\n"
-    "  -g, --graine N          graine du hasard (sinon tirée au sort)\n"
-    "  -c, --csv               sortie CSV (séparateur « ; ») au lieu du tableau\n"
-    "  -b, --bibliotheque F    bibliothèque de simulation (libquorvale.so à côté du programme par défaut)\n"
-    "  -s, --sauver NOM        sauve la partie à la fin (NOM.qvr dans le dossier courant)\n"
-    "  -t, --textes            imprime, au lieu du tableau, tous les textes de la revue de presse\n"
-    "      --pourquoi          ce qui a fait bouger les six indicateurs, cause par cause, chaque année\n"
-    "Les fichiers de la partie (records.dat, quorvale.out) sont ceux du dossier courant.\n";
-
-struct Options {
-    int annees = 20;
-    QString depart = QStringLiteral("standard.dta");
-    QString leviers, politique, bibliotheque, sauver;
-    std::optional<unsigned long long> graine;
-    bool csv = false;
-    bool textes = false;
-    bool pourquoi = false;
-};
-
-void Erreur(const QString& texte) {
+[[noreturn]] void Erreur(const QString& texte) {
     std::fprintf(stderr, "quorvale-sim : %s\n", texte.toUtf8().constData());
     std::exit(2);
 }
 
-Options LireOptions(const QStringList& args) {
-    Options o;
-    for (int i = 1; i < args.size(); ++i) {
-        const QString& a = args[i];
-        auto valeur = [&]() -> QString {
-            if (i + 1 >= args.size())
-                Erreur(QStringLiteral("valeur manquante après %1").arg(a));
-            return args[++i];
-        };
-        bool ok = true;
-        if (a == "-n" || a == "--annees")
-            o.annees = valeur().toInt(&ok);
-        else if (a == "-d" || a == "--depart")
-            o.depart = valeur();
-        else if (a == "-l" || a == "--leviers")
-            o.leviers = valeur();
-        else if (a == "-p" || a == "--politique")
-            o.politique = valeur();
-        else if (a == "-g" || a == "--graine")
-            o.graine = valeur().toULongLong(&ok);
-        else if (a == "-c" || a == "--csv")
-            o.csv = true;
-        else if (a == "--pourquoi")
-            o.pourquoi = true;
-        else if (a == "-b" || a == "--bibliotheque")
-            o.bibliotheque = valeur();
-        else if (a == "-s" || a == "--sauver")
-            o.sauver = valeur();
-        else if (a == "-t" || a == "--textes")
-            o.textes = true;
-        else if (a == "-h" || a == "--aide" || a == "--help") {
-            std::fputs(Aide, stdout);
-            std::exit(0);
-        } else
-            Erreur(QStringLiteral("option inconnue %1\n%2").arg(a, QString::fromUtf8(Aide)));
-        if (!ok)
-            Erreur(QStringLiteral("valeur incorrecte pour %1").arg(a));
-    }
-    if (o.annees < 0 || o.annees > 10000)
-        Erreur(QStringLiteral("nombre d'années hors de 0..10000"));
-    if (!o.politique.isEmpty() && !o.leviers.isEmpty())
-        Erreur(QStringLiteral("--leviers et --politique s'excluent"));
-    return o;
+// --- Options: one table gives the parser its options and the help its lines -----------------
+
+struct Option {
+    QStringList noms;
+    QString valeur; // empty for a switch
+    QString aide;
+};
+const std::vector<Option>& TableOptions() {
+    static const std::vector<Option> t = {
+        {{"n", "annees"}, "N", "nombre d'années simulées (20 par défaut)"},
+        {{"d", "depart"}, "FICHIER", "état de départ ou partie sauvée (standard.dta par défaut)"},
+        {{"p", "politique"}, "NOM", "politique des conseillers chaque année : maintien, relance, rigueur"},
+        {{"l", "leviers"},
+         "FICHIER",
+         "leviers fixés chaque année, après la politique : une ligne « k = v », « k += v » ou « k *= v » "
+         "(k : index ou mnémonique), suivie au besoin de « @AAAA » (à partir de cette année) ou « @AAAA once "
+         "» "
+         "(cette année seulement)"},
+        {{"x", "colonnes"}, "K1,K2,…", "variables ajoutées en colonnes (index ou mnémoniques)"},
+        {{"g", "graine"}, "N", "graine du hasard (sinon tirée au sort)"},
+        {{"c", "csv"}, "", "sortie CSV (séparateur « ; ») au lieu du tableau"},
+        {{"b", "bibliotheque"},
+         "F",
+         "bibliothèque de simulation (libquorvale.so à côté du programme par défaut)"},
+        {{"s", "sauver"}, "NOM", "sauve la partie à la fin (NOM.qvr dans le dossier courant)"},
+        {{"t", "textes"}, "", "imprime, au lieu du tableau, tous les textes de la revue de presse"},
+        {{"pourquoi"}, "", "ce qui a fait bouger les six indicateurs, cause par cause, chaque année"},
+        {{"reponses"},
+         "",
+         "réponses types du modèle (taux, dévaluation, investissement public, transferts, SMIC, retraite, "
+         "semaine de travail) : écarts au compte central indexé, après 1, 2 et 5 ans"},
+        {{"h", "aide", "help"}, "", "cette aide"},
+    };
+    return t;
 }
 
-std::map<int, QString> LireLeviers(const QString& chemin) {
+QString TexteAide() {
+    QString s = QStringLiteral("Usage : quorvale-sim [options]\n");
+    for (const Option& o : TableOptions()) {
+        QStringList noms;
+        for (const QString& n : o.noms)
+            noms << (n.size() == 1 ? "-" : "--") + n;
+        QString gauche = noms.join(", ") + (o.valeur.isEmpty() ? QString() : " " + o.valeur);
+        s += QStringLiteral("  %1  %2\n").arg(gauche, -26).arg(o.aide);
+    }
+    s += QStringLiteral(
+        "Les fichiers de la partie (records.dat, quorvale.out) sont ceux du dossier courant.\n");
+    return s;
+}
+
+// A variable by its index or its mnemonic (année, légis and prés with or without accents).
+std::optional<int> Variable(const QString& texte) {
+    bool ok = false;
+    int k = texte.toInt(&ok);
+    if (ok)
+        return k >= 0 && k < catalogue::NbVariables ? std::optional<int>(k) : std::nullopt;
+    for (const catalogue::Variable& v : catalogue::Toutes()) {
+        QString m = QString::fromUtf8(v.mnemonique.data(), static_cast<qsizetype>(v.mnemonique.size()));
+        if (!m.isEmpty() &&
+            (m == texte || m.normalized(QString::NormalizationForm_D)
+                                   .remove(QRegularExpression(QStringLiteral("\\p{Mn}"))) == texte))
+            return v.index;
+    }
+    return std::nullopt;
+}
+
+// --- Lever lines ----------------------------------------------------------------------------
+
+struct Consigne {
+    int k;
+    enum { Egal, Plus, Fois } op;
+    QString texte; // the value as written, sent as typed for "="
+    double valeur;
+    std::optional<int> annee;
+    bool uneFois = false;
+
+    bool Active(int an) const { return !annee || (uneFois ? an == *annee : an >= *annee); }
+    void Appliquer() const {
+        if (op == Egal)
+            M(k) = texte;
+        else
+            M(k) = op == Plus ? MNombre(k) + valeur : MNombre(k) * valeur;
+    }
+};
+
+std::vector<Consigne> LireConsignes(const QString& chemin) {
     QFile f(chemin);
     if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
         Erreur(QStringLiteral("impossible de lire %1").arg(chemin));
-    std::map<int, QString> leviers;
+    static const QRegularExpression forme(
+        QStringLiteral(R"(^(\S+?)\s*(=|\+=|\*=)\s*(\S+)(?:\s+@(\d{4})(\s+once)?)?$)"));
+    std::vector<Consigne> consignes;
     int ligne = 0;
     QTextStream flux(&f);
     while (!flux.atEnd()) {
@@ -102,122 +128,304 @@ std::map<int, QString> LireLeviers(const QString& chemin) {
         ++ligne;
         if (l.isEmpty() || l.startsWith('#'))
             continue;
-        auto morceaux = l.split('=');
-        bool ok = morceaux.size() == 2;
-        int k = ok ? morceaux[0].trimmed().toInt(&ok) : -1;
-        if (!ok || k < 0 || k >= catalogue::NbVariables || catalogue::EstTexte(k))
-            Erreur(QStringLiteral("%1, ligne %2 : « index = valeur » attendu").arg(chemin).arg(ligne));
-        leviers[k] = VirguleEnPoint(morceaux[1].trimmed());
+        auto m = forme.match(l);
+        auto k = m.hasMatch() ? Variable(m.captured(1)) : std::nullopt;
+        QString texte = VirguleEnPoint(m.captured(3));
+        bool ok = false;
+        double valeur = texte.toDouble(&ok);
+        if (!k || catalogue::EstTexte(*k) || !ok)
+            Erreur(
+                QStringLiteral("%1, ligne %2 : « k = v », « k += v » ou « k *= v » attendu, avec au besoin "
+                               "« @AAAA » ou « @AAAA once »")
+                    .arg(chemin)
+                    .arg(ligne));
+        Consigne c{*k, Consigne::Egal, texte, valeur, std::nullopt, false};
+        if (m.captured(2) == "+=")
+            c.op = Consigne::Plus;
+        else if (m.captured(2) == "*=")
+            c.op = Consigne::Fois;
+        if (!m.captured(4).isEmpty())
+            c.annee = m.captured(4).toInt();
+        c.uneFois = !m.captured(5).isEmpty();
+        consignes.push_back(c);
     }
-    return leviers;
+    return consignes;
 }
 
-double Nombre(int k) { return MNombre(k); }
+// --- Output columns: one table for the header, the table and the CSV -----------------------
 
-QString Texte(double x, int decimales = 2) { return QString::number(x, 'f', decimales); }
+QString Texte(double x, int decimales) {
+    return QString::number(x, 'f', decimales);
+}
+double Nombre(int k) {
+    return MNombre(k);
+}
+double SoldePublicPib() {
+    double pib = Nombre(nom::pib);
+    return pib != 0 ? 100 * Nombre(nom::dfpu) / pib : 0;
+}
+
+struct Colonne {
+    QString csv, titre;
+    int largeur, decimales;
+    std::function<double()> valeur;
+};
+std::vector<Colonne> Colonnes(const std::vector<int>& extra) {
+    auto v = [](int k) { return [k] { return Nombre(k); }; };
+    std::vector<Colonne> c = {
+        // The figures are those of the year just computed, which the history holds as last year.
+        {"annee", "année", 5, 0, [] { return ValeurModeleA(nom::annee, 1); }},
+        {"croissance", "croiss.", 7, 2, v(nom::cpib)},
+        {"inflation", "infl.", 6, 2, v(nom::inf)},
+        {"chomage", "chôm.", 6, 2, v(nom::tcho)},
+        {"solde_ext_pib", "ext/PIB", 7, 2, v(nom::tdex)},
+        {"solde_public", "solde pub.", 10, 1, v(nom::dfpu)},
+        {"solde_public_pib", "%PIB", 6, 2, SoldePublicPib},
+        {"popularite", "popul.", 6, 2, v(nom::Popularite)},
+        {"note_croiss", "n.cr", 4, 0, v(nom::NotesAbsolues)},
+        {"note_chom", "n.ch", 4, 0, v(nom::NotesAbsolues + 1)},
+        {"note_infl", "n.in", 4, 0, v(nom::NotesAbsolues + 2)},
+        {"note_ext", "n.ex", 4, 0, v(nom::NotesAbsolues + 3)},
+    };
+    for (int k : extra) {
+        const auto& fiche = catalogue::Fiche(k);
+        QString m =
+            fiche.mnemonique.empty()
+                ? QStringLiteral("v%1").arg(k)
+                : QString::fromUtf8(fiche.mnemonique.data(), static_cast<qsizetype>(fiche.mnemonique.size()));
+        c.push_back({m, m, std::max<int>(8, static_cast<int>(m.size())), 2, v(k)});
+    }
+    return c;
+}
+
+// --- Standard responses ---------------------------------------------------------------------
+
+// The indexed baseline: the levers in francs follow last year's prices, so the state keeps its
+// real budget, as the published responses assume; everything else stays as it is. A measure is
+// taken the first year and kept: the levers stay where it put them, the budget indexed from there.
+constexpr int LeviersEnFrancs[] = {nom::dpin, nom::dpso, nom::smic, nom::prestMenage};
+void Indexer() {
+    double prix = 1 + ValeurModeleA(nom::inf, 1) / 100;
+    for (int k : LeviersEnFrancs)
+        M(k) = ValeurModeleA(k, 1) * prix;
+}
+
+struct Mesure {
+    double pibv, idp, tcho, tdex;
+};
+
+std::vector<Mesure> JouerReponse(const QString& depart, uint64_t graine,
+                                 const std::function<void(int an)>& choc) {
+    if (!FixerGraine(graine))
+        Erreur(QStringLiteral("la bibliothèque ne sait pas fixer la graine"));
+    if (!ChargerPartie(depart))
+        Erreur(QStringLiteral("impossible de charger « %1 »").arg(depart));
+    LireModele();
+    std::vector<Mesure> annees;
+    for (int an = 0; an < 5; ++an) {
+        Indexer();
+        if (choc)
+            choc(an);
+        PasserAnnee();
+        annees.push_back({Nombre(nom::pibv), Nombre(nom::idp), Nombre(nom::tcho), Nombre(nom::tdex)});
+    }
+    return annees;
+}
+
+void Reponses(QTextStream& sortie, const QString& depart, uint64_t graine, bool csv) {
+    struct Choc {
+        QString nom, fourchette;
+        std::function<void(int)> appliquer;
+    };
+    const std::vector<Choc> chocs = {
+        {"taux d'intérêt +1 point", "PIB −0,2 à −0,5 % à 2 ans ; prix en baisse",
+         [](int an) {
+             if (an == 0)
+                 M(nom::tint) = MNombre(nom::tint) + 1;
+         }},
+        {"dévaluation de 10 %", "PIB en hausse ; prix +1 à 2 % à 2 ans, +3 à 4 % à 5 ans",
+         [](int an) {
+             if (an == 0)
+                 M(nom::tcc) = MNombre(nom::tcc) * 1.1;
+         }},
+        {"investissement public +1 % du PIB", "PIB +0,8 à 1,2 % la 1re année, plus que les transferts",
+         [](int an) {
+             if (an == 0)
+                 M(nom::dpin) = MNombre(nom::dpin) + 0.01 * ValeurModeleA(nom::pib, 1);
+         }},
+        {"transferts aux ménages +1 % du PIB", "moins que l'investissement public",
+         [](int an) {
+             double menages = ValeurModeleA(nom::Menages, 1);
+             if (an == 0 && menages > 0)
+                 M(nom::prestMenage) =
+                     MNombre(nom::prestMenage) + 0.01 * ValeurModeleA(nom::pib, 1) * 1000 / 12 / menages;
+         }},
+        {"SMIC +10 %", "",
+         [](int an) {
+             if (an == 0)
+                 M(nom::smic) = MNombre(nom::smic) * 1.1;
+         }},
+        {"retraite 2 ans plus tôt", "",
+         [](int an) {
+             if (an == 0)
+                 M(nom::reta) = MNombre(nom::reta) - 2;
+         }},
+        {"semaine de 35 heures", "", [](int) { M(nom::dht) = 35.0; }},
+    };
+    auto base = JouerReponse(depart, graine, nullptr);
+    if (csv)
+        sortie << "choc;annee;pib_volume_pct;prix_pct;chomage_points;solde_ext_points;fourchette_publiee\n";
+    else
+        sortie << QStringLiteral("Écarts au compte central indexé (graine %1)\n"
+                                 "choc                                 an   PIB vol.   prix   chômage  "
+                                 "ext/PIB  fourchette publiée\n")
+                      .arg(graine);
+    for (const Choc& c : chocs) {
+        auto m = JouerReponse(depart, graine, c.appliquer);
+        for (int an : {1, 2, 5}) {
+            const Mesure &b = base[an - 1], &x = m[an - 1];
+            double pib = (x.pibv / b.pibv - 1) * 100, prix = (x.idp / b.idp - 1) * 100;
+            double chomage = x.tcho - b.tcho, ext = x.tdex - b.tdex;
+            QString fourchette = an == 1 ? c.fourchette : QString();
+            if (csv)
+                sortie << c.nom << ';' << an << ';' << Texte(pib, 2) << ';' << Texte(prix, 2) << ';'
+                       << Texte(chomage, 2) << ';' << Texte(ext, 2) << ';' << fourchette << '\n';
+            else
+                sortie << QStringLiteral("%1 %2 %3 %4 %5 %6  %7\n")
+                              .arg(an == 1 ? c.nom : QString(), -36)
+                              .arg(an, 2)
+                              .arg(Texte(pib, 2), 9)
+                              .arg(Texte(prix, 2), 7)
+                              .arg(Texte(chomage, 2), 8)
+                              .arg(Texte(ext, 2), 8)
+                              .arg(fourchette);
+        }
+    }
+}
 
 } // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    Options o = LireOptions(app.arguments());
+    QCommandLineParser parseur;
+    parseur.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    for (const Option& o : TableOptions())
+        parseur.addOption(QCommandLineOption(o.noms, o.aide, o.valeur));
+    if (!parseur.parse(app.arguments())) {
+        if (!parseur.unknownOptionNames().isEmpty())
+            Erreur(QStringLiteral("option inconnue %1\n%2")
+                       .arg(parseur.unknownOptionNames().join(", "), TexteAide()));
+        Erreur(QStringLiteral("valeur manquante (%1)").arg(parseur.errorText()));
+    }
+    if (parseur.isSet("aide")) {
+        std::fputs(TexteAide().toUtf8().constData(), stdout);
+        return 0;
+    }
+    if (!parseur.positionalArguments().isEmpty())
+        Erreur(QStringLiteral("argument inattendu %1").arg(parseur.positionalArguments().join(' ')));
 
+    bool ok = true;
+    int annees = parseur.isSet("annees") ? parseur.value("annees").toInt(&ok) : 20;
+    if (!ok || annees < 0 || annees > 10000)
+        Erreur(QStringLiteral("nombre d'années hors de 0..10000"));
+    std::optional<unsigned long long> graine;
+    if (parseur.isSet("graine")) {
+        graine = parseur.value("graine").toULongLong(&ok);
+        if (!ok)
+            Erreur(QStringLiteral("valeur incorrecte pour --graine"));
+    }
     std::optional<Politique> politique;
-    if (o.politique == "maintien")
-        politique = Politique::Maintien;
-    else if (o.politique == "relance")
-        politique = Politique::Relance;
-    else if (o.politique == "rigueur")
-        politique = Politique::Rigueur;
-    else if (!o.politique.isEmpty())
-        Erreur(QStringLiteral("politique inconnue « %1 » (maintien, relance ou rigueur)").arg(o.politique));
-    std::map<int, QString> leviers;
-    if (!o.leviers.isEmpty())
-        leviers = LireLeviers(o.leviers);
+    if (parseur.isSet("politique")) {
+        QString p = parseur.value("politique");
+        if (p == "maintien")
+            politique = Politique::Maintien;
+        else if (p == "relance")
+            politique = Politique::Relance;
+        else if (p == "rigueur")
+            politique = Politique::Rigueur;
+        else
+            Erreur(QStringLiteral("politique inconnue « %1 » (maintien, relance ou rigueur)").arg(p));
+    }
+    std::vector<Consigne> consignes;
+    if (parseur.isSet("leviers"))
+        consignes = LireConsignes(parseur.value("leviers"));
+    std::vector<int> extra;
+    for (const QString& x : parseur.value("colonnes").split(',', Qt::SkipEmptyParts)) {
+        auto k = Variable(x.trimmed());
+        if (!k || catalogue::EstTexte(*k))
+            Erreur(QStringLiteral("variable inconnue ou texte dans --colonnes : « %1 »").arg(x));
+        extra.push_back(*k);
+    }
+    const bool csv = parseur.isSet("csv"), textes = parseur.isSet("textes"),
+               pourquoi = parseur.isSet("pourquoi");
 
-    QString chemin = o.bibliotheque.isEmpty() ? CheminBibliothequeParDefaut() : o.bibliotheque;
+    QString chemin =
+        parseur.isSet("bibliotheque") ? parseur.value("bibliotheque") : CheminBibliothequeParDefaut();
     QString erreur;
     if (!ChargerBibliotheque(chemin, &erreur))
         Erreur(erreur);
-    if (o.graine && !FixerGraine(*o.graine))
+    if (graine && !FixerGraine(*graine))
         Erreur(QStringLiteral("la bibliothèque « %1 » ne sait pas fixer la graine").arg(chemin));
     // A saved game elsewhere: the library only reads plain names of the current directory.
-    QFileInfo depart(o.depart);
-    if (o.depart.contains('/')) {
+    QString departTexte = parseur.isSet("depart") ? parseur.value("depart") : QStringLiteral("standard.dta");
+    QFileInfo depart(departTexte);
+    if (departTexte.contains('/')) {
         if (!QDir::setCurrent(depart.absolutePath()))
             Erreur(QStringLiteral("dossier introuvable : %1").arg(depart.absolutePath()));
     }
-    if (!ChargerPartie(depart.fileName()))
-        Erreur(QStringLiteral("impossible de charger « %1 »").arg(o.depart));
-
     QTextStream sortie(stdout);
+    if (parseur.isSet("reponses")) {
+        Reponses(sortie, depart.fileName(), graine.value_or(1), csv);
+        return 0;
+    }
+    if (!ChargerPartie(depart.fileName()))
+        Erreur(QStringLiteral("impossible de charger « %1 »").arg(departTexte));
+
     // --textes prints the press catalogue of the state reached instead of the years' table.
     QString tableau;
-    if (o.textes)
+    if (textes)
         sortie.setString(&tableau);
-    const char* colonnes[] = {"annee", "croissance", "inflation", "chomage", "solde_ext_pib", "solde_public",
-                              "solde_public_pib", "popularite", "note_croiss", "note_chom", "note_infl",
-                              "note_ext", "reactions"};
-    if (o.pourquoi && !Lib().PourquoiQuorvale)
+    const auto colonnes = Colonnes(extra);
+    if (pourquoi && !PourquoiFourni())
         Erreur(QStringLiteral("la bibliothèque « %1 » ne fournit pas « Pourquoi ? »").arg(chemin));
-    if (o.pourquoi) {
-        EnTetePourquoi(sortie, o.csv);
-    } else if (o.csv) {
-        for (int i = 0; i < 13; ++i)
-            sortie << colonnes[i] << (i < 12 ? ";" : "\n");
+    if (pourquoi) {
+        EnTetePourquoi(sortie, csv);
     } else {
-        sortie << QStringLiteral("année  croiss.  infl.  chôm.  ext/PIB  solde pub. (Mds, %PIB)  popul.  notes (cr ch in ex)  réactions\n");
+        for (const Colonne& c : colonnes)
+            sortie << (csv ? c.csv + ';' : QStringLiteral("%1 ").arg(c.titre, c.largeur));
+        sortie << (csv ? "reactions\n" : QStringLiteral(" réactions\n"));
     }
     LireModele();
-    for (int an = 0; an < o.annees; ++an) {
+    for (int an = 0; an < annees; ++an) {
+        const int anneeGouvernee = static_cast<int>(MNombre(nom::annee));
         if (politique)
             AppliquerPolitique(*politique);
-        for (const auto& [k, v] : leviers)
-            M(k) = v;
+        for (const Consigne& c : consignes)
+            if (c.Active(anneeGouvernee))
+                c.Appliquer();
         PasserAnnee();
-        if (o.pourquoi) {
-            LignesPourquoi(sortie, o.csv);
+        if (pourquoi) {
+            LignesPourquoi(sortie, csv);
             continue;
         }
         QStringList reactions;
         for (int numero : Reactions())
             reactions << QString::number(numero);
-        // The figures are those of the year just computed, which the history holds as last year.
-        const double annee = ValeurModeleA(65, 1);
-        double pib = Nombre(38);
-        double solde = Nombre(10), soldePib = pib != 0 ? 100 * solde / pib : 0;
-        if (o.csv) {
-            sortie << Texte(annee, 0) << ';' << Texte(Nombre(6)) << ';' << Texte(Nombre(25)) << ';'
-                   << Texte(Nombre(52)) << ';' << Texte(Nombre(55)) << ';' << Texte(solde, 1) << ';'
-                   << Texte(soldePib) << ';' << Texte(Nombre(96)) << ';' << Texte(Nombre(82), 0) << ';'
-                   << Texte(Nombre(83), 0) << ';' << Texte(Nombre(84), 0) << ';' << Texte(Nombre(85), 0) << ';'
-                   << reactions.join(' ') << '\n';
-        } else {
-            sortie << QStringLiteral("%1  %2  %3  %4  %5  %6 %7  %8  %9 %10 %11 %12  %13\n")
-                          .arg(Texte(annee, 0))
-                          .arg(Texte(Nombre(6)), 7)
-                          .arg(Texte(Nombre(25)), 5)
-                          .arg(Texte(Nombre(52)), 5)
-                          .arg(Texte(Nombre(55)), 7)
-                          .arg(Texte(solde, 1), 14)
-                          .arg(Texte(soldePib), 7)
-                          .arg(Texte(Nombre(96), 1), 6)
-                          .arg(Texte(Nombre(82), 0), 5)
-                          .arg(Texte(Nombre(83), 0), 3)
-                          .arg(Texte(Nombre(84), 0), 3)
-                          .arg(Texte(Nombre(85), 0), 3)
-                          .arg(reactions.join(' '));
+        for (const Colonne& c : colonnes) {
+            QString t = Texte(c.valeur(), c.decimales);
+            sortie << (csv ? t + ';' : QStringLiteral("%1 ").arg(t, c.largeur));
         }
+        sortie << (csv ? QString() : QStringLiteral(" ")) << reactions.join(' ') << '\n';
     }
     sortie.flush();
-    if (o.textes) {
-        QTextStream textes(stdout);
-        ImprimerTextes(textes);
+    if (textes) {
+        QTextStream texte(stdout);
+        ImprimerTextes(texte);
     }
-    if (!o.sauver.isEmpty()) {
+    if (parseur.isSet("sauver")) {
         EcrireLeviers();
-        if (!SauverPartie(o.sauver + QStringLiteral(".qvr")))
-            Erreur(QStringLiteral("échec de la sauvegarde de « %1.qvr »").arg(o.sauver));
+        if (!SauverPartie(parseur.value("sauver") + QStringLiteral(".qvr")))
+            Erreur(QStringLiteral("échec de la sauvegarde de « %1.qvr »").arg(parseur.value("sauver")));
     }
     return 0;
 }

@@ -9,17 +9,19 @@ namespace qv {
 namespace {
 
 // Calibrated on the starting state of 1989 (see MODELE.md).
-constexpr double PropensionConsommer = 0.8855;  // household consumption / disposable income
-constexpr double PartInvestissement = 0.1985;   // private investment / GDP
-constexpr double PartProfits = 0.36;            // profits / GDP
-constexpr double PartSalaires = 0.51;           // labour cost / GDP
+constexpr double PropensionConsommer = 0.8855; // household consumption / disposable income
+constexpr double PartInvestissement = 0.1985;  // private investment / GDP
+constexpr double PartProfits = 0.36;           // profits / GDP
+constexpr double PartSalaires = 0.51;          // labour cost / GDP
 constexpr double TauxReel1989 = 5.55;
-constexpr double TauxIndirect = 0.13;           // indirect taxes, share of GDP
-constexpr double AutresRecettes = 0.008;        // public property income, share of GDP
-constexpr double PartDistribuee = 0.5;          // share of after-tax profits reaching households
-constexpr double AssietteProfits = 0.5;         // taxable share of gross profits
-constexpr double Stocks = 0.0123;               // inventory building, share of GDP
-constexpr double Heures1989 = 1651;             // hours worked per job and year
+// Credit conditions of 1988: reserve inflows plus the public balance, share of GDP.
+constexpr double Liquidite1988 = -0.022;
+constexpr double TauxIndirect = 0.13;    // indirect taxes, share of GDP
+constexpr double AutresRecettes = 0.008; // public property income, share of GDP
+constexpr double PartDistribuee = 0.5;   // share of after-tax profits reaching households
+constexpr double AssietteProfits = 0.5;  // taxable share of gross profits
+constexpr double Stocks = 0.0123;        // inventory building, share of GDP
+constexpr double Heures1989 = 1651;      // hours worked per job and year
 
 // Import content of each use of output, relative (national accounts input-output shares, rounded).
 constexpr double ContenuMenages = 0.19, ContenuPublic = 0.06, ContenuInvPrive = 0.27, ContenuInvPublic = 0.08,
@@ -31,7 +33,9 @@ constexpr double CompetitiviteMin = 40, CompetitiviteMax = 250;
 constexpr double ParitePrix = 106.2;
 
 // Yield of a tax rate: beyond 60 %, each extra point brings half a point (avoidance).
-double TauxEffectif(double t) { return t <= 60 ? t : 60 + 0.5 * (t - 60); }
+double TauxEffectif(double t) {
+    return t <= 60 ? t : 60 + 0.5 * (t - 60);
+}
 
 // x below c unchanged, then bending smoothly towards the ceiling c.
 double Plafond(double x, double c) {
@@ -45,21 +49,34 @@ double Plafond(double x, double c) {
 double CoutChoix(const Etat& e, int p) {
     auto c = [&](int k) { return static_cast<int>(std::lround(e.v(k, p))); };
     double s = 0;
-    if (c(176) == 0) s -= 0.9;   // demilitarisation
-    if (c(178) == 1) s -= 0.2;   // no more aid
-    if (c(179) == 2) s -= 0.1;   // no prisons
-    if (c(179) == 0) s += 0.02;
-    if (c(180) == 0) s -= 0.05;
-    if (c(181) == 0) s += 0.05;
-    if (c(181) == 2) s -= 0.05;
-    if (c(n::ChoixPrix) == 1) s += 0.05;  // price inspectors
-    if (c(n::ChoixRural) == 0) s -= 0.4;  // farm subsidies
-    if (c(n::ChoixEgalite) == 0) s += 0.05;
-    if (c(192) == 0) s -= 0.15;  // culture
+    if (c(n::ChoixDefense) == 0)
+        s -= 0.9; // demilitarisation
+    if (c(n::ChoixTiersMonde) == 1)
+        s -= 0.2; // no more aid
+    if (c(n::ChoixJustice) == 2)
+        s -= 0.1; // no prisons
+    if (c(n::ChoixJustice) == 0)
+        s += 0.02;
+    if (c(n::ChoixDecentralisation) == 0)
+        s -= 0.05;
+    if (c(n::ChoixAudiovisuel) == 0)
+        s += 0.05;
+    if (c(n::ChoixAudiovisuel) == 2)
+        s -= 0.05;
+    if (c(n::ChoixPrix) == 1)
+        s += 0.05; // price inspectors
+    if (c(n::ChoixRural) == 0)
+        s -= 0.4; // farm subsidies
+    if (c(n::ChoixEgalite) == 0)
+        s += 0.05;
+    if (c(n::ChoixCulture) == 0)
+        s -= 0.15; // culture
     return s / 100;
 }
 
-double Choix(const Etat& e, int k, int p = 0) { return std::lround(e.v(k, p)); }
+double Choix(const Etat& e, int k, int p = 0) {
+    return std::lround(e.v(k, p));
+}
 
 // With the franc tied and capital free, a rate far from the world's does not hold on the
 // market: capital floods in or out until it comes back within a few points of it (more behind
@@ -72,30 +89,43 @@ double TauxDuMarche(double taux, double mondial, bool controle) {
 // Everything one year computes, section by section.
 struct Annee {
     Etat& e;
-    double P(int k) const { return e.v(k, 1); }  // last year's results
-    double A(int k) const { return e.v(k, 2); }  // last year's levers
-    double L(int k) const { return e.v(k, 0); }  // this year's levers
+    double P(int k) const { return e.v(k, 1); } // last year's results
+    double A(int k) const { return e.v(k, 2); } // last year's levers
+    // The budget and the SMIC really in force last year: the first year of a game reads the
+    // levers of 1989 as those of 1988 too, but its results rose with the real ones.
+    double Vote(int k) const {
+        for (auto [levier, x] : e.leviersVeille)
+            if (levier == k)
+                return x;
+        return A(k);
+    }
+    double L(int k) const { return e.v(k, 0); } // this year's levers
 
     // Draws made every year in the same order, so the sequence never depends on the path.
-    double bruitProductivite, bruitSalaires, bruitPrix, bruitChange, bruitBourse;
+    double bruitProductivite = 0, bruitSalaires = 0, bruitPrix = 0, bruitChange = 0, bruitBourse = 0;
 
     // Last year.
-    double pib0, pibv0, idp0, chh0, pub0, ipub0, ipriv0, expo0, impo0, stocks0, pac0, paoc0, u0, salaire0, msal0,
-        pie0, inf0, g0, ecart0, soldeExterieur0, soldePublic0, h0;
+    double pib0 = 0, pibv0 = 0, idp0 = 0, chh0 = 0, pub0 = 0, ipub0 = 0, ipriv0 = 0, expo0 = 0, impo0 = 0,
+           stocks0 = 0, pac0 = 0, paoc0 = 0, u0 = 0, salaire0 = 0, msal0 = 0, pie0 = 0, inf0 = 0, g0 = 0,
+           ecart0 = 0, soldeExterieur0 = 0, soldePublic0 = 0, h0 = 0;
     // Supply.
-    double h, gA, productivite, pac, departs, smic, generosite, ustar, pibPotentiel;
+    double h = 0, gA = 0, productivite = 0, pac = 0, departs = 0, smic = 0, generosite = 0, ustar = 0,
+           pibPotentiel = 0;
     // Money and the franc.
-    double position, pie, taux, tauxReel, prime, tauxMarche, tauxMarcheReel0, credibilite, tcc, tcc0, tdev, tfmo, tcre, surevaluation, dlcomp0,
-        inflImport0, differentiel, flux, revenusExterieurs, creditExterieur, financement;
-    bool crise;
+    double position = 0, pie = 0, taux = 0, tauxReel = 0, prime = 0, tauxMarche = 0, tauxMarcheReel0 = 0,
+           credibilite = 0, tcc = 0, tcc0 = 0, tdev = 0, tfmo = 0, tcre = 0, surevaluation = 0, dlcomp0 = 0,
+           inflImport0 = 0, differentiel = 0, flux = 0, revenusExterieurs = 0, creditExterieur = 0,
+           financement = 0;
+    bool crise = false;
     // Wages.
-    double salaire;
+    double salaire = 0;
     // Demand and prices.
-    double interets0, coutChoix, publique, ipub, liquidite, yd0;
-    double infl, gY, Y, emploi, msal, mpf, gC, gI, gX, gM, stocks, excedent, alloc, pensions, familles, prso, yd,
-        inflExport, inflImport, ecart, compression, Yoffre;
+    double interets0 = 0, coutChoix = 0, publique = 0, ipub = 0, liquidite = 0, yd0 = 0;
+    double infl = 0, gY = 0, Y = 0, emploi = 0, msal = 0, mpf = 0, gC = 0, gI = 0, gX = 0, gM = 0, stocks = 0,
+           excedent = 0, alloc = 0, pensions = 0, familles = 0, prso = 0, yd = 0, inflExport = 0,
+           inflImport = 0, ecart = 0, compression = 0, Yoffre = 0;
     // Accounts.
-    double pib, chh, ipriv, expo, impo;
+    double pib = 0, chh = 0, ipriv = 0, expo = 0, impo = 0;
     bool defaut = false;
 };
 
@@ -108,7 +138,7 @@ void Depart(Annee& a) {
     a.chh0 = std::max(a.P(iv::ConsoMenages), 1.0);
     a.pub0 = std::max(a.P(n::cons) - a.chh0, 1.0);
     // Last year's public investment is what its vote could buy.
-    a.ipub0 = std::max(Plafond(a.A(n::dpin), 0.10 * std::max(e.v(n::pib, 2), 1.0)), 0.1);
+    a.ipub0 = std::max(Plafond(a.Vote(n::dpin), 0.10 * std::max(e.v(n::pib, 2), 1.0)), 0.1);
     a.ipriv0 = std::max(a.P(n::fbcf) - a.ipub0, 1.0);
     a.expo0 = std::max(a.P(n::expo), 1.0);
     a.impo0 = std::max(a.P(n::impo), 1.0);
@@ -139,7 +169,7 @@ void Offre(Annee& a) {
     double gA = 1.4 + 0.10 * (tinv0 - 21) + 0.12 * Borne(a.L(n::scol) - 16, -4, 4) + 0.03 * (psyk0 - 50) -
                 0.015 * (a.L(n::dena) - 15) + 0.25 * a.bruitProductivite;
     if (Choix(e, n::ChoixBanque) == 0)
-        gA -= 0.1;  // rationed credit
+        gA -= 0.1; // rationed credit
     // Idle capacity is not renewed, a boom brings new machines: potential follows output.
     gA += 0.1 * Borne(a.ecart0, -20, 5);
     a.gA = Borne(gA, -1.5, 4.0);
@@ -157,7 +187,8 @@ void Offre(Annee& a) {
     a.smic = a.salaire0 * Plafond(a.L(n::smic) / a.salaire0, 0.95);
     a.generosite = a.L(n::allocChomage) * a.L(n::couvChomeurs) / 100;
     double structurel = 9.0 + 3.0 * (a.generosite - 0.495) + 10 * (a.smic / a.salaire0 - 0.584) +
-                        0.06 * (a.L(n::cspa) - 43.4) + 0.04 * (a.L(n::cssa) - 18.2) + 0.04 * (a.L(n::isal) - 20);
+                        0.06 * (a.L(n::cspa) - 43.4) + 0.04 * (a.L(n::cssa) - 18.2) +
+                        0.04 * (a.L(n::isal) - 20);
     if (Choix(e, n::ChoixTravail) == 0)
         structurel -= 0.3;
     a.ustar = Borne(0.9 * Borne(structurel, 2.5, 16) + 0.1 * a.u0, 2.5, 18);
@@ -182,7 +213,8 @@ void MonnaieEtChange(Annee& a) {
     double position = a.position = Ratio(a.P(iv::PositionExterieure), a.pib0);
     double suivi = a.P(n::tcre) * (1 + (a.pie - a.tfmo) / 100) * (1 - 0.3 * a.soldeExterieur0 / 100);
     double parite = a.tcc0 * ParitePrix / comp0 * std::exp(-0.3 * Borne(position, -1, 1));
-    double tcre = std::exp(0.7 * std::log(std::max(suivi, 1e-6)) + 0.3 * std::log(parite) + 0.01 * a.bruitChange);
+    double tcre =
+        std::exp(0.7 * std::log(std::max(suivi, 1e-6)) + 0.3 * std::log(parite) + 0.01 * a.bruitChange);
     a.tcre = Borne(tcre, 0.05, 1e6);
     a.surevaluation = Borne((a.tcre - a.tcc) / a.tcre * 100, -500, 100);
     a.dlcomp0 = std::log(comp0 / comp00);
@@ -229,22 +261,23 @@ void MonnaieEtChange(Annee& a) {
 // The average wage: expectations, productivity, the labour share, unemployment, the SMIC.
 void Salaires(Annee& a) {
     // A minimum wage raised faster than the norm pushes up the whole scale; one left behind bites less.
-    double smic0 = a.salaire0 * Plafond(std::max(a.A(n::smic), 1.0) / a.salaire0, 0.95);
+    double smic0 = a.salaire0 * Plafond(std::max(a.Vote(n::smic), 1.0) / a.salaire0, 0.95);
     double poussee = Borne(std::log(Ratio(a.smic, smic0, 1)) * 100 - (a.pie + a.gA), -100, 400);
     // Wages follow productivity and catch up when the labour share falls below its 1989 level;
     // shorter hours are bought with some wage restraint.
     double partSalaires0 = Ratio(a.msal0 * (1 + a.A(n::cspa) / 100), a.pib0, PartSalaires);
     double gSal = a.pie + a.gA + 20 * (PartSalaires - partSalaires0) -
                   0.6 * Borne(a.u0 - a.P(iv::ChomageEquilibre), -4, 8) + (poussee > 0 ? 0.3 : 0.1) * poussee +
-                  0.1 * (a.inf0 - a.pie0) + 0.3 * (a.L(n::cssa) - a.A(n::cssa)) +
-                  30 * std::log(a.h / a.h0) + 0.3 * a.bruitSalaires;
-    gSal = Borne(gSal, -2, 80);  // pay is seldom cut
+                  0.1 * (a.inf0 - a.pie0) + 0.3 * (a.L(n::cssa) - a.A(n::cssa)) + 30 * std::log(a.h / a.h0) +
+                  0.3 * a.bruitSalaires;
+    gSal = Borne(gSal, -2, 80); // pay is seldom cut
     a.salaire = std::max(a.salaire0 * (1 + gSal / 100), 1.15 * a.smic);
     // Labour made dearer by the levers, above all at the bottom of the scale, is replaced by
-    // machines: the same output needs fewer jobs, for good.
+    // machines: the same output needs fewer jobs, for good. The SMIC's weight is small: it
+    // concerns a tenth of the jobs, and one left behind by prices barely changes the mix.
     double substitution = std::pow((1 + a.L(n::cspa) / 100) / (1 + a.A(n::cspa) / 100), 0.2) *
-                          std::pow(Borne(Ratio(a.smic / a.salaire, smic0 / a.salaire0, 1), 0.2, 5), 0.1);
-    a.productivite *= Borne(substitution, 0.98, 1.02);  // machines come slowly
+                          std::pow(Borne(Ratio(a.smic / a.salaire, smic0 / a.salaire0, 1), 0.2, 5), 0.02);
+    a.productivite *= Borne(substitution, 0.98, 1.02); // machines come slowly
     a.pibPotentiel = a.productivite * a.pac * (1 - a.ustar / 100);
 }
 
@@ -256,7 +289,8 @@ void DemandeEtPrix(Annee& a) {
         double moyenne = 0;
         for (int p = 2; p <= 6; ++p)
             moyenne += TauxDuMarche(e.v(n::tint, p), e.v(n::ttmo, p - 1), Choix(e, n::ChoixChange, p) == 0);
-        a.interets0 = std::max(a.P(iv::Dette), 0.0) * (0.25 * std::max(a.tauxMarche, 0.5) + 0.75 * moyenne / 5) / 100;
+        a.interets0 =
+            std::max(a.P(iv::Dette), 0.0) * (0.25 * std::max(a.tauxMarche, 0.5) + 0.75 * moyenne / 5) / 100;
         // Beyond that the Treasury could not borrow to pay: it defaults (below).
         a.interets0 = std::min(a.interets0, 0.15 * a.pib0);
     }
@@ -267,8 +301,12 @@ void DemandeEtPrix(Annee& a) {
     a.ipub = Plafond(std::max(a.L(n::dpin), 0.0), 0.10 * a.pib0);
     a.yd0 = std::max(a.P(iv::RevenuDisponible), 1.0);
     // Reserves flowing in under a fixed rate ease credit, and so does a Treasury that repays its
-    // lenders; outflows and deficits tighten it.
-    a.liquidite = Borne((a.P(iv::Reserves) - e.v(iv::Reserves, 2) + a.P(n::dfpu)) / a.pib0, -0.1, 0.3);
+    // lenders; outflows and deficits tighten it. A surplus beyond the debt it repays lends to
+    // nobody: idle in the Treasury's account, it withdraws money as a deficit would add it.
+    double rembourse = std::max(e.v(iv::Dette, 2), 0.0);
+    double solde0 = std::min(a.P(n::dfpu), rembourse) - std::max(a.P(n::dfpu) - rembourse, 0.0);
+    a.liquidite =
+        Borne((a.P(iv::Reserves) - e.v(iv::Reserves, 2) + solde0) / a.pib0 - Liquidite1988, -0.1, 0.3);
     double tauxMarcheReel = a.tauxMarche - a.pie;
     double tauxMarcheReel0 = a.tauxMarcheReel0;
     double comp0 = std::max(a.P(iv::Competitivite), 1e-6);
@@ -300,10 +338,11 @@ void DemandeEtPrix(Annee& a) {
                              0.30 * pibEstime);
         a.familles = Plafond(a.L(n::prestMenage) * 12 * e.v(iv::Menages) / 1000, 0.20 * pibEstime);
         a.prso = a.alloc + a.pensions + a.familles;
-        a.mpf = std::max(pibEstime * (1 - TauxIndirect) - a.msal * (1 + a.L(n::cspa) / 100), 0.02 * pibEstime);
-        a.yd = a.msal * (1 - TauxEffectif(a.L(n::cssa)) / 100) * (1 - TauxEffectif(a.L(n::isal)) / 100) + a.prso +
-               PartDistribuee * a.mpf * (1 - AssietteProfits * TauxEffectif(a.L(n::ipro)) / 100) + 0.4 * a.interets0 +
-               0.9 * a.revenusExterieurs;
+        a.mpf =
+            std::max(pibEstime * (1 - TauxIndirect) - a.msal * (1 + a.L(n::cspa) / 100), 0.02 * pibEstime);
+        a.yd = a.msal * (1 - TauxEffectif(a.L(n::cssa)) / 100) * (1 - TauxEffectif(a.L(n::isal)) / 100) +
+               a.prso + PartDistribuee * a.mpf * (1 - AssietteProfits * TauxEffectif(a.L(n::ipro)) / 100) +
+               0.4 * a.interets0 + 0.9 * a.revenusExterieurs;
         a.yd = std::max(a.yd, 0.05 * pibEstime);
 
         // Households: income, with an error correction towards a propensity that savers and the
@@ -311,22 +350,23 @@ void DemandeEtPrix(Annee& a) {
         // Wealth held abroad is spent too.
         double richesse = Borne(a.position, -1, 8);
         double cstar = Borne(PropensionConsommer * (1 - 0.004 * (tauxMarcheReel - TauxReel1989)) *
-                                 (1 - 0.006 * a.ecart0) * (1 + 0.001 * (psyk0 - 58)) * (1 + 0.3 * a.liquidite) *
-                                 (1 + 0.05 * richesse),
+                                 (1 - 0.006 * a.ecart0) * (1 + 0.001 * (psyk0 - 58)) *
+                                 (1 + 0.3 * a.liquidite) * (1 + 0.05 * richesse),
                              0.6, 1.0 + 0.05 * std::max(richesse, 0.0));
         double gYDr = std::log(a.yd / a.yd0 / prix);
         a.gC = Borne(std::exp(0.6 * gYDr + 0.35 * std::log(cstar * a.yd0 / a.chh0)) - 1, -0.15, 0.15);
 
         // Firms: expected demand (idle capacity is expected to fill again), profits, the real
         // rate they borrow at, confidence and the state's share.
-        double gAttendu = (0.5 * a.g0 + 0.5 * (a.gA + 0.45) - 0.15 * a.ecart0) / 100;
+        double gAttendu = (0.7 * a.g0 + 0.3 * (a.gA + 0.45) - 0.15 * a.ecart0) / 100;
         double partProfits = Ratio(a.P(n::mpf), a.pib0, PartProfits);
         double cible = PartInvestissement * std::pow(std::max(partProfits, 0.01) / PartProfits, 0.6) *
-                       std::exp(-0.025 * (tauxMarcheReel - TauxReel1989)) * (1 + 0.005 * (confiance0 - 62)) *
+                       std::exp(-0.035 * (tauxMarcheReel - TauxReel1989)) * (1 + 0.005 * (confiance0 - 62)) *
                        (1 - 0.006 * (a.L(n::dena) - 15)) * (1 + 0.5 * a.liquidite);
         cible = std::max(cible, 0.01);
         a.gI = Borne(std::exp(std::log(1 + gAttendu) + 0.3 * std::log(cible / (a.ipriv0 / a.pib0)) -
-                              0.01 * (tauxMarcheReel - tauxMarcheReel0)) - 1,
+                              0.004 * (tauxMarcheReel - tauxMarcheReel0)) -
+                         1,
                      -0.35, 0.35);
         double gIp = Borne(a.ipub / a.ipub0 / prix - 1, -0.99, 100);
         // Public works bring private equipment with them in the same year.
@@ -348,24 +388,29 @@ void DemandeEtPrix(Annee& a) {
         // very open finds fewer new markets.
         // The shares of trade in output settle where competitiveness puts them: a franc held dear
         // loses market shares for good, at home and abroad.
-        double partExport = 0.228 * std::pow(comp0 / 100, 0.7), partImport = 0.232 * std::pow(comp0 / 100, -0.5);
+        double partExport = 0.228 * std::pow(comp0 / 100, 0.7),
+               partImport = 0.232 * std::pow(comp0 / 100, -0.5);
         double gX = gMonde - 1.5 + 0.6 * effetPrix - 0.3 * std::max(0.0, a.ecart0) -
                     20 * (a.expo0 / a.pib0 - partExport);
         a.gX = Borne(gX, -30, 35) / 100;
-        double contribInterne = a.chh0 * a.gC + a.pub0 * gG + a.ipriv0 * a.gI + a.ipub0 * gIp + contribStocks * a.pib0;
+        double contribInterne =
+            a.chh0 * a.gC + a.pub0 * gG + a.ipriv0 * a.gI + a.ipub0 * gIp + contribStocks * a.pib0;
         // Imports serve each use by its import content, exports included.
         double base = ContenuMenages * a.chh0 + ContenuPublic * a.pub0 + ContenuInvPrive * a.ipriv0 +
-                      ContenuInvPublic * a.ipub0 + ContenuStocks * std::max(a.stocks0, 0.0) + ContenuExport * a.expo0;
+                      ContenuInvPublic * a.ipub0 + ContenuStocks * std::max(a.stocks0, 0.0) +
+                      ContenuExport * a.expo0;
         double gPondere = Ratio(ContenuMenages * a.chh0 * a.gC + ContenuPublic * a.pub0 * gG +
                                     ContenuInvPrive * a.ipriv0 * a.gI + ContenuInvPublic * a.ipub0 * gIp +
                                     ContenuStocks * contribStocks * a.pib0 + ContenuExport * a.expo0 * a.gX,
-                                base) * 100;
+                                base) *
+                          100;
         // A country that earns much abroad, or owns much abroad, spends more abroad: in the long
         // run exports pay for imports.
-        double gM = 1.5 * gPondere - 0.4 * effetPrix + 0.4 * std::max(0.0, a.ecart0) + 0.8 * a.soldeExterieur0 +
-                    1.5 * Borne(a.position, -1, 5) - 20 * (a.impo0 / a.pib0 - partImport);
+        double gM = 1.5 * gPondere - 0.4 * effetPrix + 0.4 * std::max(0.0, a.ecart0) +
+                    0.8 * a.soldeExterieur0 + 1.5 * Borne(a.position, -1, 5) -
+                    20 * (a.impo0 / a.pib0 - partImport);
         if (Choix(e, n::ChoixChange) == 0)
-            gM -= 0.5;  // exchange controls
+            gM -= 0.5; // exchange controls
         a.gM = Borne(gM, -30, 40) / 100;
 
         // The external constraint: a deficit nobody will finance is closed by rationing imports,
@@ -376,7 +421,7 @@ void DemandeEtPrix(Annee& a) {
         double manque = std::max(m1 - x1 - a.financement, 0.0);
         double compression = 0.5 * a.compression + 0.5 * std::min(manque, 0.5 * m1);
         a.compression = compression;
-        double cv = compression / (1 + a.inflImport / 100);  // in last year's prices
+        double cv = compression / (1 + a.inflImport / 100); // in last year's prices
         a.gM -= cv / a.impo0;
         double gCavant = a.gC, gIavant = a.gI;
         a.gC = std::max(a.gC - 1.2 * cv / a.chh0, -0.3);
@@ -402,14 +447,13 @@ void DemandeEtPrix(Annee& a) {
                                     a.msal0 * (1 + a.A(n::cspa) / 100) / a.pibv0, 1)) *
                      100;
         double inflNouvelle = a.pie + 0.40 * (ulc - a.pie) + 0.05 * (a.inflImport - a.pie) +
-                              0.03 * (a.inflImport0 - a.pie) + 0.25 * ecart + 0.15 * (ecart - a.ecart0) +
+                              0.02 * (a.inflImport0 - a.pie) + 0.25 * ecart + 0.15 * (ecart - a.ecart0) +
                               0.1 * a.soldeExterieur0 + 0.4 * std::max(0.0, -a.soldePublic0 - 8) +
-                              15 * (partSalaires0 - PartSalaires) +
-                              0.3 * a.bruitPrix;
+                              8 * (partSalaires0 - PartSalaires) + 0.3 * a.bruitPrix;
         if (Choix(e, n::ChoixPrix) == 1)
             inflNouvelle -= Choix(e, n::ChoixPrix, 2) == 1 ? 0.3 : 1.2;
         else if (Choix(e, n::ChoixPrix, 2) == 1)
-            inflNouvelle += 1.0;  // prices freed catch up
+            inflNouvelle += 1.0; // prices freed catch up
         inflNouvelle = Borne(inflNouvelle, -6, 60);
         a.infl = 0.5 * a.infl + 0.5 * inflNouvelle;
         a.gY = 0.5 * a.gY + 0.5 * gYnouveau;
@@ -435,7 +479,7 @@ void Comptes(Annee& a) {
     a.impo += servi;
     a.chh = std::max(a.chh - (debordement - servi), 0.1 * a.chh);
     a.pib = a.chh + a.publique + a.ipriv + a.ipub + a.stocks + a.expo - a.impo;
-    if (a.pib < 0.2 * a.pib0 * prix) {  // extreme import prices: the books still balance
+    if (a.pib < 0.2 * a.pib0 * prix) { // extreme import prices: the books still balance
         a.impo -= 0.2 * a.pib0 * prix - a.pib;
         a.pib = 0.2 * a.pib0 * prix;
     }
@@ -445,7 +489,7 @@ void Comptes(Annee& a) {
     double volume = (a.chh + a.publique + a.ipriv + a.ipub + a.stocks) / prix +
                     a.expo / (1 + a.inflExport / 100) - a.impo / (1 + a.inflImport / 100);
     a.Y = std::max(a.pibv0 * volume / a.pib0, 0.05 * a.pibv0);
-    if (a.Y > a.Yoffre) {  // what capacity could not produce was not consumed
+    if (a.Y > a.Yoffre) { // what capacity could not produce was not consumed
         double retenu = std::min((a.Y - a.Yoffre) / a.pibv0 * a.pib0 * prix, 0.9 * a.chh);
         a.chh -= retenu;
         a.pib -= retenu;
@@ -473,8 +517,8 @@ void Comptes(Annee& a) {
     e.v(n::solx) = a.expo - a.impo;
     e.v(n::tdex) = Ratio(a.expo - a.impo, a.pib) * 100;
     e.v(iv::Deflateur) = a.pib / a.Y * 100;
-    e.v(iv::Competitivite) = Borne(a.P(iv::Competitivite) * (1 + a.inflImport / 100) / prix, CompetitiviteMin,
-                                   CompetitiviteMax);
+    e.v(iv::Competitivite) =
+        Borne(a.P(iv::Competitivite) * (1 + a.inflImport / 100) / prix, CompetitiviteMin, CompetitiviteMax);
 
     // Labour market.
     e.v(n::paoc) = a.emploi;
@@ -500,12 +544,14 @@ void Comptes(Annee& a) {
 // Revenue, spending, the balance and the debt.
 void FinancesPubliques(Annee& a) {
     Etat& e = a.e;
-    double fisc = Choix(e, n::ChoixFiscalite) == 0 ? 1.04 : 1.0;  // tax inspectors find more
+    double fisc = Choix(e, n::ChoixFiscalite) == 0 ? 1.04 : 1.0; // tax inspectors find more
     double coso = (TauxEffectif(a.L(n::cspa)) + TauxEffectif(a.L(n::cssa))) / 100 * a.msal;
-    double impotSalaires = TauxEffectif(a.L(n::isal)) / 100 * a.msal * (1 - TauxEffectif(a.L(n::cssa)) / 100) * fisc;
+    double impotSalaires =
+        TauxEffectif(a.L(n::isal)) / 100 * a.msal * (1 - TauxEffectif(a.L(n::cssa)) / 100) * fisc;
     double impotProfits = TauxEffectif(a.L(n::ipro)) / 100 * AssietteProfits * a.mpf * fisc;
     double recettes = coso + impotSalaires + impotProfits + (TauxIndirect + AutresRecettes) * a.pib;
-    double depenses = a.ipub + (a.publique - a.coutChoix * a.pib0) + a.prso + a.interets0 + a.coutChoix * a.pib;
+    double depenses =
+        a.ipub + (a.publique - a.coutChoix * a.pib0) + a.prso + a.interets0 + a.coutChoix * a.pib;
     depenses = std::max(depenses, 0.0);
     e.v(n::coso) = coso;
     e.v(n::rpto) = recettes;
@@ -536,8 +582,9 @@ void Exterieur(Annee& a) {
     e.v(iv::Reserves) = std::max(a.P(iv::Reserves) + courant + emprunt + a.flux, 0.0);
     e.v(iv::PositionExterieure) = a.P(iv::PositionExterieure) + courant;
     double privatisation = a.A(n::dena) - a.L(n::dena);
-    double bourse = 0.8 * std::log(Ratio(a.mpf, std::max(a.P(n::mpf), 1e-6), 1)) - 0.04 * (a.taux - a.A(n::tint)) -
-                    0.03 * a.prime + 0.01 * a.gY + 0.003 * privatisation + 0.1 * a.bruitBourse;
+    double bourse = 0.8 * std::log(Ratio(a.mpf, std::max(a.P(n::mpf), 1e-6), 1)) -
+                    0.04 * (a.taux - a.A(n::tint)) - 0.03 * a.prime + 0.01 * a.gY + 0.003 * privatisation +
+                    0.1 * a.bruitBourse;
     e.v(n::bour) = std::max(a.P(n::bour) * std::exp(Borne(bourse, -0.6, 0.6)), 1.0);
 }
 
@@ -545,22 +592,31 @@ void Exterieur(Annee& a) {
 void ConfianceEtMoral(Annee& a) {
     Etat& e = a.e;
     double chocs = 0;
-    if (Choix(e, n::ChoixBanque) == 0) chocs -= 3;
-    if (Choix(e, n::ChoixFiscalite) == 0) chocs -= 3;
-    if (Choix(e, n::ChoixPrix) == 1) chocs -= 5;
-    if (Choix(e, n::ChoixTravail) == 0) chocs += 2;
-    if (Choix(e, n::ChoixChange) == 0) chocs -= 2;
-    if (e.v(iv::Reserves) <= 0) chocs -= 15;
-    if (a.crise) chocs -= 5;
-    if (a.defaut) chocs -= 20;
+    if (Choix(e, n::ChoixBanque) == 0)
+        chocs -= 3;
+    if (Choix(e, n::ChoixFiscalite) == 0)
+        chocs -= 3;
+    if (Choix(e, n::ChoixPrix) == 1)
+        chocs -= 5;
+    if (Choix(e, n::ChoixTravail) == 0)
+        chocs += 2;
+    if (Choix(e, n::ChoixChange) == 0)
+        chocs -= 2;
+    if (e.v(iv::Reserves) <= 0)
+        chocs -= 15;
+    if (a.crise)
+        chocs -= 5;
+    if (a.defaut)
+        chocs -= 20;
     double tauxMarcheReel = a.tauxMarche - a.pie;
     double cible = 62 + 3 * (a.gY - 2.5) - 0.6 * (a.L(n::ipro) - 39) - 0.5 * (a.L(n::cspa) - 43.4) -
                    0.3 * (a.L(n::dena) - 15) - 2 * std::max(0.0, tauxMarcheReel - 6) -
-                   0.3 * std::max(0.0, a.surevaluation - 10) - 0.1 * std::max(0.0, -a.surevaluation - 30) + chocs;
+                   0.3 * std::max(0.0, a.surevaluation - 10) - 0.1 * std::max(0.0, -a.surevaluation - 30) +
+                   chocs;
     e.v(iv::Confiance) = Borne(0.6 * a.P(iv::Confiance) + 0.4 * Borne(cible, 0, 100), 0, 100);
-    double cibleMoral = 58 + 2 * (a.gY - 2.5) - 1.5 * (e.v(n::tcho) - 9.6) + 0.5 * Borne(e.v(n::pasm), -20, 20) -
-                        0.4 * (a.L(n::isal) - 20) - 5 * (a.generosite - 0.495) -
-                        0.3 * (HeuresLegales(a.L(n::dht)) - 39);
+    double cibleMoral = 58 + 2 * (a.gY - 2.5) - 1.5 * (e.v(n::tcho) - 9.6) +
+                        0.5 * Borne(e.v(n::pasm), -20, 20) - 0.4 * (a.L(n::isal) - 20) -
+                        5 * (a.generosite - 0.495) - 0.3 * (HeuresLegales(a.L(n::dht)) - 39);
     e.v(n::psyk) = Borne(0.6 * a.P(n::psyk) + 0.4 * Borne(cibleMoral, 0, 100), 0, 100);
 }
 
@@ -571,7 +627,7 @@ std::string NomPremierAuPouvoir(const Etat& e) {
 }
 
 void CalculerEconomie(Etat& e) {
-    Annee a{.e = e};
+    Annee a{e};
     a.bruitProductivite = e.alea.Normale();
     a.bruitSalaires = e.alea.Normale();
     a.bruitPrix = e.alea.Normale();

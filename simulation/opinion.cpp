@@ -7,8 +7,8 @@
 namespace qv {
 namespace {
 
-constexpr int NbGroupes = 12;  // women, men, young, adults, old, employers, shopkeepers, executives,
-                               // intermediate professions, workers, clerks, others
+constexpr int NbGroupes = 12; // women, men, young, adults, old, employers, shopkeepers, executives,
+                              // intermediate professions, workers, clerks, others
 using Groupes = std::array<double, NbGroupes>;
 
 // Where each group stands on a neutral year.
@@ -16,18 +16,37 @@ constexpr Groupes Penchant = {52, 51, 51, 52, 53, 44, 43, 49, 55, 56, 54, 50};
 
 // Factors are gaps to the France of 1989; each row of Sensibilite gives every group's weight.
 enum {
-    fCroissance, fChomage, fInflation, fImpotProfits, fCotisPatrons, fNationalisation, fSmicReel, fDuree, fConges,
-    fRetraite, fPensions, fScolarite, fService, fAgeVote, fImpotSalaires, fCotisSalaries, fPrestations,
-    fAllocChomage, fTauxReel, fSolidarite, fImmigration, NbFacteurs
+    fCroissance,
+    fChomage,
+    fInflation,
+    fImpotProfits,
+    fCotisPatrons,
+    fNationalisation,
+    fSmicReel,
+    fDuree,
+    fConges,
+    fRetraite,
+    fPensions,
+    fScolarite,
+    fService,
+    fAgeVote,
+    fImpotSalaires,
+    fCotisSalaries,
+    fPrestations,
+    fAllocChomage,
+    fTauxReel,
+    fSolidarite,
+    fImmigration,
+    NbFacteurs
 };
 constexpr std::array<Groupes, NbFacteurs> Sensibilite = {{
     //  F     H     J     A     V    Pat   Com   Cad    PI   Ouv   Emp   Aut
-    {1.0, 1.0, 1.0, 1.0, 1.0, 1.5, 1.2, 1.2, 1.0, 1.0, 1.0, 1.0},            // growth, per point
-    {-1.2, -1.2, -2.0, -1.2, -0.8, -0.6, -1.0, -0.8, -1.2, -1.8, -1.5, -1.2},  // unemployment
-    {-0.8, -0.8, -0.6, -0.8, -1.5, -0.5, -0.8, -0.8, -0.8, -0.8, -0.8, -1.0},  // inflation
+    {1.0, 1.0, 1.0, 1.0, 1.0, 1.5, 1.2, 1.2, 1.0, 1.0, 1.0, 1.0},             // growth, per point
+    {-1.2, -1.2, -2.0, -1.2, -0.8, -0.6, -1.0, -0.8, -1.2, -1.8, -1.5, -1.2}, // unemployment
+    {-0.8, -0.8, -0.6, -0.8, -1.5, -0.5, -0.8, -0.8, -0.8, -0.8, -0.8, -1.0}, // inflation
     {0, 0, 0, 0, 0, -0.8, -0.6, -0.3, 0, 0.15, 0.1, 0},                       // profit tax
     {0, 0, 0, 0, 0, -0.6, -0.5, 0, 0, 0.1, 0.1, 0},                           // employers' contributions
-    {0, 0, 0, 0, 0, -0.4, -0.3, -0.2, 0.05, 0.1, 0.05, 0},                   // nationalisation
+    {0, 0, 0, 0, 0, -0.4, -0.3, -0.2, 0.05, 0.1, 0.05, 0},                    // nationalisation
     {0.1, 0, 0.2, 0, 0, -0.25, -0.3, 0, 0.05, 0.35, 0.3, 0.1},                // real SMIC, per %
     {-0.3, -0.3, -0.5, -0.3, 0, 1.0, 0.8, 0, -0.8, -1.5, -1.2, -0.3},         // legal week, per hour
     {0.5, 0.5, 1.0, 0.5, 0, -1.5, -1.5, 0.5, 1.0, 1.5, 1.5, 0.5},             // paid holidays, per week
@@ -42,7 +61,7 @@ constexpr std::array<Groupes, NbFacteurs> Sensibilite = {{
     {0, 0, 0.04, 0.02, 0, -0.04, -0.04, 0, 0.02, 0.05, 0.04, 0.03},           // unemployment benefits, per %
     {0, 0, 0, -0.3, 0.3, -0.8, -0.8, 0, -0.2, 0, 0, 0},                       // real interest rate
     {0.3, 0.2, 0.2, 0.2, 0.2, -0.4, -0.3, 0, 0.3, 0.5, 0.5, 0.8},             // solidarity spending, % of GDP
-    {0, -1, 1, 0, -3, 2, -3, 1, 0, -4, -2, 0},                                // open doors (1) or returns (-1)
+    {0, -1, 1, 0, -3, 2, -3, 1, 0, -4, -2, 0}, // open doors (1) or returns (-1)
 }};
 
 // Effect of one option of a policy choice on each group.
@@ -51,35 +70,36 @@ struct Option {
     Groupes effet;
 };
 constexpr Option Options[] = {
-    {176, 0, {1, -3, 4, 0, -5, -2, 0, 0, 0, 0, 0, 0}},
-    {177, 1, {0, 0, 2, 0, 0, -3, 0, -3, 0, 0, 0, 0}},
-    {177, 2, {-3, -3, -3, -3, -5, -8, -3, -6, -3, 2, -3, -3}},
-    {178, 1, {0, 0, -3, 0, 1, 1, 2, -2, 0, 0, 0, -2}},
-    {179, 0, {-2, 0, -5, 0, 4, 0, 4, -4, -4, 0, 0, 0}},
-    {179, 2, {-4, 0, 3, -5, -10, -6, -10, 0, 0, 0, 0, 0}},
-    {180, 0, {0, 0, 0, 0, 0, -1, -2, 0, 0, 0, 0, -3}},
-    {181, 0, {-2, -2, -5, -2, -2, -2, -2, -5, -4, -2, -2, -2}},
-    {181, 2, {0, 0, 1, 0, 0, 3, 2, 0, -2, -1, 0, 0}},
-    {182, 0, {0, 0, 0, 0, 0, -4, -2, -4, 0, 0, 0, 0}},
-    {183, 0, {0, 0, 0, 0, 0, -3, -3, 0, 0, 1, 0, 0}},
-    {184, 0, {0, 0, 0, 0, 0, -5, -6, -4, 0, 2, 1, 0}},
-    {185, 1, {2, 0, 0, 0, 2, -6, -8, 0, 0, 3, 3, 0}},
-    {186, 0, {0, 0, 0, 0, -1, 0, -1, 1, 0, 0, 0, -8}},
-    {187, 0, {4, -3, 0, 0, 0, -2, 0, 0, 0, 0, 0, 0}},
-    {187, 2, {-10, 1, -4, 0, 3, 0, 0, 0, 0, 0, 0, 0}},
-    {188, 0, {-12, 0, -8, 0, 4, 0, 0, -4, -4, 0, 0, 0}},
-    {188, 2, {-4, 0, 0, -4, 0, 0, 0, 0, 0, 0, 0, -2}},
-    {189, 0, {0, 0, -4, 0, 4, 2, 4, 0, -2, 0, 0, 0}},
-    {190, 0, {-3, 0, 6, -4, -8, 0, -3, 0, 0, 0, 0, 0}},
-    {191, 0, {0, 0, 0, 0, 0, 5, 5, 0, 0, -4, -3, 0}},
-    {192, 0, {0, 0, -2, 0, 0, 0, 1, -3, -4, 0, 0, 1}},
+    {n::ChoixDefense, 0, {1, -3, 4, 0, -5, -2, 0, 0, 0, 0, 0, 0}},
+    {n::ChoixDiplomatie, 1, {0, 0, 2, 0, 0, -3, 0, -3, 0, 0, 0, 0}},
+    {n::ChoixDiplomatie, 2, {-3, -3, -3, -3, -5, -8, -3, -6, -3, 2, -3, -3}},
+    {n::ChoixTiersMonde, 1, {0, 0, -3, 0, 1, 1, 2, -2, 0, 0, 0, -2}},
+    {n::ChoixJustice, 0, {-2, 0, -5, 0, 4, 0, 4, -4, -4, 0, 0, 0}},
+    {n::ChoixJustice, 2, {-4, 0, 3, -5, -10, -6, -10, 0, 0, 0, 0, 0}},
+    {n::ChoixDecentralisation, 0, {0, 0, 0, 0, 0, -1, -2, 0, 0, 0, 0, -3}},
+    {n::ChoixAudiovisuel, 0, {-2, -2, -5, -2, -2, -2, -2, -5, -4, -2, -2, -2}},
+    {n::ChoixAudiovisuel, 2, {0, 0, 1, 0, 0, 3, 2, 0, -2, -1, 0, 0}},
+    {n::ChoixChange, 0, {0, 0, 0, 0, 0, -4, -2, -4, 0, 0, 0, 0}},
+    {n::ChoixBanque, 0, {0, 0, 0, 0, 0, -3, -3, 0, 0, 1, 0, 0}},
+    {n::ChoixFiscalite, 0, {0, 0, 0, 0, 0, -5, -6, -4, 0, 2, 1, 0}},
+    {n::ChoixPrix, 1, {2, 0, 0, 0, 2, -6, -8, 0, 0, 3, 3, 0}},
+    {n::ChoixRural, 0, {0, 0, 0, 0, -1, 0, -1, 1, 0, 0, 0, -8}},
+    {n::ChoixEgalite, 0, {4, -3, 0, 0, 0, -2, 0, 0, 0, 0, 0, 0}},
+    {n::ChoixEgalite, 2, {-10, 1, -4, 0, 3, 0, 0, 0, 0, 0, 0, 0}},
+    {n::ChoixNaissances, 0, {-12, 0, -8, 0, 4, 0, 0, -4, -4, 0, 0, 0}},
+    {n::ChoixNaissances, 2, {-4, 0, 0, -4, 0, 0, 0, 0, 0, 0, 0, -2}},
+    {n::ChoixSecurite, 0, {0, 0, -4, 0, 4, 2, 4, 0, -2, 0, 0, 0}},
+    {n::ChoixDrogue, 0, {-3, 0, 6, -4, -8, 0, -3, 0, 0, 0, 0, 0}},
+    {n::ChoixTravail, 0, {0, 0, 0, 0, 0, 5, 5, 0, 0, -4, -3, 0}},
+    {n::ChoixCulture, 0, {0, 0, -2, 0, 0, 0, 1, -3, -4, 0, 0, 1}},
 };
 
 // Points of approval the record, and the policies, can bring or cost a group at most.
 constexpr double SaturationBilan = 30, SaturationPolitique = 14;
 
 // Shares of the population, for the general opinion: sex, age, occupation.
-constexpr Groupes PoidsPopulation = {0.513, 0.487, 0.25, 0.50, 0.25, 0.03, 0.07, 0.10, 0.18, 0.27, 0.25, 0.10};
+constexpr Groupes PoidsPopulation = {0.513, 0.487, 0.25, 0.50, 0.25, 0.03,
+                                     0.07,  0.10,  0.18, 0.27, 0.25, 0.10};
 
 double Pct(double x, double reference, double borne) {
     return Borne(100 * std::log(std::max(x, 1e-9) / reference), -borne, borne);
@@ -156,7 +176,9 @@ Croyable Perspectives(const Etat& e) {
 }
 
 // Distance beyond belief, in points: it costs more and more as it grows.
-double AuDela(double x) { return x > 0 ? x * (1 + x / 2) : 0; }
+double AuDela(double x) {
+    return x > 0 ? x * (1 + x / 2) : 0;
+}
 
 // The team's record of the last years, 0..100: how far its promises are trusted.
 double Confiance(const Etat& e) {
@@ -178,8 +200,8 @@ double Attrait(const Etat& e, const Objectifs& o, bool auPouvoir) {
     // Ambition pleases less and less as it grows, and not at all once it stops being believed;
     // the governing team is believed as far as its record goes, the opposition gains from a bad one.
     auto attrait = [](double ambition, double poids) { return poids * 3 * std::tanh(ambition / 3); };
-    double gain = attrait(o.croissance - g, 2.5) + attrait(u - o.chomage, 2.0) + attrait(p - o.inflation, 1.5) +
-                  attrait(o.solde - x, 1.5);
+    double gain = attrait(o.croissance - g, 2.5) + attrait(u - o.chomage, 2.0) +
+                  attrait(p - o.inflation, 1.5) + attrait(o.solde - x, 1.5);
     double confiance = auPouvoir ? Confiance(e) : Borne(1.3 - Confiance(e) / 2, 0.8, 1.0);
     double franc = o.franc == 1 ? 2 * Borne(1 - 0.02 * std::max(0.0, e.v(n::etc, 1)), 0, 1) : 0;
     double a = 50 + confiance * (std::max(gain, -15.0) + franc) - 0.8 * EcartCredibilite(e, o);
@@ -225,7 +247,8 @@ void CalculerOpinion(Etat& e) {
         L12 - 39,
         L33 - 5,
         e.v(n::reta) - 60,
-        Pct(e.v(n::niveauRetraites) * e.v(n::couvRetraites) * e.v(n::smic) / idp, 1.21 * 92 * 5055 / 112.58, 100),
+        Pct(e.v(n::niveauRetraites) * e.v(n::couvRetraites) * e.v(n::smic) / idp, 1.21 * 92 * 5055 / 112.58,
+            100),
         e.v(n::scol) - 16,
         e.v(n::dsn) - 12,
         e.v(n::agvo) - 18,
@@ -300,7 +323,8 @@ void CalculerCandidats(Etat& e) {
 int16_t EvaluerProposition(const Etat& e, int equipe) {
     int auPouvoir = EquipeAuPouvoir(e);
     if (equipe == -1)
-        return static_cast<int16_t>(std::lround(std::min(EcartCredibilite(e, LireObjectifs(e, auPouvoir)), 999.0)));
+        return static_cast<int16_t>(
+            std::lround(std::min(EcartCredibilite(e, LireObjectifs(e, auPouvoir)), 999.0)));
     int laquelle = equipe == 0 ? auPouvoir : 1 - auPouvoir;
     return static_cast<int16_t>(std::lround(Attrait(e, LireObjectifs(e, laquelle), equipe == 0)));
 }

@@ -5,12 +5,14 @@ namespace qv {
 namespace {
 
 // France in 1989, share of the population by five-year age band (the last band is 85 and over).
-constexpr double Pyramide[] = {6.6, 6.6, 6.7, 7.4, 7.6, 7.8, 7.7, 7.6, 7.0, 5.3, 5.6, 5.6, 5.3, 4.9, 3.5, 3.4, 2.2, 1.2};
+constexpr double Pyramide[] = {6.6, 6.6, 6.7, 7.4, 7.6, 7.8, 7.7, 7.6, 7.0,
+                               5.3, 5.6, 5.6, 5.3, 4.9, 3.5, 3.4, 2.2, 1.2};
 constexpr int NbTranches = sizeof Pyramide / sizeof Pyramide[0];
 // Activity rate of each band between the end of schooling and retirement.
-constexpr double Activite[] = {0, 0, 0.2, 0.25, 0.70, 0.87, 0.87, 0.87, 0.86, 0.83, 0.75, 0.50, 0.45, 0.20, 0.05, 0.03, 0.02, 0.01};
-constexpr double ActiviteRetraites = 0.04;  // pensioners still at work
-constexpr double ActiviteAppeles = 0.7;     // conscripts who would otherwise be at work
+constexpr double Activite[] = {0,    0,    0.2,  0.25, 0.70, 0.87, 0.87, 0.87, 0.86,
+                               0.83, 0.75, 0.50, 0.45, 0.20, 0.05, 0.03, 0.02, 0.01};
+constexpr double ActiviteRetraites = 0.04; // pensioners still at work
+constexpr double ActiviteAppeles = 0.7;    // conscripts who would otherwise be at work
 
 double TotalPyramide() {
     double s = 0;
@@ -20,7 +22,9 @@ double TotalPyramide() {
 }
 
 // The over-sixties' share grows with the baby boom's ageing; the other ages make room.
-double Vieillissement(double annee) { return Borne(1 + 0.008 * (annee - 1989), 0.85, 1.4); }
+double Vieillissement(double annee) {
+    return Borne(1 + 0.008 * (annee - 1989), 0.85, 1.4);
+}
 
 double Tranche(int i, double a, double b) {
     double lo = 5.0 * i, hi = i < NbTranches - 1 ? lo + 5 : 100;
@@ -75,7 +79,8 @@ void CalculerPopulation(Etat& e) {
     double annee = e.v(var::Annee);
     // Births: the social choices weigh on them; deaths steady at 9.3 per thousand.
     double cible = 13.6;
-    int naissances = static_cast<int>(e.v(188)), egalite = static_cast<int>(e.v(187));
+    int naissances = static_cast<int>(e.v(n::ChoixNaissances)),
+        egalite = static_cast<int>(e.v(n::ChoixEgalite));
     if (naissances == 0)
         cible += 1.5;
     else if (naissances == 2)

@@ -1,13 +1,13 @@
 #include "fenetre.hpp"
 
 #include <QApplication>
-#include <algorithm>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QMainWindow>
 #include <QPointer>
 #include <QScreen>
 #include <QWidget>
+#include <algorithm>
 
 #include "twips.hpp"
 
@@ -31,7 +31,9 @@ QRect EcranDisponible(QWidget* fenetre) {
 QPointer<QWidget> origine;
 } // namespace
 
-void DefinirOrigine(QWidget* fenetre) { origine = fenetre; }
+void DefinirOrigine(QWidget* fenetre) {
+    origine = fenetre;
+}
 
 void PlacerTwips(QWidget* fenetre, int gauche, int haut) {
     QPoint coin = Ecran(fenetre).topLeft();
@@ -50,14 +52,17 @@ void PlacerTwips(QWidget* fenetre, int gauche, int haut) {
     }
     QPoint place = coin + Twips(gauche, haut);
     place.ry() = std::max(place.y(), hautMini);
-    place.rx() = std::clamp(place.x(), ecran.left(), std::max(ecran.left(), ecran.right() + 1 - cadre.width()));
-    place.ry() = std::clamp(place.y(), ecran.top(), std::max(ecran.top(), ecran.bottom() + 1 - cadre.height()));
+    place.rx() =
+        std::clamp(place.x(), ecran.left(), std::max(ecran.left(), ecran.right() + 1 - cadre.width()));
+    place.ry() =
+        std::clamp(place.y(), ecran.top(), std::max(ecran.top(), ecran.bottom() + 1 - cadre.height()));
     fenetre->move(place);
 }
 
 void Centrer(QWidget* fenetre) {
     QRect e = Ecran(fenetre);
-    fenetre->move(e.left() + e.width() / 2 - fenetre->width() / 2, e.top() + e.height() / 2 - fenetre->height() / 2);
+    fenetre->move(e.left() + e.width() / 2 - fenetre->width() / 2,
+                  e.top() + e.height() / 2 - fenetre->height() / 2);
 }
 
 void GarderDevant(QWidget* fenetre) {
@@ -95,7 +100,9 @@ void Sablier(bool actif) {
         QApplication::restoreOverrideCursor();
 }
 
-bool SablierActif() { return sablier; }
+bool SablierActif() {
+    return sablier;
+}
 
 Fenetre::Fenetre(const QString& nom, Cadre cadre, QSize clientTwips) {
     setObjectName(nom);
@@ -104,6 +111,10 @@ Fenetre::Fenetre(const QString& nom, Cadre cadre, QSize clientTwips) {
 }
 
 // A dialog's reject only hides it; the game unloads its windows.
-void Fenetre::reject() { close(); }
+void Fenetre::reject() {
+    close();
+}
 
-void Fenetre::closeEvent(QCloseEvent* evenement) { evenement->accept(); }
+void Fenetre::closeEvent(QCloseEvent* evenement) {
+    evenement->accept();
+}

@@ -8,8 +8,8 @@
 class QWidget;
 
 enum class Cadre {
-    DialogueSansMenu,  // fixed dialog border, no system menu, no maximise button
-    DialogueAvecMenu,  // fixed dialog border with a system menu (close button), no maximise button
+    DialogueSansMenu, // fixed dialog border, no system menu, no maximise button
+    DialogueAvecMenu, // fixed dialog border with a system menu (close button), no maximise button
 };
 
 // Frame flags for a top-level window; the client size is fixed.
@@ -34,10 +34,10 @@ bool SablierActif();
 // A modeless game window: Esc and the cancel button close it, closing destroys it.
 class Fenetre : public QDialog {
     Q_OBJECT
-public:
+  public:
     Fenetre(const QString& nom, Cadre cadre, QSize clientTwips);
 
-protected:
+  protected:
     void reject() override;
     // Accepted as is: a dialog's own handling would turn it into a refused reject.
     void closeEvent(QCloseEvent* evenement) override;

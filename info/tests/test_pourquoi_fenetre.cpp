@@ -109,6 +109,15 @@ private slots:
         QCOMPARE(serie->barSets()[6]->color(), QColor(0x80, 0, 0));
         QCOMPARE(serie->barSets()[2]->at(9), 1.9);                 // this year, navy
         QCOMPARE(serie->barSets()[2]->color(), QColor(0, 0, 0x80));
+        // Every other tab has its waterfall once shown.
+        for (int i = 1; i < f->Onglets()->count(); ++i) {
+            f->Onglets()->setCurrentIndex(i);
+            auto* autre = f->Onglets()->widget(i)->findChild<QChartView*>(QStringLiteral("Cascade"));
+            QVERIFY(autre);
+            QCOMPARE(autre->chart()->series().size(), 1);
+            QCOMPARE(autre->chart()->axes().size(), 2);
+        }
+        f->Onglets()->setCurrentIndex(0);
 
         // F1 opens the manual at its topic, which the manual has.
         QApplication::setActiveWindow(f);

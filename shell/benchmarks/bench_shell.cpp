@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <cstdio>
 
@@ -32,6 +33,16 @@ void Installer() {
 void Vider() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
+}
+
+// Closed and destroyed, as the event loop destroys it after a player closes it. The teams' window
+// refuses to close until the game starts: left behind, hundreds of them would slow every later
+// window.
+void Decharger(const QString& nom) {
+    QPointer<QWidget> w = Ecran(nom);
+    DechargerEcran(nom);
+    Vider();
+    delete w.data();
 }
 
 Quorvale* Intro() {
@@ -97,15 +108,21 @@ void SansPlainteDeLaPlateforme(QtMsgType type, const QMessageLogContext& context
     std::fprintf(stderr, "%s\n", ligne.constData());
 }
 
-// One window of the office's menus opened and shown in front of a game, then unloaded.
+// One window of the office's menus opened and shown in front of a game, then unloaded. Each time
+// after a new year step, untimed, as a player opens it: the same year whatever ran before, and
+// what the library works out only when asked (the year's causes) is counted in the opening.
 void BM_OuvrirFenetre(benchmark::State& etat, const QString& nom) {
+    Bureau* bureau = OuvrirBureau();
     for (auto _ : etat) {
+        etat.PauseTiming();
+        ChargerDepart();
+        bureau->ValiderAnnee();
+        etat.ResumeTiming();
         QWidget* w = MontrerEcran(nom);
         QApplication::processEvents();
         benchmark::DoNotOptimize(w);
         etat.PauseTiming();
-        DechargerEcran(nom);
-        Vider();
+        Decharger(nom);
         etat.ResumeTiming();
     }
 }
@@ -133,7 +150,7 @@ void BM_DixiemeAnnee(benchmark::State& etat) {
             for (const QString& nom : FabriquesConnues()) {
                 MontrerEcran(nom);
                 QApplication::processEvents();
-                DechargerEcran(nom);
+                Decharger(nom);
             }
         Vider();
     }
@@ -160,7 +177,8 @@ int main(int argc, char** argv) {
         // Modal windows and the ones a year step opens by itself are measured by their callers.
         for (const QString& nom : FabriquesConnues())
             benchmark::RegisterBenchmark(("BM_OuvrirFenetre/" + nom).toStdString().c_str(), BM_OuvrirFenetre, nom)
-                ->Unit(benchmark::kMillisecond);
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(50); // the untimed year steps would otherwise take minutes
     }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

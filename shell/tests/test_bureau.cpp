@@ -585,6 +585,25 @@ private slots:
         QCOMPARE(PagesMinisteres(), ministres);
     }
 
+    // Every screen of the Informations menu is a registered window that FermerEcrans closes.
+    void menuInformationsContreLesFenetres() {
+        OublierEcrans();
+        InstallerFenetres();
+        Bureau* b = NouveauBureau();
+        for (QAction* a : b->Menu(QStringLiteral("Informations"))->actions()) {
+            if (a->isSeparator())
+                continue;
+            a->trigger();
+            QStringList ouvertes;
+            for (const QString& nom : EcransDuBureau())
+                if (Ecran(nom) && Ecran(nom)->isVisible())
+                    ouvertes << nom;
+            QVERIFY2(ouvertes.size() == 1, qPrintable(a->objectName() + QStringLiteral(" : ") + ouvertes.join(' ')));
+            FermerEcrans();
+            QVERIFY(!Ecran(ouvertes.value(0)));
+        }
+    }
+
     // Hot spots show a pointing hand and the member or dossier they open.
     void bullesDesZones() {
         Bureau* b = NouveauBureau();

@@ -96,8 +96,7 @@ private slots:
     }
 
     void troisAnsSauvesPuisRecharges() {
-        if (Lib().GraineQuorvale)
-            Lib().GraineQuorvale(1989);
+        FixerGraine(1989);
         QVERIFY(ChargerDepart());
         Jeu().NomPartie = NomNouvellePartie();
         Bureau* b = OuvrirBureau();

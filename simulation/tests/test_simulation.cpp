@@ -1,6 +1,7 @@
 // Behaviour of the model over years: bounds, robustness, determinism, reactions, elections, record.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -34,7 +35,9 @@ Etat Depart(uint64_t graine) {
     return e;
 }
 
-void Annee(Etat& e) { AvancerAnnee(e); }
+void Annee(Etat& e) {
+    AvancerAnnee(e);
+}
 
 bool ReactionValide(int r) {
     int sujet = r % 100, registre = r / 100;
@@ -42,15 +45,16 @@ bool ReactionValide(int r) {
 }
 
 bool MemesEtats(const Etat& a, const Etat& b) {
-    return a.nombres == b.nombres && a.textes == b.textes && a.reactions == b.reactions && a.alea.s == b.alea.s;
+    return a.nombres == b.nombres && a.textes == b.textes && a.reactions == b.reactions &&
+           a.alea.s == b.alea.s;
 }
 
 // The record file lives in the game folder.
 using Modele = DossierDeJeu;
 
 // Quantities that no policy may make negative.
-constexpr int Positives[] = {1, 2, 3, 4, 5, 11, 16, 19, 20, 21, 22, 24, 31, 32, 34, 35, 36, 38, 39, 40, 43, 53, 62,
-                             63, 112, 114, 115, 116, 118, 123, 124, 125};
+constexpr int Positives[] = {1,  2,  3,  4,  5,  11, 16, 19, 20,  21,  22,  24,  31,  32,  34,  35,
+                             36, 38, 39, 40, 43, 53, 62, 63, 112, 114, 115, 116, 118, 123, 124, 125};
 
 } // namespace
 
@@ -60,12 +64,12 @@ TEST_F(Modele, TwentyUntouchedYearsStayWithinFrenchBounds) {
         for (int an = 1; an <= 20; ++an) {
             Annee(e);
             SCOPED_TRACE(testing::Message() << "graine " << graine << ", année " << e.v(65));
-            EXPECT_GE(e.v(6), -3);
-            EXPECT_LE(e.v(6), 6);
-            EXPECT_GE(e.v(25), -2);
-            EXPECT_LE(e.v(25), 15);
-            EXPECT_GE(e.v(52), 3);
-            EXPECT_LE(e.v(52), 20);
+            EXPECT_GE(e.v(6), -1.5);
+            EXPECT_LE(e.v(6), 4.5);
+            EXPECT_GE(e.v(25), -1.5);
+            EXPECT_LE(e.v(25), 6);
+            EXPECT_GE(e.v(52), 6);
+            EXPECT_LE(e.v(52), 15);
             for (int k = 0; k < NbVariables; ++k)
                 ASSERT_TRUE(std::isfinite(e.v(k))) << "variable " << k;
         }
@@ -76,13 +80,45 @@ TEST_F(Modele, TwentyUntouchedYearsStayWithinFrenchBounds) {
 TEST_F(Modele, FirstYearLooksLikeFrance1990) {
     Etat e = Depart(42);
     Annee(e);
-    EXPECT_NEAR(e.v(6), 2.5, 2.5);    // growth
-    EXPECT_NEAR(e.v(25), 3.4, 1.5);   // inflation
-    EXPECT_NEAR(e.v(52), 9.6, 1.5);   // unemployment
-    EXPECT_NEAR(e.v(55), 0, 2.5);     // external balance / GDP
-    EXPECT_NEAR(e.v(96), 53, 8);      // popularity
+    EXPECT_NEAR(e.v(6), 3.4, 1.2);  // growth (France: 4.4)
+    EXPECT_NEAR(e.v(25), 3.5, 0.8); // inflation
+    EXPECT_NEAR(e.v(52), 9.6, 0.6); // unemployment
+    EXPECT_NEAR(e.v(55), -0.4, 1);  // external balance / GDP
+    EXPECT_NEAR(e.v(96), 53, 8);    // popularity
     for (int k = 82; k <= 85; ++k)
         EXPECT_NEAR(e.v(k), 50, 40) << "mark " << k;
+}
+
+TEST_F(Modele, UntouchedYearsFollowFrance1989To1995) {
+    // France's record (growth, consumer prices, unemployment, trade balance / GDP) and how far
+    // the mean of eight untouched games may stray from it: the frozen budget is an austerity.
+    struct Releve {
+        int annee;
+        double croissance, inflation, chomage, exterieur;
+    };
+    constexpr Releve France[] = {{1989, 4.4, 3.5, 9.6, -0.4},  {1990, 2.6, 3.4, 9.0, -0.5},
+                                 {1991, 1.0, 3.2, 9.5, -0.1},  {1992, 1.6, 2.4, 10.4, 0.9},
+                                 {1993, -0.6, 2.1, 11.7, 1.6}, {1994, 2.3, 1.7, 12.3, 1.4},
+                                 {1995, 2.1, 1.8, 11.7, 1.5}};
+    constexpr double Ecarts[] = {2.3, 1.6, 2.2, 1.4};
+    constexpr const char* Noms[] = {"croissance", "inflation", "chômage", "solde extérieur"};
+    constexpr int Graines = 8;
+    std::array<std::array<double, 4>, std::size(France)> moyenne{};
+    for (uint64_t graine = 1; graine <= Graines; ++graine) {
+        Etat e = Depart(graine);
+        for (auto& m : moyenne) {
+            Annee(e);
+            const int k[] = {n::cpib, n::inf, n::tcho, n::tdex};
+            for (int i = 0; i < 4; ++i)
+                m[i] += e.v(k[i], 1) / Graines;
+        }
+    }
+    for (size_t a = 0; a < std::size(France); ++a) {
+        const double h[] = {France[a].croissance, France[a].inflation, France[a].chomage,
+                            France[a].exterieur};
+        for (int i = 0; i < 4; ++i)
+            EXPECT_NEAR(moyenne[a][i], h[i], Ecarts[i]) << France[a].annee << ", " << Noms[i];
+    }
 }
 
 TEST_F(Modele, LeversAtTheirBoundsNeverBreakTheModel) {
@@ -276,7 +312,8 @@ TEST_F(Modele, OrdinaryYearsRaiseAFewReactionsAndSayHowLoudTheyWere) {
     EXPECT_LE(total, 120u);
     // An outcry: many thresholds crossed at once.
     Etat tollé = Depart(11);
-    for (auto [k, x] : {std::pair{26, 80.0}, {27, 60}, {7, 70}, {12, 50}, {33, 2}, {42, 70}, {17, 24}, {9, 90}})
+    for (auto [k, x] :
+         {std::pair{26, 80.0}, {27, 60}, {7, 70}, {12, 50}, {33, 2}, {42, 70}, {17, 24}, {9, 90}})
         tollé.v(k) = x;
     Annee(tollé);
     ASSERT_FALSE(tollé.reactions.empty());
@@ -342,7 +379,7 @@ TEST_F(Modele, PresidentialStandingsFollowPopularityAndCohabitation) {
     double part = e.v(96) + (e.v(193) - e.v(194)) / 3;
     EXPECT_NEAR(part, 0.85 * e.v(96) + 7.5 + 1.5, 10);
     e = Depart(4);
-    e.v(110) = 0;  // cohabitation: team 2 holds the presidency
+    e.v(110) = 0; // cohabitation: team 2 holds the presidency
     for (int k = 69; k <= 80; ++k)
         e.v(k) = 70;
     Annee(e);
@@ -353,11 +390,11 @@ TEST_F(Modele, PresidentialStandingsFollowPopularityAndCohabitation) {
 TEST_F(Modele, RecordIsKeptBetweenGamesAndDamageIsIgnored) {
     Etat e = Depart(2);
     double ancien = e.v(169);
-    e.v(169) = e.v(169, 1) = 10;  // an easy record to beat
+    e.v(169) = e.v(169, 1) = 10; // an easy record to beat
     e.textes[127][0] = "Vasquel";
     Annee(e);
     ASSERT_TRUE(fs::exists(NomFichierRecord));
-    EXPECT_EQ(e.v(170), 1989);  // the year just governed
+    EXPECT_EQ(e.v(170), 1989); // the year just governed
     EXPECT_EQ(e.textes[171][0], "Vasquel");
     EXPECT_GT(e.v(169), 10);
     // A new game takes the record from the file.
@@ -388,7 +425,7 @@ TEST_F(Modele, RecordIsKeptBetweenGamesAndDamageIsIgnored) {
         Etat neuf = Depart(3);
         EXPECT_EQ(neuf.v(169), ancien) << nom;
         EXPECT_EQ(neuf.textes[171][0], "Hervé Lambredin") << nom;
-        Annee(neuf);  // and the year goes on
+        Annee(neuf); // and the year goes on
     }
 }
 
@@ -399,7 +436,8 @@ namespace {
 // responses of the literature assume; the other levers stay as they are.
 constexpr int LeviersEnFrancs[] = {n::dpin, n::dpso, n::smic, n::prestMenage};
 void Indexer(Etat& e, bool surPrix = false) {
-    double m = surPrix ? 1 + Borne(e.v(n::inf, 1), -10, 100) / 100 : Borne(Ratio(e.v(n::pib, 1), e.v(n::pib, 2), 1), 0.5, 2);
+    double m = surPrix ? 1 + Borne(e.v(n::inf, 1), -10, 100) / 100
+                       : Borne(Ratio(e.v(n::pib, 1), e.v(n::pib, 2), 1), 0.5, 2);
     for (int k : LeviersEnFrancs)
         e.v(k) = e.v(k, 1) * m;
 }
@@ -436,7 +474,7 @@ std::string Invivable(const Etat& e, double deflateurSurPrix0) {
     if (std::fabs(P(n::tdex)) > 20)
         s << " solde extérieur " << P(n::tdex) << " % du PIB";
     double solde = P(n::dfpu) / pib * 100;
-    if (solde < -35 || solde > 35)  // wartime deficits, oil-state surpluses
+    if (solde < -35 || solde > 35) // wartime deficits, oil-state surpluses
         s << " solde public " << solde << " % du PIB";
     if (P(iv::Dette) > 3.01 * pib)
         s << " dette " << P(iv::Dette) / pib;
@@ -496,14 +534,22 @@ TEST_F(Modele, StandardResponsesWithinThePublishedRanges) {
         int variable, annees;
         double min, max;
     };
-    auto taux = [](Etat& e, int) { e.v(n::tint) += 1; };
+    // Each measure is taken the first year and kept: the lever stays, the budget is indexed from there.
+    auto taux = [](Etat& e, int an) {
+        if (an == 0)
+            e.v(n::tint) += 1;
+    };
     auto devaluation = [](Etat& e, int an) {
         if (an == 0)
             e.v(n::tcc) *= 1.1;
     };
-    auto investissement = [](Etat& e, int) { e.v(n::dpin) += 0.01 * e.v(n::pib, 1); };
-    auto transferts = [](Etat& e, int) {
-        e.v(n::prestMenage) += 0.01 * e.v(n::pib, 1) * 1000 / 12 / e.v(iv::Menages, 1);
+    auto investissement = [](Etat& e, int an) {
+        if (an == 0)
+            e.v(n::dpin) += 0.01 * e.v(n::pib, 1);
+    };
+    auto transferts = [](Etat& e, int an) {
+        if (an == 0)
+            e.v(n::prestMenage) += 0.01 * e.v(n::pib, 1) * 1000 / 12 / e.v(iv::Menages, 1);
     };
     const Cas cas[] = {
         {"taux +1 point", taux, n::pibv, 2, -0.5, -0.2},
@@ -518,11 +564,31 @@ TEST_F(Modele, StandardResponsesWithinThePublishedRanges) {
     for (uint64_t graine : {1, 2, 3, 4, 5})
         for (const Cas& c : cas) {
             double r = Reponse(graine, c.appliquer, c.variable, c.annees, false);
-            EXPECT_TRUE(r >= c.min && r <= c.max) << c.choc << ", variable " << c.variable << " après " << c.annees
-                                                  << " ans (graine " << graine << ") : " << r;
+            EXPECT_TRUE(r >= c.min && r <= c.max) << c.choc << ", variable " << c.variable << " après "
+                                                  << c.annees << " ans (graine " << graine << ") : " << r;
         }
     // Public investment does more than the same amount of transfers.
     EXPECT_GT(Reponse(1, investissement, n::pibv, 1, false), Reponse(1, transferts, n::pibv, 1, false));
+}
+
+TEST_F(Modele, ARevaluationAloneWorsensTheExternalBalance) {
+    // Revalued by 10 % and held, the budget indexed on prices: after the first years, when
+    // cheaper imports flatter the balance in value, the lost market shares show.
+    for (uint64_t graine : {1, 2, 3, 4, 5}) {
+        Etat base = Depart(graine), forte = Depart(graine);
+        double ecart = 0;
+        for (int an = 0; an < 12; ++an) {
+            Indexer(base, true);
+            Indexer(forte, true);
+            if (an == 0)
+                forte.v(n::tcc) *= 0.9;
+            Annee(base);
+            Annee(forte);
+            if (an >= 5)
+                ecart += (forte.v(n::tdex, 1) - base.v(n::tdex, 1)) / 7;
+        }
+        EXPECT_LT(ecart, -0.05) << "graine " << graine;
+    }
 }
 
 TEST_F(Modele, AStrongFrancOnCheapCreditCostsGrowthAndReserves) {
@@ -552,7 +618,8 @@ TEST_F(Modele, AStrongFrancOnCheapCreditCostsGrowthAndReserves) {
         EXPECT_LT(fort.v(n::pibv, 1), base.v(n::pibv, 1)) << "la croissance perdue";
         EXPECT_LT(croissanceFort, croissanceBase);
         EXPECT_TRUE(crise) << "les réserves s'épuisent";
-        EXPECT_GT(std::fabs(fort.v(n::etc, 1)), std::fabs(base.v(n::etc, 1))) << "l'écart au change de référence";
+        EXPECT_GT(std::fabs(fort.v(n::etc, 1)), std::fabs(base.v(n::etc, 1)))
+            << "l'écart au change de référence";
         // The press hears of it: the exchange rate is wrong.
         bool presse = false;
         for (int16_t r : fort.reactions)
@@ -595,7 +662,7 @@ TEST_F(Modele, NoFixedOverPromiseIsBest) {
         for (int an = 0; an < 6; ++an) {
             Indexer(e);
             if (graine % 2 == 0 && an < 3)
-                e.v(n::tint) = 14;  // a slump to recover from
+                e.v(n::tint) = 14; // a slump to recover from
             Annee(e);
             int k = IndexObjectifs(EquipeAuPouvoir(e));
             int meilleure = -1;
@@ -615,4 +682,25 @@ TEST_F(Modele, NoFixedOverPromiseIsBest) {
         }
     }
     EXPECT_GE(meilleures.size(), 2u) << "une seule marge l'emporte toujours";
+}
+
+TEST_F(Modele, SocialLeversBuyPopularityWithDiminishingReturns) {
+    // Thirty years of a shorter week: a few points more at first, never a landslide, and the
+    // economy pays for it.
+    for (uint64_t graine : {1, 2}) {
+        Etat base = Depart(graine), semaine35 = Depart(graine), semaine20 = Depart(graine);
+        for (int an = 0; an < 30; ++an) {
+            for (Etat* e : {&base, &semaine35, &semaine20})
+                Indexer(*e);
+            semaine35.v(n::dht) = 35;
+            semaine20.v(n::dht) = 20;
+            for (Etat* e : {&base, &semaine35, &semaine20})
+                Annee(*e);
+        }
+        SCOPED_TRACE(testing::Message() << "graine " << graine);
+        EXPECT_LT(semaine20.v(n::Popularite), 60);
+        EXPECT_LT(semaine20.v(n::Popularite) - base.v(n::Popularite),
+                  2 * std::max(semaine35.v(n::Popularite) - base.v(n::Popularite), 2.0));
+        EXPECT_LT(semaine20.v(n::pibv), base.v(n::pibv));
+    }
 }
