@@ -15,9 +15,11 @@ int main(int argc, char* argv[]) {
     options.setApplicationDescription(QStringLiteral("Aperçu du manuel de Quorvale, ouvert à un sujet."));
     options.addHelpOption();
     QCommandLineOption fichier({QStringLiteral("f"), QStringLiteral("fichier")},
-                               QStringLiteral("Le fichier du manuel (par défaut, celui du jeu)."), QStringLiteral("fichier"));
+                               QStringLiteral("Le fichier du manuel (par défaut, celui du jeu)."),
+                               QStringLiteral("fichier"));
     options.addOption(fichier);
-    options.addPositionalArgument(QStringLiteral("sujet"), QStringLiteral("Le numéro du sujet (1, le sommaire, par défaut)."));
+    options.addPositionalArgument(QStringLiteral("sujet"),
+                                  QStringLiteral("Le numéro du sujet (1, le sommaire, par défaut)."));
     options.process(app);
     if (options.isSet(fichier))
         DefinirCheminManuel(options.value(fichier));

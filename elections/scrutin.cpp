@@ -42,8 +42,8 @@ double ValeurObjectif(const QString& texte) {
         const char a = c.toLatin1();
         if (a == ' ' || a == '\t' || a == '\n' || a == '\r')
             continue;
-        if (!((a >= '0' && a <= '9') || a == '+' || a == '-' || a == '.' || a == 'e' || a == 'E' || a == 'd' ||
-              a == 'D'))
+        if (!((a >= '0' && a <= '9') || a == '+' || a == '-' || a == '.' || a == 'e' || a == 'E' ||
+              a == 'd' || a == 'D'))
             break;
         chiffres += a == 'd' || a == 'D' ? 'e' : a;
     }

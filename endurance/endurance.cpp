@@ -54,6 +54,13 @@ std::vector<std::string> ToutLire() {
     return v;
 }
 
+// The library's numbers, read as it writes them whatever the locale.
+double Nombre(const std::string& t) {
+    double x = 0;
+    std::from_chars(t.data(), t.data() + t.size(), x);
+    return x;
+}
+
 bool ReactionDuCatalogue(int r) { return r >= 1 && r <= 473 && r % 100 != 0 && r % 100 != 48 && r % 100 <= 73; }
 
 // A number as the pages send it: the player's own decimal comma now and then.
@@ -78,7 +85,7 @@ void ChoisirLeviers(std::mt19937_64& g, bool extreme) {
         } else if (extreme || u(g) < 0.05) {
             x = p.min + u(g) * (catalogue::MaxRecu(p) - p.min);
         } else {
-            double actuel = std::strtod(Lire(p.variable, 0).c_str(), nullptr);
+            double actuel = Nombre(Lire(p.variable, 0));
             x = std::clamp(actuel * (0.9 + 0.2 * u(g)), p.min, p.max);
         }
         SetQuorvale(p.variable, 0, Texte(x, g).c_str());
@@ -119,7 +126,7 @@ void JouerPartie(long numero, int annees, uint64_t graine, Bilan& b) {
             if (catalogue::Fiche(k).genre == catalogue::Genre::Texte)
                 continue;
             const std::string& t = etat[static_cast<size_t>(k) * 14];
-            double x = std::strtod(t.c_str(), nullptr);
+            double x = Nombre(t);
             if (!std::isfinite(x) || t.find_first_of("ni") != std::string::npos)
                 Faute(b, ("valeur non finie, variable " + std::to_string(k)).c_str(), numero, an);
         }

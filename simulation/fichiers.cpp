@@ -404,8 +404,9 @@ std::string NombreEnTexte(double x) {
             s = "0";
         return s;
     }
-    std::snprintf(tampon, sizeof tampon, "%.15g", x);
-    return tampon;
+    // Whatever the host program's locale: a decimal comma here would cut every large number.
+    auto [fin, ec] = std::to_chars(tampon, tampon + sizeof tampon, x, std::chars_format::general, 15);
+    return std::string(tampon, fin);
 }
 
 std::optional<double> LireNombre(std::string_view texte) {

@@ -26,7 +26,7 @@ struct Lieu {
 };
 
 class Visionneuse : public QWidget {
-public:
+  public:
     Visionneuse() {
         setObjectName(QStringLiteral("Manuel"));
         setWindowTitle(QStringLiteral("Manuel de Quorvale"));
@@ -66,7 +66,10 @@ public:
         };
         raccourci(QKeySequence::Back, [this] { Reculer(); });
         raccourci(QKeySequence::Forward, [this] { Avancer(); });
-        raccourci(QKeySequence::Find, [this] { champ->setFocus(); champ->selectAll(); });
+        raccourci(QKeySequence::Find, [this] {
+            champ->setFocus();
+            champ->selectAll();
+        });
         raccourci(QKeySequence(Qt::Key_Escape), [this] { close(); });
 
         auto* boutons = new QHBoxLayout;
@@ -108,7 +111,7 @@ public:
         Montrer();
     }
 
-private:
+  private:
     QPushButton* Bouton(const QString& nom, const QString& libelle) {
         auto* b = new QPushButton(libelle, this);
         b->setObjectName(nom);
@@ -136,9 +139,10 @@ private:
     void Montrer() {
         const Lieu& ici = passe[position];
         if (absent)
-            texte->setHtml(QStringLiteral("<h2>Manuel introuvable</h2><p>Le fichier du manuel, %1, est absent "
-                                          "ou illisible. Réinstallez le jeu pour le retrouver.</p>")
-                               .arg(CheminManuel().toHtmlEscaped()));
+            texte->setHtml(
+                QStringLiteral("<h2>Manuel introuvable</h2><p>Le fichier du manuel, %1, est absent "
+                               "ou illisible. Réinstallez le jeu pour le retrouver.</p>")
+                    .arg(CheminManuel().toHtmlEscaped()));
         else if (ici.sujet == 0)
             texte->setHtml(PageRecherche(manuel, ici.recherche));
         else
@@ -177,4 +181,6 @@ void FermerAide() {
         Ouverte()->close();
 }
 
-QWidget* VisionneuseAide() { return Ouverte(); }
+QWidget* VisionneuseAide() {
+    return Ouverte();
+}

@@ -89,8 +89,9 @@ QString DeuxColonnes(const QStringList& elements) {
     for (qsizetype i = 0; i < hauteur; ++i) {
         html += QStringLiteral("<tr>");
         for (qsizetype j : {i, i + hauteur})
-            html += QStringLiteral("<td width=\"50%\">")
-                    + (j < elements.size() ? QStringLiteral("• ") + elements[j] : QStringLiteral("&nbsp;")) + QStringLiteral("</td>");
+            html += QStringLiteral("<td width=\"50%\">") +
+                    (j < elements.size() ? QStringLiteral("• ") + elements[j] : QStringLiteral("&nbsp;")) +
+                    QStringLiteral("</td>");
         html += QStringLiteral("</tr>");
     }
     return html + QStringLiteral("</table>");
@@ -98,16 +99,18 @@ QString DeuxColonnes(const QStringList& elements) {
 
 QString Corps(const Manuel& manuel, const QString& texte) {
     QString html;
-    const QStringList paragraphes = texte.split(QRegularExpression(QStringLiteral("\\n\\s*\\n")), Qt::SkipEmptyParts);
+    const QStringList paragraphes =
+        texte.split(QRegularExpression(QStringLiteral("\\n\\s*\\n")), Qt::SkipEmptyParts);
     for (const QString& p : paragraphes) {
         QStringList phrase;
         QString liste;
         auto finirPhrase = [&] {
             if (!phrase.isEmpty())
-                html += QStringLiteral("<p>") + AvecLiens(manuel, phrase.join(QLatin1Char(' '))) + QStringLiteral("</p>");
+                html += QStringLiteral("<p>") + AvecLiens(manuel, phrase.join(QLatin1Char(' '))) +
+                        QStringLiteral("</p>");
             phrase.clear();
         };
-        QStringList renvois;  // a list of bare links, as the index's, goes in two columns
+        QStringList renvois; // a list of bare links, as the index's, goes in two columns
         auto finirListe = [&] {
             if (!liste.isEmpty())
                 html += QStringLiteral("<ul>") + liste + QStringLiteral("</ul>");
@@ -133,7 +136,8 @@ QString Corps(const Manuel& manuel, const QString& texte) {
             } else if (l.startsWith(QStringLiteral("§ "))) {
                 finirPhrase();
                 finirListe();
-                html += QStringLiteral("<h3>") + AvecLiens(manuel, l.mid(2).trimmed()) + QStringLiteral("</h3>");
+                html +=
+                    QStringLiteral("<h3>") + AvecLiens(manuel, l.mid(2).trimmed()) + QStringLiteral("</h3>");
             } else {
                 finirListe();
                 phrase << l.trimmed();
@@ -189,8 +193,9 @@ QList<int> Liens(const QString& texte) {
 QString PageManuel(const Manuel& manuel, int numero) {
     auto it = manuel.constFind(numero);
     if (it == manuel.constEnd() || it->texte.isEmpty()) {
-        QString titre = it == manuel.constEnd() || it->titre.isEmpty() ? QStringLiteral("Sujet n° %1").arg(numero)
-                                                                         : it->titre.toHtmlEscaped();
+        QString titre = it == manuel.constEnd() || it->titre.isEmpty()
+                            ? QStringLiteral("Sujet n° %1").arg(numero)
+                            : it->titre.toHtmlEscaped();
         return QStringLiteral("<h2>%1</h2><p>Ce sujet n’est pas encore rédigé dans le manuel.</p><p>%2</p>")
             .arg(titre, Lien(1, QStringLiteral("Retour au sommaire")));
     }
@@ -204,7 +209,8 @@ QString PageManuel(const Manuel& manuel, int numero) {
         if (!reste.isEmpty())
             html += QStringLiteral("<h3>Autres sujets</h3><ul>") + reste + QStringLiteral("</ul>");
     } else {
-        html += QStringLiteral("<p>") + Lien(1, QStringLiteral("Retour au sommaire")) + QStringLiteral("</p>");
+        html +=
+            QStringLiteral("<p>") + Lien(1, QStringLiteral("Retour au sommaire")) + QStringLiteral("</p>");
     }
     return html;
 }
@@ -219,7 +225,8 @@ QList<int> Chercher(const Manuel& manuel, const QString& demande) {
             continue;
         if (ToutDedans(Replier(s.titre), mots))
             parTitre << s.numero;
-        else if (ToutDedans(Replier(s.titre + QLatin1Char(' ') + EnClair(manuel, SansRenvois(s.texte))), mots))
+        else if (ToutDedans(Replier(s.titre + QLatin1Char(' ') + EnClair(manuel, SansRenvois(s.texte))),
+                            mots))
             parTexte << s.numero;
     }
     return parTitre + parTexte;
@@ -230,8 +237,10 @@ QString PageRecherche(const Manuel& manuel, const QString& demande) {
     const QList<int> trouves = Chercher(manuel, demande);
     QString html = QStringLiteral("<h2>Recherche : « %1 »</h2>").arg(demande.trimmed().toHtmlEscaped());
     if (trouves.isEmpty())
-        return html + QStringLiteral("<p>Aucun sujet ne contient ces mots. Essayez un autre mot, ou parcourez le %1.</p>")
-                          .arg(Lien(1, QStringLiteral("sommaire")));
+        return html +
+               QStringLiteral(
+                   "<p>Aucun sujet ne contient ces mots. Essayez un autre mot, ou parcourez le %1.</p>")
+                   .arg(Lien(1, QStringLiteral("sommaire")));
     html += trouves.size() == 1 ? QStringLiteral("<p>Un sujet trouvé.</p><ul>")
                                 : QStringLiteral("<p>%1 sujets trouvés.</p><ul>").arg(trouves.size());
     for (int n : trouves) {
@@ -247,13 +256,14 @@ QString PageRecherche(const Manuel& manuel, const QString& demande) {
             qsizetype fin = qMin(clair.size(), ou + mots.first().size() + 70);
             while (fin < clair.size() && !clair[fin].isSpace())
                 ++fin;
-            extrait = (debut > 0 ? QStringLiteral("…") : QString()) + clair.mid(debut, ou - debut).toHtmlEscaped()
-                      + QStringLiteral("<b>") + clair.mid(ou, mots.first().size()).toHtmlEscaped() + QStringLiteral("</b>")
-                      + clair.mid(ou + mots.first().size(), fin - ou - mots.first().size()).toHtmlEscaped()
-                      + (fin < clair.size() ? QStringLiteral("…") : QString());
+            extrait = (debut > 0 ? QStringLiteral("…") : QString()) +
+                      clair.mid(debut, ou - debut).toHtmlEscaped() + QStringLiteral("<b>") +
+                      clair.mid(ou, mots.first().size()).toHtmlEscaped() + QStringLiteral("</b>") +
+                      clair.mid(ou + mots.first().size(), fin - ou - mots.first().size()).toHtmlEscaped() +
+                      (fin < clair.size() ? QStringLiteral("…") : QString());
         }
-        html += QStringLiteral("<li>") + Lien(n, s.titre)
-                + (extrait.isEmpty() ? QString() : QStringLiteral("<br>") + extrait) + QStringLiteral("</li>");
+        html += QStringLiteral("<li>") + Lien(n, s.titre) +
+                (extrait.isEmpty() ? QString() : QStringLiteral("<br>") + extrait) + QStringLiteral("</li>");
     }
     return html + QStringLiteral("</ul>");
 }
@@ -277,7 +287,8 @@ QString& CheminImpose() {
 
 QString DossierDonnees() {
     QString programme = QCoreApplication::applicationDirPath();
-    for (const QString& candidat : {programme + QStringLiteral("/data"), programme + QStringLiteral("/../share/quorvale")})
+    for (const QString& candidat :
+         {programme + QStringLiteral("/data"), programme + QStringLiteral("/../share/quorvale")})
         if (QFileInfo(candidat).isDir())
             return QDir(candidat).absolutePath();
     return programme + QStringLiteral("/data");
@@ -287,7 +298,9 @@ QString CheminManuel() {
     return CheminImpose().isEmpty() ? DossierDonnees() + QStringLiteral("/qvridoc.txt") : CheminImpose();
 }
 
-void DefinirCheminManuel(const QString& chemin) { CheminImpose() = chemin; }
+void DefinirCheminManuel(const QString& chemin) {
+    CheminImpose() = chemin;
+}
 
 Manuel ChargerManuel() {
     QFile fichier(CheminManuel());

@@ -19,7 +19,7 @@
 struct Sujet {
     int numero = 0;
     QString titre;
-    QString texte;  // as written, without the heading line
+    QString texte; // as written, without the heading line
 };
 
 using Manuel = QMap<int, Sujet>;
@@ -39,8 +39,8 @@ QString PageRecherche(const Manuel& manuel, const QString& demande);
 
 // A row or field of a window that opens the manual at a topic.
 struct RenvoiAide {
-    QString fenetre;  // the window's name, as `Info_eco`
-    QString libelle;  // the row's caption
+    QString fenetre; // the window's name, as `Info_eco`
+    QString libelle; // the row's caption
     int sujet = 0;
 };
 // The rows whose topic is missing or has no text, one line each, for a test to report.

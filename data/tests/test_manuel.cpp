@@ -24,7 +24,9 @@ Manuel Livre() {
     return LireManuel(QString::fromUtf8(f.readAll()));
 }
 
-QString Texte(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+QString Texte(std::string_view s) {
+    return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
 
 // Every row and field that opens the manual, from the windows' own tables.
 QList<RenvoiAide> Renvois() {
@@ -57,7 +59,8 @@ QList<PlageAttendue> PlagesAttendues() {
                 r << PlageAttendue{l.aide, p->min, p->max};
         }
     for (const LigneObjectif& l : LignesObjectifs)
-        r << PlageAttendue{l.aide, QString::fromUtf8(l.minimum).toDouble(), QString::fromUtf8(l.maximum).toDouble()};
+        r << PlageAttendue{l.aide, QString::fromUtf8(l.minimum).toDouble(),
+                           QString::fromUtf8(l.maximum).toDouble()};
     return r;
 }
 
@@ -74,7 +77,7 @@ double NombreEcrit(QString texte) {
 
 class TestManuel : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void chaqueSujetATitreEtTexte() {
         const Manuel m = Livre();
         QVERIFY(m.contains(1));
@@ -111,7 +114,8 @@ private slots:
         for (const Sujet& s : m) {
             QString reste = s.texte;
             reste.remove(lien);
-            QVERIFY2(!reste.contains(QLatin1String("[[")) && !reste.contains(QLatin1String("]]")), qPrintable(s.titre));
+            QVERIFY2(!reste.contains(QLatin1String("[[")) && !reste.contains(QLatin1String("]]")),
+                     qPrintable(s.titre));
         }
     }
 
@@ -136,7 +140,8 @@ private slots:
     void pasDeNumeroEnDouble() {
         QFile f(QStringLiteral(MANUEL_LIVRE));
         QVERIFY(f.open(QIODevice::ReadOnly));
-        static const QRegularExpression entete(QStringLiteral("^=\\s*(\\d+)"), QRegularExpression::MultilineOption);
+        static const QRegularExpression entete(QStringLiteral("^=\\s*(\\d+)"),
+                                               QRegularExpression::MultilineOption);
         QList<int> vus;
         for (auto it = entete.globalMatch(QString::fromUtf8(f.readAll())); it.hasNext();) {
             int n = it.next().captured(1).toInt();
@@ -149,7 +154,8 @@ private slots:
     void plagesCommeLesPages() {
         const Manuel m = Livre();
         static const QRegularExpression plage(
-            QStringLiteral("Plage acceptée\\s*:\\**\\s*([−\\-]?[\\d\\x{202F}\\x{00A0} ,]+?)\\s*à\\s*([−\\-]?[\\d\\x{202F}\\x{00A0} ,]*\\d)"),
+            QStringLiteral("Plage acceptée\\s*:\\**\\s*([−\\-]?[\\d\\x{202F}\\x{00A0} "
+                           ",]+?)\\s*à\\s*([−\\-]?[\\d\\x{202F}\\x{00A0} ,]*\\d)"),
             QRegularExpression::UseUnicodePropertiesOption);
         QStringList ecarts;
         for (const PlageAttendue& p : PlagesAttendues()) {
@@ -161,7 +167,11 @@ private slots:
             double min = NombreEcrit(trouve.captured(1)), max = NombreEcrit(trouve.captured(2));
             if (!qFuzzyCompare(min + 1, p.min + 1) || !qFuzzyCompare(max + 1, p.max + 1))
                 ecarts << QStringLiteral("%1 : %2 à %3 au lieu de %4 à %5")
-                              .arg(p.sujet).arg(min).arg(max).arg(p.min).arg(p.max);
+                              .arg(p.sujet)
+                              .arg(min)
+                              .arg(max)
+                              .arg(p.min)
+                              .arg(p.max);
         }
         QVERIFY2(ecarts.isEmpty(), qPrintable(ecarts.join(QLatin1Char('\n'))));
     }
@@ -174,17 +184,19 @@ private slots:
         DefinirCheminManuel(QStringLiteral(MANUEL_LIVRE));
         LesEquipes fenetre;
         fenetre.show();
-        const QList<QPair<QLineEdit*, QString>> champs = {{fenetre.e_blp1, QStringLiteral("Président")},
-                                                          {fenetre.e_blm1, QStringLiteral("Premier Ministre")},
-                                                          {fenetre.e_blp2, QStringLiteral("Président")},
-                                                          {fenetre.e_blm2, QStringLiteral("Premier Ministre")}};
+        const QList<QPair<QLineEdit*, QString>> champs = {
+            {fenetre.e_blp1, QStringLiteral("Président")},
+            {fenetre.e_blm1, QStringLiteral("Premier Ministre")},
+            {fenetre.e_blp2, QStringLiteral("Président")},
+            {fenetre.e_blm2, QStringLiteral("Premier Ministre")}};
         QList<RenvoiAide> renvois;
         for (const auto& [champ, legende] : champs) {
             FermerAide();
             QTest::qWait(0);
             QTest::keyClick(champ, Qt::Key_F1);
             QVERIFY2(VisionneuseAide(), qPrintable(legende));
-            renvois << RenvoiAide{QStringLiteral("LesEquipes"), legende, VisionneuseAide()->property("sujet").toInt()};
+            renvois << RenvoiAide{QStringLiteral("LesEquipes"), legende,
+                                  VisionneuseAide()->property("sujet").toInt()};
         }
         const QStringList manquants = RenvoisSansSujet(Livre(), renvois);
         QVERIFY2(manquants.isEmpty(), qPrintable(manquants.join(QLatin1Char('\n'))));

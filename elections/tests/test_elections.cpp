@@ -270,6 +270,15 @@ class TestElections : public QObject {
                                        << "1";
         QTest::newRow("croissance texte") << 0 << "beaucoup"
                                           << "beaucoup";
+        // The comma goes to the library as a point: 10,5 would reach it beyond the bound.
+        QTest::newRow("croissance 10,5") << 0 << "10,5"
+                                         << "10";
+        QTest::newRow("croissance 9,5") << 0 << "9,5"
+                                        << "9,5";
+        QTest::newRow("croissance trop grande") << 0 << "1e400"
+                                                << "10";
+        QTest::newRow("solde trop petit") << 3 << "-1e400"
+                                          << "-10";
     }
     void bornesDesObjectifs() {
         QFETCH(int, ligne);

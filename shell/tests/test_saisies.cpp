@@ -43,7 +43,9 @@ struct Saisie {
     double lu; // the number it holds, a comma for the point; too large to hold is infinite
 };
 
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
+QString U(const char* utf8) {
+    return QString::fromUtf8(utf8);
+}
 
 const QList<Saisie>& Saisies() {
     static const QList<Saisie> saisies = {
@@ -89,15 +91,15 @@ const QList<Saisie>& Saisies() {
 // Only short texts are typed key by key, and only what a key types.
 bool Tapable(const QString& texte) {
     // What no key types: control and format characters, halves of characters.
-    return texte.size() <= 60 && std::all_of(texte.begin(), texte.end(), [](QChar c) {
-               return c.isPrint() && !c.isSurrogate();
-           });
+    return texte.size() <= 60 &&
+           std::all_of(texte.begin(), texte.end(), [](QChar c) { return c.isPrint() && !c.isSurrogate(); });
 }
 
 // Each character as the keyboard sends it: its key when it has one, and its text.
 void Taper(QWidget* w, const QString& texte) {
     for (QChar c : texte) {
-        const int touche = c.unicode() >= 0x20 && c.unicode() < 0x7f ? c.toUpper().unicode() : int(Qt::Key_unknown);
+        const int touche =
+            c.unicode() >= 0x20 && c.unicode() < 0x7f ? c.toUpper().unicode() : int(Qt::Key_unknown);
         QTest::sendKeyEvent(QTest::Press, w, Qt::Key(touche), QString(c), Qt::NoModifier);
         QTest::sendKeyEvent(QTest::Release, w, Qt::Key(touche), QString(c), Qt::NoModifier);
     }
@@ -242,7 +244,8 @@ class TestSaisies : public QObject {
 
     void cleanupTestCase() {
         QCOMPARE(fins, 0);
-        qInfo().noquote() << QStringLiteral("%1 saisies hostiles (champ, texte, frappe ou collage)").arg(paires);
+        qInfo().noquote()
+            << QStringLiteral("%1 saisies hostiles (champ, texte, frappe ou collage)").arg(paires);
     }
 
     void equipesPuisUrnes_data() { Saisies_data(); }
@@ -388,7 +391,8 @@ class TestSaisies : public QObject {
             QVERIFY(QFileInfo::exists(nom + QStringLiteral(".qvr")));
         }
         // Nothing written anywhere but under a name the dialog accepts.
-        for (const QFileInfo& f : QDir(dossier.path()).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot))
+        for (const QFileInfo& f :
+             QDir(dossier.path()).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot))
             if (f.suffix() == QLatin1String("qvr"))
                 QVERIFY2(NomDePartie.match(f.completeBaseName()).hasMatch(), qPrintable(f.fileName()));
         QVERIFY(QDir(dossier.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());

@@ -80,10 +80,10 @@ TEST_F(Modele, TwentyUntouchedYearsStayWithinFrenchBounds) {
 TEST_F(Modele, FirstYearLooksLikeFrance1990) {
     Etat e = Depart(42);
     Annee(e);
-    EXPECT_NEAR(e.v(6), 3.4, 1.2);   // growth (France: 4.4)
-    EXPECT_NEAR(e.v(25), 3.5, 0.8);  // inflation
-    EXPECT_NEAR(e.v(52), 9.6, 0.6);  // unemployment
-    EXPECT_NEAR(e.v(55), -0.4, 1);   // external balance / GDP
+    EXPECT_NEAR(e.v(6), 3.4, 1.2);  // growth (France: 4.4)
+    EXPECT_NEAR(e.v(25), 3.5, 0.8); // inflation
+    EXPECT_NEAR(e.v(52), 9.6, 0.6); // unemployment
+    EXPECT_NEAR(e.v(55), -0.4, 1);  // external balance / GDP
     EXPECT_NEAR(e.v(96), 53, 8);    // popularity
     for (int k = 82; k <= 85; ++k)
         EXPECT_NEAR(e.v(k), 50, 40) << "mark " << k;
@@ -96,10 +96,12 @@ TEST_F(Modele, UntouchedYearsFollowFrance1989To1995) {
         int annee;
         double croissance, inflation, chomage, exterieur;
     };
-    constexpr Releve France[] = {{1989, 4.4, 3.5, 9.6, -0.4}, {1990, 2.6, 3.4, 9.0, -0.5}, {1991, 1.0, 3.2, 9.5, -0.1},
-                                {1992, 1.6, 2.4, 10.4, 0.9}, {1993, -0.6, 2.1, 11.7, 1.6}, {1994, 2.3, 1.7, 12.3, 1.4},
-                                {1995, 2.1, 1.8, 11.7, 1.5}};
-    constexpr double Ecarts[] = {2.3, 1.6, 2.2, 1.4}; // growth, inflation, unemployment, external
+    constexpr Releve France[] = {{1989, 4.4, 3.5, 9.6, -0.4},  {1990, 2.6, 3.4, 9.0, -0.5},
+                                 {1991, 1.0, 3.2, 9.5, -0.1},  {1992, 1.6, 2.4, 10.4, 0.9},
+                                 {1993, -0.6, 2.1, 11.7, 1.6}, {1994, 2.3, 1.7, 12.3, 1.4},
+                                 {1995, 2.1, 1.8, 11.7, 1.5}};
+    constexpr double Ecarts[] = {2.3, 1.6, 2.2, 1.4};
+    constexpr const char* Noms[] = {"croissance", "inflation", "chômage", "solde extérieur"};
     constexpr int Graines = 8;
     std::array<std::array<double, 4>, std::size(France)> moyenne{};
     for (uint64_t graine = 1; graine <= Graines; ++graine) {
@@ -112,9 +114,10 @@ TEST_F(Modele, UntouchedYearsFollowFrance1989To1995) {
         }
     }
     for (size_t a = 0; a < std::size(France); ++a) {
-        const double h[] = {France[a].croissance, France[a].inflation, France[a].chomage, France[a].exterieur};
+        const double h[] = {France[a].croissance, France[a].inflation, France[a].chomage,
+                            France[a].exterieur};
         for (int i = 0; i < 4; ++i)
-            EXPECT_NEAR(moyenne[a][i], h[i], Ecarts[i]) << France[a].annee << ", indicateur " << i;
+            EXPECT_NEAR(moyenne[a][i], h[i], Ecarts[i]) << France[a].annee << ", " << Noms[i];
     }
 }
 
