@@ -118,10 +118,14 @@ QWidget* OuvrirGraphique() {
 }
 const QString NomGraphique = QStringLiteral("Graphique");
 
-QWidget* Ouvrir(const QString& nom) { return nom == NomGraphique ? OuvrirGraphique() : MontrerEcran(nom); }
+QWidget* Ouvrir(const QString& nom) {
+    return nom == NomGraphique ? OuvrirGraphique() : MontrerEcran(nom);
+}
 
 // Every window a player can open in front of a game.
-QStringList FenetresDuJeu() { return FabriquesConnues() << NomGraphique; }
+QStringList FenetresDuJeu() {
+    return FabriquesConnues() << NomGraphique;
+}
 
 void BM_OuvrirFenetre(benchmark::State& etat, const QString& nom) {
     Bureau* bureau = OuvrirBureau();
