@@ -45,32 +45,31 @@ constexpr std::array<Fiche, 18> Catalogue{{
     {"graphe", "graphe.svg", Genre::Detoure},
 }};
 
-const Fiche* Chercher(const QString& nom)
-{
+const Fiche* Chercher(const QString& nom) {
     for (const Fiche& f : Catalogue)
         if (nom == QLatin1String(f.nom))
             return &f;
     return nullptr;
 }
 
-QString Chemin(const Fiche& f) { return QStringLiteral(":/images/") + QLatin1String(f.fichier); }
+QString Chemin(const Fiche& f) {
+    return QStringLiteral(":/images/") + QLatin1String(f.fichier);
+}
 
 // Qt Svg forces antialiasing, whose blended edges are not palette colours:
 // this engine replays the drawing on the image with antialiasing stripped.
 class MoteurNet : public QPaintEngine {
-public:
+  public:
     explicit MoteurNet(QImage* image) : QPaintEngine(AllFeatures), m_image(image) {}
 
-    bool begin(QPaintDevice*) override
-    {
+    bool begin(QPaintDevice*) override {
         m_cible.begin(m_image);
         return true;
     }
     bool end() override { return m_cible.end(); }
     Type type() const override { return User; }
 
-    void updateState(const QPaintEngineState& e) override
-    {
+    void updateState(const QPaintEngineState& e) override {
         const DirtyFlags d = e.state();
         if (d & DirtyPen)
             m_cible.setPen(e.pen());
@@ -95,53 +94,58 @@ public:
     }
 
     void drawPath(const QPainterPath& chemin) override { m_cible.drawPath(chemin); }
-    void drawPolygon(const QPointF* points, int n, PolygonDrawMode mode) override
-    {
+    void drawPolygon(const QPointF* points, int n, PolygonDrawMode mode) override {
         if (mode == PolylineMode)
             m_cible.drawPolyline(points, n);
         else
             m_cible.drawPolygon(points, n, mode == WindingMode ? Qt::WindingFill : Qt::OddEvenFill);
     }
-    void drawPixmap(const QRectF& r, const QPixmap& pm, const QRectF& sr) override
-    {
+    void drawPixmap(const QRectF& r, const QPixmap& pm, const QRectF& sr) override {
         m_cible.drawPixmap(r, pm, sr);
     }
-    void drawImage(const QRectF& r, const QImage& im, const QRectF& sr, Qt::ImageConversionFlags f) override
-    {
+    void drawImage(const QRectF& r, const QImage& im, const QRectF& sr, Qt::ImageConversionFlags f) override {
         m_cible.drawImage(r, im, sr, f);
     }
 
-private:
+  private:
     QImage* m_image;
     QPainter m_cible;
 };
 
 class SurfaceNette : public QPaintDevice {
-public:
+  public:
     explicit SurfaceNette(QImage* image) : m_image(image), m_moteur(image) {}
     QPaintEngine* paintEngine() const override { return &m_moteur; }
 
-protected:
-    int metric(PaintDeviceMetric m) const override
-    {
+  protected:
+    int metric(PaintDeviceMetric m) const override {
         switch (m) {
-        case PdmWidth: return m_image->width();
-        case PdmHeight: return m_image->height();
-        case PdmWidthMM: return m_image->width() * 254 / 960;
-        case PdmHeightMM: return m_image->height() * 254 / 960;
-        case PdmNumColors: return std::numeric_limits<int>::max();
-        case PdmDepth: return 32;
+        case PdmWidth:
+            return m_image->width();
+        case PdmHeight:
+            return m_image->height();
+        case PdmWidthMM:
+            return m_image->width() * 254 / 960;
+        case PdmHeightMM:
+            return m_image->height() * 254 / 960;
+        case PdmNumColors:
+            return std::numeric_limits<int>::max();
+        case PdmDepth:
+            return 32;
         case PdmDpiX:
         case PdmDpiY:
         case PdmPhysicalDpiX:
-        case PdmPhysicalDpiY: return 96;
-        case PdmDevicePixelRatio: return 1;
-        case PdmDevicePixelRatioScaled: return static_cast<int>(devicePixelRatioFScale());
+        case PdmPhysicalDpiY:
+            return 96;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return static_cast<int>(devicePixelRatioFScale());
         }
         return 0;
     }
 
-private:
+  private:
     QImage* m_image;
     mutable MoteurNet m_moteur;
 };
@@ -153,8 +157,7 @@ constexpr std::array<QRgb, 16> Vga{
 
 constexpr int Bayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
 
-int Ecart(QRgb a, QRgb b)
-{
+int Ecart(QRgb a, QRgb b) {
     const int r = qRed(a) - qRed(b), v = qGreen(a) - qGreen(b), bl = qBlue(a) - qBlue(b);
     return r * r + v * v + bl * bl;
 }
@@ -167,14 +170,12 @@ struct Trame {
     int part; // sixteenths of `point`
 };
 
-QRgb Melange(QRgb a, QRgb b, int n)
-{
+QRgb Melange(QRgb a, QRgb b, int n) {
     return qRgb((qRed(a) * (16 - n) + qRed(b) * n) / 16, (qGreen(a) * (16 - n) + qGreen(b) * n) / 16,
                 (qBlue(a) * (16 - n) + qBlue(b) * n) / 16);
 }
 
-Trame TrameDe(QRgb c)
-{
+Trame TrameDe(QRgb c) {
     Trame exacte{}, proche{};
     long long durete = std::numeric_limits<long long>::max();
     long long ecartMin = std::numeric_limits<long long>::max();
@@ -197,8 +198,7 @@ Trame TrameDe(QRgb c)
     return durete != std::numeric_limits<long long>::max() ? exacte : proche;
 }
 
-void VersPalette(QImage& image, bool detoure)
-{
+void VersPalette(QImage& image, bool detoure) {
     QHash<QRgb, Trame> trames;
     for (int y = 0; y < image.height(); ++y) {
         auto* ligne = reinterpret_cast<QRgb*>(image.scanLine(y));
@@ -221,8 +221,7 @@ void VersPalette(QImage& image, bool detoure)
     }
 }
 
-void VersGris(QImage& image)
-{
+void VersGris(QImage& image) {
     for (int y = 0; y < image.height(); ++y) {
         auto* ligne = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < image.width(); ++x) {
@@ -232,8 +231,7 @@ void VersGris(QImage& image)
     }
 }
 
-QImage Rendre(const Fiche& f, QSize taille)
-{
+QImage Rendre(const Fiche& f, QSize taille) {
     QSvgRenderer rendu(Chemin(f));
     if (!rendu.isValid())
         return {};
@@ -253,16 +251,14 @@ QImage Rendre(const Fiche& f, QSize taille)
     return image;
 }
 
-QString Cle(const QString& nom, QSize taille)
-{
+QString Cle(const QString& nom, QSize taille) {
     return nom + QLatin1Char('@') + QString::number(taille.width()) + QLatin1Char('x') +
            QString::number(taille.height());
 }
 
 } // namespace
 
-QImage ImageJeu(const QString& nom, QSize taille)
-{
+QImage ImageJeu(const QString& nom, QSize taille) {
     const Fiche* f = Chercher(nom);
     if (!f)
         return {};
@@ -279,8 +275,7 @@ QImage ImageJeu(const QString& nom, QSize taille)
     return image;
 }
 
-QPixmap PixmapJeu(const QString& nom, QSize taille)
-{
+QPixmap PixmapJeu(const QString& nom, QSize taille) {
     const Fiche* f = Chercher(nom);
     if (!f)
         return {};
@@ -297,32 +292,28 @@ QPixmap PixmapJeu(const QString& nom, QSize taille)
     return pixmap;
 }
 
-QSize TailleImage(const QString& nom)
-{
+QSize TailleImage(const QString& nom) {
     const Fiche* f = Chercher(nom);
     if (!f)
         return {};
     return QSvgRenderer(Chemin(*f)).defaultSize();
 }
 
-QStringList NomsImages()
-{
+QStringList NomsImages() {
     QStringList noms;
     for (const Fiche& f : Catalogue)
         noms << QLatin1String(f.nom);
     return noms;
 }
 
-QIcon IconeJeu()
-{
+QIcon IconeJeu() {
     QIcon icone;
     for (int cote : {16, 32, 48, 64, 128, 256})
         icone.addPixmap(PixmapJeu(QStringLiteral("icone"), QSize(cote, cote)));
     return icone;
 }
 
-QPoint PositionPortrait(int k)
-{
+QPoint PositionPortrait(int k) {
     if (k < 1 || k > 12)
         return {};
     const QSize t = TailleImage(QStringLiteral("portrait") + QString::number(k));

@@ -10,18 +10,18 @@ namespace catalogue {
 
 // What a slider adds to its whole value when it writes back.
 enum class Fraction : uint8_t {
-    Aucune,  // not a slider, or nothing added
-    Reste,   // the remainder of the value read, kept in the slider's tag (below 1)
-    Fixe,    // always the same fraction (the page's ajout)
+    Aucune, // not a slider, or nothing added
+    Reste,  // the remainder of the value read, kept in the slider's tag (below 1)
+    Fixe,   // always the same fraction (the page's ajout)
 };
 
 struct Plage {
     int16_t variable;
-    double min, max;    // inclusive; for a list, the stored values of its first and last item
-    int8_t items;       // number of items of a list, 0 otherwise
-    Fraction fraction;  // sliders only
-    double ajout;       // the fixed fraction, where there is one
-    bool bornee;        // the library brings what it receives within the range
+    double min, max;   // inclusive; for a list, the stored values of its first and last item
+    int8_t items;      // number of items of a list, 0 otherwise
+    Fraction fraction; // sliders only
+    double ajout;      // the fixed fraction, where there is one
+    bool bornee;       // the library brings what it receives within the range
 };
 
 // One entry per lever, in the order the levers are sent.

@@ -11,8 +11,10 @@ constexpr std::array<Variable, NbVariables> Table = {{
     {0, "agvo", "Age minimum pour voter (années)", Genre::Nombre, E::Levier},
     {1, "bour", "", Genre::Nombre, E::Bibliotheque},
     {2, "chom", "Nombre de chômeurs (millions )", Genre::Nombre, E::Bibliotheque},
-    {3, "cons", "Consommation finale en francs courants (millions de francs)", Genre::Nombre, E::Bibliotheque},
-    {4, "conv", "Consommation finale en francs constants (millions de francs)", Genre::Nombre, E::Bibliotheque},
+    {3, "cons", "Consommation finale en francs courants (millions de francs)", Genre::Nombre,
+     E::Bibliotheque},
+    {4, "conv", "Consommation finale en francs constants (millions de francs)", Genre::Nombre,
+     E::Bibliotheque},
     {5, "coso", "Montant des cotisations sociales (millions de francs)", Genre::Nombre, E::Bibliotheque},
     {6, "cpib", "Taux de croissance du PIB (ex. 4 pour 4 %)", Genre::Nombre, E::Bibliotheque},
     {7, "cspa", "Taux de cotisations sociales à la charge des entreprises (%)", Genre::Nombre, E::Levier},
@@ -28,8 +30,10 @@ constexpr std::array<Variable, NbVariables> Table = {{
     {17, "dsn", "Durée du service national (mois)", Genre::Nombre, E::Levier},
     {18, "etc", "Ecart en % des taux de change effectif et de référence (%)", Genre::Nombre, E::Bibliotheque},
     {19, "expo", "Montants des exportations (millions de francs)", Genre::Nombre, E::Bibliotheque},
-    {20, "fbcf", "Formation Brute de Capital Fixe courante (millions de francs)", Genre::Nombre, E::Bibliotheque},
-    {21, "fbcv", "Formation Brute de Capital Fixe en francs constants (millions de francs)", Genre::Nombre, E::Bibliotheque},
+    {20, "fbcf", "Formation Brute de Capital Fixe courante (millions de francs)", Genre::Nombre,
+     E::Bibliotheque},
+    {21, "fbcv", "Formation Brute de Capital Fixe en francs constants (millions de francs)", Genre::Nombre,
+     E::Bibliotheque},
     {22, "idp", "Indice des prix (base 100 en 1985)", Genre::Nombre, E::Bibliotheque},
     {23, "", "Politique d'immigration (1, 2 ou 3)", Genre::Nombre, E::Levier},
     {24, "impo", "Montant des importations (millions de francs)", Genre::Nombre, E::Bibliotheque},
@@ -46,7 +50,8 @@ constexpr std::array<Variable, NbVariables> Table = {{
     {35, "pac", "Population active (millions)", Genre::Nombre, E::Bibliotheque},
     {36, "paoc", "Population active occupée (millions)", Genre::Nombre, E::Bibliotheque},
     {37, "pasm", "Coefficient de variation des revenus bruts ouvriers", Genre::Nombre, E::Bibliotheque},
-    {38, "pib", "Produit Intérieur Brut en francs courants (millions de francs)", Genre::Nombre, E::Bibliotheque},
+    {38, "pib", "Produit Intérieur Brut en francs courants (millions de francs)", Genre::Nombre,
+     E::Bibliotheque},
     {39, "pibv", "Produit Intérieur Brut en volume (millions de francs)", Genre::Nombre, E::Bibliotheque},
     {40, "prso", "Prestations sociales versées (millions de francs)", Genre::Nombre, E::Bibliotheque},
     {41, "psyk", "Variable psychologique d'ardeur au travail (0 - 100)", Genre::Nombre, E::Bibliotheque},
@@ -229,11 +234,16 @@ static_assert(SansMnemonique({nom::immigration, nom::allocChomage, nom::niveauRe
                               nom::couvChomeurs, nom::couvRetraites, nom::allocFamiliales, nom::Dette,
                               nom::Reserves, nom::Popularite}));
 static_assert(Table[nom::NomPremier1].genre == Genre::Texte && Table[nom::RecordNom].genre == Genre::Texte &&
-              Table[nom::Equipe1Gouverne].genre == Genre::Drapeau && Table[nom::RevueDisponible].genre == Genre::Drapeau);
+              Table[nom::Equipe1Gouverne].genre == Genre::Drapeau &&
+              Table[nom::RevueDisponible].genre == Genre::Drapeau);
 
 } // namespace
 
-const Variable& Fiche(int k) { return Table.at(static_cast<size_t>(k)); }
-std::span<const Variable, NbVariables> Toutes() { return Table; }
+const Variable& Fiche(int k) {
+    return Table.at(static_cast<size_t>(k));
+}
+std::span<const Variable, NbVariables> Toutes() {
+    return Table;
+}
 
 } // namespace catalogue

@@ -15,18 +15,20 @@ enum class Genre : uint8_t { Nombre, Texte, Drapeau };
 
 // Who writes a variable, besides the library that computes it.
 enum Ecrivain : uint8_t {
-    Bibliotheque = 0,  // the library alone
-    Levier = 1,        // the decision pages and the advisers' policies, sent by EcrireLeviers
-    Elections = 2,     // the election steps
-    Equipes = 4,       // team selection
-    Interne = 8,       // the library's own inner state, read into the mirror only
+    Bibliotheque = 0, // the library alone
+    Levier = 1,       // the decision pages and the advisers' policies, sent by EcrireLeviers
+    Elections = 2,    // the election steps
+    Equipes = 4,      // team selection
+    Interne = 8,      // the library's own inner state, read into the mirror only
 };
-constexpr Ecrivain operator|(Ecrivain a, Ecrivain b) { return static_cast<Ecrivain>(int(a) | int(b)); }
+constexpr Ecrivain operator|(Ecrivain a, Ecrivain b) {
+    return static_cast<Ecrivain>(int(a) | int(b));
+}
 
 struct Variable {
     int16_t index;
-    std::string_view mnemonique;  // empty where the windows have none
-    std::string_view titre;       // row title of the history grid (0..62), else empty
+    std::string_view mnemonique; // empty where the windows have none
+    std::string_view titre;      // row title of the history grid (0..62), else empty
     Genre genre;
     Ecrivain ecrivains;
 };
@@ -36,10 +38,12 @@ std::span<const Variable, NbVariables> Toutes();
 
 // The levers, in the order they are sent to the library before every run and save.
 inline constexpr std::array<int16_t, 43> Leviers = {
-    17, 131, 132, 133, 134, 0, 23, 7, 8, 15, 28, 29, 30, 49, 50, 12, 33, 42, 44, 13, 26, 27,
-    45, 51, 57, 9, 176, 177, 178, 179, 180, 181, 182, 183, 184, 185, 186, 187, 188, 189, 190, 191, 192};
+    17, 131, 132, 133, 134, 0,   23,  7,   8,   15,  28,  29,  30,  49,  50,  12,  33,  42,  44,  13,  26, 27,
+    45, 51,  57,  9,   176, 177, 178, 179, 180, 181, 182, 183, 184, 185, 186, 187, 188, 189, 190, 191, 192};
 
-constexpr bool EstTexte(int k) { return (k >= 127 && k <= 130) || k == 171; }
+constexpr bool EstTexte(int k) {
+    return (k >= 127 && k <= 130) || k == 171;
+}
 
 // Flags hold 0 for false; the program writes -1 for true, the check boxes 1.
 inline constexpr int16_t Vrai = -1;

@@ -18,8 +18,8 @@ inline constexpr int16_t Monnaie[] = {57, 51};
 inline constexpr int16_t Impots[] = {26, 27, 7, 8};
 inline constexpr int16_t Depenses[] = {13, 15, 28, 29, 30, 49, 50};
 inline constexpr int16_t Travail[] = {12, 33, 42, 44, 45, 17};
-inline constexpr int16_t Structures[] = {9,   176, 177, 178, 179, 180, 181, 182, 183, 184,
-                                         185, 186, 187, 188, 189, 190, 191, 192};
+inline constexpr int16_t Structures[] = {9,   176, 177, 178, 179, 180, 181, 182, 183,
+                                         184, 185, 186, 187, 188, 189, 190, 191, 192};
 inline constexpr int16_t Droits[] = {0, 23, 131, 132, 133, 134};
 } // namespace detail
 

@@ -117,8 +117,9 @@ class ValideurNom : public QValidator {
     State validate(QString& texte, int& position) const override {
         for (qsizetype i = texte.size() - 1; i >= 0; --i) {
             const QChar c = texte[i];
-            const bool paire = (c.isHighSurrogate() && i + 1 < texte.size() && texte[i + 1].isLowSurrogate()) ||
-                               (c.isLowSurrogate() && i > 0 && texte[i - 1].isHighSurrogate());
+            const bool paire =
+                (c.isHighSurrogate() && i + 1 < texte.size() && texte[i + 1].isLowSurrogate()) ||
+                (c.isLowSurrogate() && i > 0 && texte[i - 1].isHighSurrogate());
             if (c.category() == QChar::Other_Control || (c.isSurrogate() && !paire)) {
                 texte.remove(i, 1);
                 if (position > i)
@@ -333,7 +334,8 @@ void LesEquipes::StockerEquipe() {
     int o = DecalageObjectifs(affichee);
     // "On y va" from the keyboard leaves no field: the one still being typed is checked here.
     for (size_t r = 0; r < LignesObjectifs.size(); ++r)
-        EcrireValeur(o + LignesObjectifs[r].decalage, BornerObjectif(LignesObjectifs[r], Objectifs[r]->text()));
+        EcrireValeur(o + LignesObjectifs[r].decalage,
+                     BornerObjectif(LignesObjectifs[r], Objectifs[r]->text()));
     EcrireValeur(o + var::MaintienDuFranc, c_valeurfranc->isChecked() ? 1.0 : 0.0);
     int p = DecalagePreferences(affichee);
     for (size_t i = 0; i < preferences.size(); ++i)

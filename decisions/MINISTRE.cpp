@@ -26,7 +26,9 @@
 
 namespace {
 
-QString Texte(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+QString Texte(std::string_view s) {
+    return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
 
 using pages::Controle;
 
@@ -261,7 +263,8 @@ void PageMinistere::Remplir() {
         case Controle::Case: {
             auto* c = static_cast<QCheckBox*>(r.controle);
             c->setChecked(CaseCochee(r.lue));
-            connect(c, &QCheckBox::toggled, this, [this, i = &r - rangees.data()] { rangees[i].touchee = true; });
+            connect(c, &QCheckBox::toggled, this,
+                    [this, i = &r - rangees.data()] { rangees[i].touchee = true; });
             break;
         }
         case Controle::Liste: {
@@ -331,7 +334,8 @@ bool PageMinistere::eventFilter(QObject* objet, QEvent* evenement) {
         return Fenetre::eventFilter(objet, evenement);
     const int aide = r->ligne->aide;
     if (objet == r->legende) {
-        if (type == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(evenement)->button() == Qt::LeftButton)
+        if (type == QEvent::MouseButtonRelease &&
+            static_cast<QMouseEvent*>(evenement)->button() == Qt::LeftButton)
             Aide(aide);
         return false;
     }

@@ -22,7 +22,7 @@ struct BandeauStandard;
 
 class PageMinistere : public Fenetre {
     Q_OBJECT
-public:
+  public:
     explicit PageMinistere(const pages::Page& page);
     ~PageMinistere() override;
 
@@ -30,20 +30,20 @@ public:
     QPushButton* Fermer() const { return fermer; }
     QPushButton* Imprimer() const { return imprimer; }
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* evenement) override;
     bool eventFilter(QObject* objet, QEvent* evenement) override;
 
-private:
+  private:
     struct Rangee {
         const pages::Ligne* ligne = nullptr;
         const catalogue::Plage* plage = nullptr;
         QLabel* legende = nullptr;
-        QWidget* controle = nullptr;  // QLineEdit, QScrollBar, QCheckBox or QComboBox
-        QLabel* valeur = nullptr;     // slider's value label
+        QWidget* controle = nullptr; // QLineEdit, QScrollBar, QCheckBox or QComboBox
+        QLabel* valeur = nullptr;    // slider's value label
         QToolButton* graphe = nullptr;
-        Valeur lue;                   // what the mirror held on loading
-        bool touchee = false;         // check boxes and lists: the player changed it
+        Valeur lue;           // what the mirror held on loading
+        bool touchee = false; // check boxes and lists: the player changed it
     };
 
     void Construire();

@@ -45,8 +45,14 @@ int PositionListe(const Valeur& v, const catalogue::Plage& p) {
     return static_cast<int>(x);
 }
 
-double ValeurListe(int position, const catalogue::Plage& p) { return p.min + position; }
+double ValeurListe(int position, const catalogue::Plage& p) {
+    return p.min + position;
+}
 
-bool CaseCochee(const Valeur& v) { return Nombre(v) != 0; }
+bool CaseCochee(const Valeur& v) {
+    return Nombre(v) != 0;
+}
 
-QString VerifierChamp(const QString& texte, const catalogue::Plage& p) { return BornerTexte(p.min, texte, p.max); }
+QString VerifierChamp(const QString& texte, const catalogue::Plage& p) {
+    return BornerTexte(p.min, texte, p.max);
+}

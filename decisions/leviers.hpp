@@ -11,7 +11,7 @@
 // A slider's whole value, within its range, and what it keeps in its tag.
 struct EtatCurseur {
     int valeur;
-    QString tag;  // the rest of the value read; empty when the slider adds a fixed fraction
+    QString tag; // the rest of the value read; empty when the slider adds a fixed fraction
 };
 EtatCurseur LireCurseur(const Valeur& v, const catalogue::Plage& p);
 // What the slider writes back: its value plus its tag or its fixed fraction.

@@ -4,12 +4,13 @@ namespace pages {
 namespace {
 
 constexpr Ligne Champ(std::string_view legende, std::string_view nomLegende, std::string_view nom, int16_t k,
-                      int16_t aide, std::string_view unite, std::string_view graphe, std::string_view uniteGraphe) {
+                      int16_t aide, std::string_view unite, std::string_view graphe,
+                      std::string_view uniteGraphe) {
     return {legende, nomLegende, Controle::Champ, nom, k, aide, unite, {}, 0, 0, graphe, uniteGraphe, {}};
 }
-constexpr Ligne Curseur(std::string_view legende, std::string_view nomLegende, std::string_view nom, int16_t k,
-                        int16_t aide, std::string_view nomValeur, std::string_view unite, int8_t petit,
-                        int8_t grand) {
+constexpr Ligne Curseur(std::string_view legende, std::string_view nomLegende, std::string_view nom,
+                        int16_t k, int16_t aide, std::string_view nomValeur, std::string_view unite,
+                        int8_t petit, int8_t grand) {
     return {legende, nomLegende, Controle::Curseur, nom, k, aide, unite, nomValeur, petit, grand, {}, {}, {}};
 }
 constexpr Ligne Case(std::string_view legende, std::string_view nomLegende, std::string_view nom, int16_t k,
@@ -22,9 +23,10 @@ constexpr Ligne Liste(std::string_view legende, std::string_view nomLegende, std
 }
 
 constexpr Ligne MinEco1[] = {
-    Champ("Investissements Publics", "l_dpin", "Text1", 13, 31, "Mds francs", "Command3D2", "Mds francs courants"),
-    Champ("Taux d'imposition des entreprises et de la propriété", "l_ipro", "Text2", 26, 78, "%", "Command3D1",
-          "%"),
+    Champ("Investissements Publics", "l_dpin", "Text1", 13, 31, "Mds francs", "Command3D2",
+          "Mds francs courants"),
+    Champ("Taux d'imposition des entreprises et de la propriété", "l_ipro", "Text2", 26, 78, "%",
+          "Command3D1", "%"),
     Champ("Taux d'imposition des salariés", "l_isal", "Text3", 27, 79, "%", "Command3D3", "%"),
     Champ("Salaire Minimum", "l_smic", "Text4", 45, 65, "francs", "Command3D4", "Francs courants"),
     Champ("Taux de change Franc / Dollar", "l_tcc", "Text5", 51, 73, "ff pour 1 $", "Command3D5",
@@ -37,10 +39,12 @@ constexpr Ligne MinSoc1[] = {
     Champ("Taux de cotisation sociales patronales", "Label2", "Text1", 7, 75, "%", "Command3D6", "%"),
     Champ("Taux de cotisation sociales des salariés", "Label3", "Text2", 8, 71, "%", "Command3D1", "%"),
     Curseur("Durée hebdomadaire du travail", "Label4", "s_dht", 12, 24, "l_dht_valeur", " h", 1, 1),
-    Champ("Dépenses de Solidarité", "l_dpin", "Text3", 15, 18, "Mds francs", "Command3D2", "Mds francs courants"),
+    Champ("Dépenses de Solidarité", "l_dpin", "Text3", 15, 18, "Mds francs", "Command3D2",
+          "Mds francs courants"),
     Champ("Allocations chômage (Unité SMIC)", "Label5", "Text4", 28, 7, "", "Command3D3", "%"),
     Champ("Niveau des retraites (Unité SMIC)", "Label6", "Text5", 29, 8, "", "Command3D4", "%"),
-    Champ("Prestations sociales par ménage", "Label7", "Text6", 30, 62, "francs", "Command3D5", "francs courants"),
+    Champ("Prestations sociales par ménage", "Label7", "Text6", 30, 62, "francs", "Command3D5",
+          "francs courants"),
     Curseur("Nombre de semaines de congés payés", "Label8", "s_nsv", 33, 47, "l_nsv_valeur", "", 1, 1),
     Champ("Pourcentage de chômeurs indemnisés", "Label9", "Text7", 49, 2, "%", "Command3D7", "%"),
     Champ("Pourcentage de retraités aidés", "Label10", "Text8", 50, 3, "%", "Command3D8", "%"),
@@ -63,7 +67,8 @@ constexpr Ligne MinEco2[] = {
     Liste("Banque", "Label2", "Combo2", 183, 0, {"Contrôle du crédit", "Déréglementation bancaire"}),
     Liste("Fiscalité", "Label3", "Combo3", 184, 0, {"Inquisition fiscale", "Bienveillance"}),
     Liste("Prix", "Label4", "Combo4", 185, 0, {"Liberté totale", "Contrôles rigoureux"}),
-    Liste("Monde rural", "Label5", "Combo5", 186, 0, {"Laissons jouer le marché", "Subventions généralisées"}),
+    Liste("Monde rural", "Label5", "Combo5", 186, 0,
+          {"Laissons jouer le marché", "Subventions généralisées"}),
 };
 
 constexpr Ligne MinSoc2[] = {
@@ -75,17 +80,20 @@ constexpr Ligne MinSoc2[] = {
     Liste("Drogue", "Label4", "Combo4", 190, 0, {"Légalisation du H", "La mort pour les dealers"}),
     Liste("Droit du travail", "Label5", "Combo5", 191, 0,
           {"Il ne faut pas gêner les PME", "Sévère pour les exploiteurs"}),
-    Liste("Culture", "Label6", "Combo6", 192, 0, {"Diminution des subventions", "Un Beaubourg dans chaque rue"}),
+    Liste("Culture", "Label6", "Combo6", 192, 0,
+          {"Diminution des subventions", "Un Beaubourg dans chaque rue"}),
 };
 
 constexpr Ligne MinInt2[] = {
     Liste("Défense Nationale", "Label1", "Combo1", 176, 0, {"Démilitarisation", "Prêt à intervenir"}),
     Liste("Diplomatie", "Label2", "Combo2", 177, 0,
           {"Atlantisme", "Alignement sur la Suisse", "Alliance Franco-Russe"}),
-    Liste("Tiers-Monde", "Label3", "Combo3", 178, 0, {"Nous DEVONS vaincre la Faim", "Les aider ne les aide pas"}),
+    Liste("Tiers-Monde", "Label3", "Combo3", 178, 0,
+          {"Nous DEVONS vaincre la Faim", "Les aider ne les aide pas"}),
     Liste("Justice", "Label4", "Combo4", 179, 0,
           {"Sévère, avec peine de mort", "Sévère, sans peine de mort", "Il faut abolir les prisons"}),
-    Liste("Décentralisation", "Label5", "Combo5", 180, 0, {"L'efficacité c'est Paris", "Objectif prioritaire"}),
+    Liste("Décentralisation", "Label5", "Combo5", 180, 0,
+          {"L'efficacité c'est Paris", "Objectif prioritaire"}),
     Liste("Audiovisuel", "Label6", "Combo6", 181, 0,
           {"Rattaché au Journal Officiel", "Intervention", "Laissé au privé"}),
 };
@@ -101,7 +109,9 @@ constexpr Page Table[] = {
 
 } // namespace
 
-std::span<const Page> Pages() { return Table; }
+std::span<const Page> Pages() {
+    return Table;
+}
 
 const Page* PageDe(std::string_view nom) {
     for (const Page& p : Table)

@@ -10,25 +10,25 @@
 namespace pages {
 
 enum class Controle : uint8_t {
-    Champ,    // numeric text field, with its unit label and maybe a graph button
-    Curseur,  // horizontal slider with a value label before it
-    Case,     // check box without a caption of its own
-    Liste,    // list-only drop-down; the variable holds the position (plus the range's minimum)
+    Champ,   // numeric text field, with its unit label and maybe a graph button
+    Curseur, // horizontal slider with a value label before it
+    Case,    // check box without a caption of its own
+    Liste,   // list-only drop-down; the variable holds the position (plus the range's minimum)
 };
 
 struct Ligne {
-    std::string_view legende;      // row caption, as shown
-    std::string_view nomLegende;   // its label's name
+    std::string_view legende;    // row caption, as shown
+    std::string_view nomLegende; // its label's name
     Controle controle;
     std::string_view nomControle;
     int16_t variable;
-    int16_t aide;                  // help topic of the caption and the control; 0 for none
-    std::string_view unite;        // Champ: the unit label; Curseur: what follows the value
-    std::string_view nomValeur;    // Curseur: its value label
-    int8_t petitPas = 0, grandPas = 0;  // Curseur
-    std::string_view nomGraphe;    // Champ: its graph button, empty when it has none
-    std::string_view uniteGraphe;  // the graph's unit text
-    std::array<std::string_view, 3> items{};  // Liste: empty past the last item
+    int16_t aide;                            // help topic of the caption and the control; 0 for none
+    std::string_view unite;                  // Champ: the unit label; Curseur: what follows the value
+    std::string_view nomValeur;              // Curseur: its value label
+    int8_t petitPas = 0, grandPas = 0;       // Curseur
+    std::string_view nomGraphe;              // Champ: its graph button, empty when it has none
+    std::string_view uniteGraphe;            // the graph's unit text
+    std::array<std::string_view, 3> items{}; // Liste: empty past the last item
     int NbItems() const {
         int n = 0;
         while (n < 3 && !items[size_t(n)].empty())
@@ -38,13 +38,13 @@ struct Ligne {
 };
 
 struct Page {
-    std::string_view nom;        // window name, as the office opens it
+    std::string_view nom; // window name, as the office opens it
     std::string_view titre;
-    std::span<const Ligne> lignes;  // top to bottom; also the tab order
-    bool colonnes;               // lists under their captions in two columns, a vertical line between
-    int aGauche;                 // colonnes: rows in the left column
-    std::string_view nomFermer;  // the "&Fermer" button's name ("&Imprimer" is always Command2)
-    bool grisees;                // lists filled in grey
+    std::span<const Ligne> lignes; // top to bottom; also the tab order
+    bool colonnes;                 // lists under their captions in two columns, a vertical line between
+    int aGauche;                   // colonnes: rows in the left column
+    std::string_view nomFermer;    // the "&Fermer" button's name ("&Imprimer" is always Command2)
+    bool grisees;                  // lists filled in grey
 };
 
 // MinEco1, MinSoc1, MinInt1, MinEco2, MinSoc2, MinInt2: the order the office unloads them in.

@@ -14,9 +14,10 @@ namespace n = catalogue::nom;
 // The absolute marks, in their order.
 constexpr int NoteCroissance = n::NotesAbsolues, NoteChomage = n::NotesAbsolues + 1,
               NoteInflation = n::NotesAbsolues + 2, NoteSolde = n::NotesAbsolues + 3;
-constexpr int Consommation = n::conv, Exportations = n::expo, Fbcf = n::fbcf, Pib = n::pib, Prestations = n::prso,
-              SoldeSecu = n::socq;
-constexpr int SoldePublic = n::dfpu, DepensesPubliques = n::dpto, TauxDeChange = n::tcc, ChangeDeReference = n::tcre;
+constexpr int Consommation = n::conv, Exportations = n::expo, Fbcf = n::fbcf, Pib = n::pib,
+              Prestations = n::prso, SoldeSecu = n::socq;
+constexpr int SoldePublic = n::dfpu, DepensesPubliques = n::dpto, TauxDeChange = n::tcc,
+              ChangeDeReference = n::tcre;
 constexpr int AvantDerniereAnnee = 2;
 constexpr double SeuilDiagnostic = 40;
 
@@ -30,8 +31,8 @@ struct Palier {
 // The first band whose test holds gives the remark; otherwise the last one, if any.
 struct Echelle {
     Test test;
-    std::array<Palier, 3> paliers;  // a null remark ends the list
-    const char* sinon;              // null: no remark
+    std::array<Palier, 3> paliers; // a null remark ends the list
+    const char* sinon;             // null: no remark
 };
 
 bool Tient(Test t, double x, double seuil) {
@@ -71,12 +72,14 @@ constexpr Echelle Croissance{Test::Inferieur,
                                {30, "· La croissance est très faible"},
                                {40, "· La croissance est décevante"}}},
                              nullptr};
-constexpr Echelle Investissement{Test::AuMoins,
-                                 {{{0.2, "· Le taux d'investissement est bon"}, {0.18, "· On investit moyennement"}}},
-                                 "· L'investissement est inquiétant"};
-constexpr Echelle Consommer{Test::Superieur,
-                            {{{1.04, "· La consommation est soutenue"}, {1.01, "· La consommation est médiocre"}}},
-                            "· La consommation est en difficulté"};
+constexpr Echelle Investissement{
+    Test::AuMoins,
+    {{{0.2, "· Le taux d'investissement est bon"}, {0.18, "· On investit moyennement"}}},
+    "· L'investissement est inquiétant"};
+constexpr Echelle Consommer{
+    Test::Superieur,
+    {{{1.04, "· La consommation est soutenue"}, {1.01, "· La consommation est médiocre"}}},
+    "· La consommation est en difficulté"};
 constexpr Echelle Secu{Test::Inferieur,
                        {{{-0.02, "· Comblez le trou de la Sécu"}, {0.01, "· Comptes sociaux à surveiller"}}},
                        "· Bravo pour le solde de la Sécu"};
@@ -91,22 +94,28 @@ constexpr Echelle Commerce{Test::Inferieur,
                              {30, "· Commerce extérieur consternant"},
                              {40, "· Le solde extérieur est mauvais"}}},
                            nullptr};
-constexpr Echelle Change{Test::Inferieur,
-                         {{{-0.3, "· Le franc est nettement surévalué"}, {0.3, "· Les marchés des changes sont calmes"}}},
-                         "· Le franc est sans doute sous-évalué"};
-constexpr Echelle Exporter{Test::Superieur,
-                           {{{1.04, "· Nos exportations sont dynamiques"}, {1.01, "· Nos exportations sont médiocres"}}},
-                           "· On ne sait pas vendre à l'étranger"};
+constexpr Echelle Change{
+    Test::Inferieur,
+    {{{-0.3, "· Le franc est nettement surévalué"}, {0.3, "· Les marchés des changes sont calmes"}}},
+    "· Le franc est sans doute sous-évalué"};
+constexpr Echelle Exporter{
+    Test::Superieur,
+    {{{1.04, "· Nos exportations sont dynamiques"}, {1.01, "· Nos exportations sont médiocres"}}},
+    "· On ne sait pas vendre à l'étranger"};
 constexpr Echelle Budget{Test::Inferieur,
                          {{{-0.08, "· Le déficit public est atronomique"},
                            {-0.02, "· Le déficit public est important"},
                            {0.01, "· Les finances publiques sont saines"}}},
                          "· Il faut réduire l'excédent du budget"};
 
-double AvantDernier(int k) { return ValeurModeleA(k, AvantDerniereAnnee); }
+double AvantDernier(int k) {
+    return ValeurModeleA(k, AvantDerniereAnnee);
+}
 
 // Two values of two decimals apart by 0.3 must compare as 0.3, not a hair below it.
-double Ecart(double a, double b) { return std::round((a - b) * 1e6) / 1e6; }
+double Ecart(double a, double b) {
+    return std::round((a - b) * 1e6) / 1e6;
+}
 
 } // namespace
 
@@ -131,11 +140,12 @@ Rapport RapportPrevision() {
         Ajouter(r.remarques, Chomage, chomage);
         Ajouter(r.remarques, Croissance, croissance);
     } else if (MNombre(NoteSolde) > SeuilDiagnostic && MNombre(NoteInflation) > SeuilDiagnostic) {
-        r.diagnostic = QStringLiteral("Nous pouvons améliorer la situation grâce à un plan de relance prudent");
+        r.diagnostic =
+            QStringLiteral("Nous pouvons améliorer la situation grâce à un plan de relance prudent");
     } else {
-        r.diagnostic = QStringLiteral(
-            "Je vous conseille de consulter mon collègue de la Banque de France. Il faut sans doute en priorité lutter "
-            "contre l'inflation et la détérioration de nos échanges extérieurs");
+        r.diagnostic = QStringLiteral("Je vous conseille de consulter mon collègue de la Banque de France. "
+                                      "Il faut sans doute en priorité lutter "
+                                      "contre l'inflation et la détérioration de nos échanges extérieurs");
     }
     Ajouter(r.remarques, Investissement, Quotient(MNombre(Fbcf), MNombre(Pib)));
     Ajouter(r.remarques, Consommer, Quotient(MNombre(Consommation), AvantDernier(Consommation)));
@@ -151,11 +161,12 @@ Rapport RapportGouverneur() {
         Ajouter(r.remarques, Inflation, inflation);
         Ajouter(r.remarques, Commerce, solde);
     } else if (MNombre(NoteChomage) > SeuilDiagnostic && MNombre(NoteCroissance) > SeuilDiagnostic) {
-        r.diagnostic = QStringLiteral("Il est possible d'assainir l'économie grâce à un plan de rigueur modéré");
+        r.diagnostic =
+            QStringLiteral("Il est possible d'assainir l'économie grâce à un plan de rigueur modéré");
     } else {
-        r.diagnostic = QStringLiteral(
-            "Je viens de consulter la Direction de la Prévision. Vous devriez aller les voir afin de prendre les "
-            "mesures qui s'imposent pour relancer l'économie");
+        r.diagnostic = QStringLiteral("Je viens de consulter la Direction de la Prévision. Vous devriez "
+                                      "aller les voir afin de prendre les "
+                                      "mesures qui s'imposent pour relancer l'économie");
     }
     Ajouter(r.remarques, Change, Ecart(MNombre(TauxDeChange), MNombre(ChangeDeReference)));
     Ajouter(r.remarques, Exporter, Quotient(MNombre(Exportations), AvantDernier(Exportations)));

@@ -8,7 +8,7 @@
 
 struct Rapport {
     QString diagnostic;
-    QStringList remarques;  // each starts with "·" and a blank
+    QStringList remarques; // each starts with "·" and a blank
 };
 
 // Each remark followed by line feed, carriage return, line feed, carriage return.
@@ -19,8 +19,8 @@ inline constexpr const char* SeparateurRemarques = "\n\r\n\r";
 std::optional<double> Quotient(double a, double b);
 
 // From the mirror, and the year before last from the library.
-Rapport RapportPrevision();   // DirPrev2
-Rapport RapportGouverneur();  // GvtBdf2
+Rapport RapportPrevision();  // DirPrev2
+Rapport RapportGouverneur(); // GvtBdf2
 
 // DirCab2's cells: the mark's mirror value as plain text.
 QString NoteCabinet(int k);

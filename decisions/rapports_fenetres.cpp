@@ -13,7 +13,7 @@ namespace {
 
 struct LigneNotes {
     const char* legende;
-    int absolue, promesse;  // model variables of the two cells
+    int absolue, promesse; // model variables of the two cells
 };
 namespace n = catalogue::nom;
 constexpr LigneNotes Notes[] = {
@@ -48,10 +48,11 @@ DirCab2::DirCab2() : Fenetre(QStringLiteral("DirCab2"), Cadre::DialogueSansMenu,
     setWindowTitle(QStringLiteral("Analyse du Directeur de Cabinet"));
     PlacerTwips(this, 1500, 1500);
     GarderDevant(this);
-    QLabel* l1 = Etiquette(this, QStringLiteral("Label1"),
-                           QStringLiteral("J'ai préparé quelques mesures de base, mais pour le reste vous savez qu'il "
-                                          "pourrait être aussi utile de voir les autres conseillers."),
-                           Twips(240, 120, 5760, 555), Qt::AlignHCenter | Qt::AlignTop);
+    QLabel* l1 =
+        Etiquette(this, QStringLiteral("Label1"),
+                  QStringLiteral("J'ai préparé quelques mesures de base, mais pour le reste vous savez qu'il "
+                                 "pourrait être aussi utile de voir les autres conseillers."),
+                  Twips(240, 120, 5760, 555), Qt::AlignHCenter | Qt::AlignTop);
     l1->setWordWrap(true);
     Etiquette(this, QStringLiteral("Label2"), QStringLiteral("Que votre Hauteur me permette de me retirer."),
               Twips(240, 780, 5760, 255), Qt::AlignHCenter | Qt::AlignVCenter);
@@ -60,12 +61,15 @@ DirCab2::DirCab2() : Fenetre(QStringLiteral("DirCab2"), Cadre::DialogueSansMenu,
     cadre->setObjectName(QStringLiteral("Frame1"));
     cadre->setGeometry(Twips(840, 1200, 4560, 2280));
     const Qt::Alignment droite = Qt::AlignRight | Qt::AlignVCenter;
-    Etiquette(cadre, QStringLiteral("Label12"), QStringLiteral("Absolues"), Twips(1920, 360, 1095, 255), droite);
-    Etiquette(cadre, QStringLiteral("Label13"), QStringLiteral("Promesses"), Twips(3240, 360, 1095, 255), droite);
+    Etiquette(cadre, QStringLiteral("Label12"), QStringLiteral("Absolues"), Twips(1920, 360, 1095, 255),
+              droite);
+    Etiquette(cadre, QStringLiteral("Label13"), QStringLiteral("Promesses"), Twips(3240, 360, 1095, 255),
+              droite);
     for (int i = 0; i < 4; ++i) {
         const LigneNotes& n = Notes[i];
         int haut = 720 + 360 * i;
-        Etiquette(cadre, QStringLiteral("Label%1").arg(3 + i), QString::fromUtf8(n.legende), Twips(240, haut, 1575, 255));
+        Etiquette(cadre, QStringLiteral("Label%1").arg(3 + i), QString::fromUtf8(n.legende),
+                  Twips(240, haut, 1575, 255));
         cases << Etiquette(cadre, QStringLiteral("Label%1").arg(7 + i), NoteCabinet(n.absolue),
                            Twips(1920, haut, 1095, 255), droite);
         cases << Etiquette(cadre, QStringLiteral("Label%1").arg(14 + i), NoteCabinet(n.promesse),
@@ -74,7 +78,9 @@ DirCab2::DirCab2() : Fenetre(QStringLiteral("DirCab2"), Cadre::DialogueSansMenu,
     BandeauRapport(this);
 }
 
-QLabel* DirCab2::Case(int ligne, int colonne) const { return cases.value(2 * ligne + colonne); }
+QLabel* DirCab2::Case(int ligne, int colonne) const {
+    return cases.value(2 * ligne + colonne);
+}
 
 Conseils::Conseils(const QString& nom, const QString& titre, const Rapport& rapport)
     : Fenetre(nom, Cadre::DialogueSansMenu, {7215, 4935}), liste(ListeRemarques(rapport.remarques)) {
@@ -101,11 +107,12 @@ Conseils::Conseils(const QString& nom, const QString& titre, const Rapport& rapp
 void InstallerRapports() {
     DefinirFabrique(QStringLiteral("DirCab2"), [] { return new DirCab2; });
     DefinirFabrique(QStringLiteral("DirPrev2"), [] {
-        return new Conseils(QStringLiteral("DirPrev2"), QStringLiteral("Conseils du Directeur de la Prévision"),
-                            RapportPrevision());
+        return new Conseils(QStringLiteral("DirPrev2"),
+                            QStringLiteral("Conseils du Directeur de la Prévision"), RapportPrevision());
     });
     DefinirFabrique(QStringLiteral("GvtBdf2"), [] {
-        return new Conseils(QStringLiteral("GvtBdf2"), QStringLiteral("Conseils du Gouverneur de la Banque de France"),
+        return new Conseils(QStringLiteral("GvtBdf2"),
+                            QStringLiteral("Conseils du Gouverneur de la Banque de France"),
                             RapportGouverneur());
     });
 }

@@ -10,25 +10,25 @@ class QLabel;
 // DirCab2, "Analyse du Directeur de Cabinet": the government's marks.
 class DirCab2 : public Fenetre {
     Q_OBJECT
-public:
+  public:
     DirCab2();
     // The "Absolues" (colonne 0) and "Promesses" (1) cells, rows in the order of the marks.
     QLabel* Case(int ligne, int colonne) const;
 
-private:
+  private:
     QList<QLabel*> cases;
 };
 
 // DirPrev2 and GvtBdf2: a diagnosis and a list of remarks.
 class Conseils : public Fenetre {
     Q_OBJECT
-public:
+  public:
     Conseils(const QString& nom, const QString& titre, const Rapport& rapport);
     QLabel* Label1() const { return diagnostic; }
     QLabel* Label2() const { return remarques; }
     const QString& Liste() const { return liste; }
 
-private:
+  private:
     QLabel* diagnostic;
     QLabel* remarques;
     QString liste;

@@ -1,8 +1,8 @@
 // Endurance run: many games with random valid levers, played through the entry points in the
 // order the program calls them, with saves and reloads on the way. Prints what was played and
 // every fault seen; exits non-zero on the first kind of fault.
-#include <QCoreApplication>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 
 #include <charconv>
 #include <chrono>
@@ -61,7 +61,9 @@ double Nombre(const std::string& t) {
     return x;
 }
 
-bool ReactionDuCatalogue(int r) { return r >= 1 && r <= 473 && r % 100 != 0 && r % 100 != 48 && r % 100 <= 73; }
+bool ReactionDuCatalogue(int r) {
+    return r >= 1 && r <= 473 && r % 100 != 0 && r % 100 != 48 && r % 100 <= 73;
+}
 
 // A number as the pages send it: the player's own decimal comma now and then.
 std::string Texte(double x, std::mt19937_64& g) {
@@ -173,7 +175,8 @@ Essais Coupures(long n, uint64_t graine) {
     auto t0 = std::chrono::steady_clock::now();
     for (int i = 0; i < 5; ++i)
         SauveQuorvale("partie.qvr");
-    const auto cycle = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - t0) / 5;
+    const auto cycle =
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - t0) / 5;
     for (long i = 0; i < n; ++i) {
         const std::string avant = Contenu("partie.qvr");
         pid_t pid = ::fork();
@@ -185,7 +188,8 @@ Essais Coupures(long n, uint64_t graine) {
                 SauveQuorvale("partie.qvr");
             }
         }
-        std::this_thread::sleep_for(std::chrono::microseconds(g() % static_cast<uint64_t>(4 * cycle.count() + 1)));
+        std::this_thread::sleep_for(
+            std::chrono::microseconds(g() % static_cast<uint64_t>(4 * cycle.count() + 1)));
         ::kill(pid, SIGKILL);
         ::waitpid(pid, nullptr, 0);
         ++r.essais;
@@ -193,7 +197,7 @@ Essais Coupures(long n, uint64_t graine) {
         if (apres != avant && ChargeQuorvale("partie.qvr") != 1)
             ++r.pertes;
         else if (apres == avant)
-            ++r.refus;  // killed before its first rename
+            ++r.refus; // killed before its first rename
     }
     return r;
 }
@@ -258,7 +262,8 @@ Essais DisquePlein(long n, uint64_t graine, bool& tmpfs) {
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QCommandLineParser options;
-    options.setApplicationDescription("Joue des parties au hasard par les points d'entrée de la bibliothèque.");
+    options.setApplicationDescription(
+        "Joue des parties au hasard par les points d'entrée de la bibliothèque.");
     options.addHelpOption();
     QCommandLineOption parties({"p", "parties"}, "Nombre de parties (1000).", "n", "1000");
     QCommandLineOption annees({"a", "annees"}, "Années par partie (30).", "n", "30");
@@ -269,18 +274,23 @@ int main(int argc, char** argv) {
     options.addOptions({parties, annees, graine, dossier, coupures, plein});
     options.process(app);
 
-    fs::path jeu = options.isSet(dossier) ? fs::path(options.value(dossier).toStdString())
-                                          : fs::temp_directory_path() / ("quorvale-endurance-" + std::to_string(::getpid()));
+    fs::path jeu = options.isSet(dossier)
+                       ? fs::path(options.value(dossier).toStdString())
+                       : fs::temp_directory_path() / ("quorvale-endurance-" + std::to_string(::getpid()));
     fs::create_directories(jeu);
     fs::current_path(jeu);
 
     if (options.isSet(coupures) || options.isSet(plein)) {
         bool tmpfs = false;
         const bool tuer = options.isSet(coupures);
-        Essais r = tuer ? Coupures(options.value(coupures).toLong(), options.value(graine).toULongLong())
-                        : DisquePlein(options.value(plein).toLong(), options.value(graine).toULongLong(), tmpfs);
-        std::printf("%s;essais;sauvegardes refusées ou non faites;parties perdues\n%s;%ld;%ld;%ld\n", "épreuve",
-                    tuer ? "processus tué" : tmpfs ? "disque plein (tmpfs)" : "disque plein (limite de taille)",
+        Essais r =
+            tuer ? Coupures(options.value(coupures).toLong(), options.value(graine).toULongLong())
+                 : DisquePlein(options.value(plein).toLong(), options.value(graine).toULongLong(), tmpfs);
+        std::printf("%s;essais;sauvegardes refusées ou non faites;parties perdues\n%s;%ld;%ld;%ld\n",
+                    "épreuve",
+                    tuer    ? "processus tué"
+                    : tmpfs ? "disque plein (tmpfs)"
+                            : "disque plein (limite de taille)",
                     r.essais, r.refus, r.pertes);
         if (!options.isSet(dossier))
             fs::remove_all(jeu);
@@ -293,8 +303,8 @@ int main(int argc, char** argv) {
     const uint64_t s = options.value(graine).toULongLong();
     for (long i = 0; i < n; ++i)
         JouerPartie(i, a, s, b);
-    std::printf("parties;années;sauvegardes;rechargements;réactions;fautes\n%ld;%ld;%ld;%ld;%ld;%ld\n", b.parties,
-                b.annees, b.sauvegardes, b.rechargements, b.reactions, b.echecs);
+    std::printf("parties;années;sauvegardes;rechargements;réactions;fautes\n%ld;%ld;%ld;%ld;%ld;%ld\n",
+                b.parties, b.annees, b.sauvegardes, b.rechargements, b.reactions, b.echecs);
     if (!options.isSet(dossier))
         fs::remove_all(jeu);
     return b.echecs == 0 && b.parties == n ? 0 : 1;

@@ -6,8 +6,8 @@
 #include "modele.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
-    std::string contenu = std::string(qv::EnteteDepart) + "\n" +
-                          std::string(reinterpret_cast<const char*>(donnees), taille);
+    std::string contenu =
+        std::string(qv::EnteteDepart) + "\n" + std::string(reinterpret_cast<const char*>(donnees), taille);
     if (auto lu = qv::LireEtat(contenu)) {
         lu->etat.alea.Graine(1);
         qv::NouvellePartie(lu->etat);

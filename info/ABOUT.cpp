@@ -27,7 +27,8 @@ QStringList Testeurs() {
 }
 
 QString LigneVersion() {
-    return QStringLiteral("Version %1 du %2").arg(QStringLiteral(QUORVALE_VERSION), QStringLiteral(QUORVALE_DATE));
+    return QStringLiteral("Version %1 du %2")
+        .arg(QStringLiteral(QUORVALE_VERSION), QStringLiteral(QUORVALE_DATE));
 }
 
 About::About() {
@@ -43,7 +44,8 @@ About::About() {
     icone->setAlignment(Qt::AlignCenter);
 
     Ligne(this, "Label1", QStringLiteral("Conception : l'équipe Quorvale"), Twips(1200, 240, 3255, 255));
-    Ligne(this, "Label2", QStringLiteral("Dessins : l'atelier graphique de Quorvale"), Twips(1200, 480, 3375, 285));
+    Ligne(this, "Label2", QStringLiteral("Dessins : l'atelier graphique de Quorvale"),
+          Twips(1200, 480, 3375, 285));
     Ligne(this, "Label3", QStringLiteral("Merci aux joueurs qui ont essayé les premières versions"),
           Twips(1200, 840, 4215, 285));
     Ligne(this, "Label4", QStringLiteral("Logiciel libre"), Twips(1200, 1200, 1455, 255));

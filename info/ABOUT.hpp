@@ -14,10 +14,10 @@ QString LigneVersion();
 
 class About : public QDialog {
     Q_OBJECT
-public:
+  public:
     About();
     QListWidget* AQ() const { return liste; }
 
-private:
+  private:
     QListWidget* liste;
 };

@@ -19,7 +19,9 @@ constexpr int LargeurImage = 3255, HauteurImage = 2295;
 constexpr int PasHachures = 100;
 const QColor Marine{0x00, 0x00, 0x80};
 
-double Garder(double x, double a, double b) { return x < a ? a : x > b ? b : x; }
+double Garder(double x, double a, double b) {
+    return x < a ? a : x > b ? b : x;
+}
 
 double Lire(int k) {
     Valeur v = ValeurModele(k);
@@ -27,11 +29,13 @@ double Lire(int k) {
 }
 
 // The loop runs over whole twips, its bounds rounded as a whole-number counter takes them.
-int Entier(double x) { return int(std::nearbyint(x)); }
+int Entier(double x) {
+    return int(std::nearbyint(x));
+}
 
 // The picture box keeps its drawing: it is made once, painted as often as asked.
 class Image : public QWidget {
-public:
+  public:
     Image(QWidget* parent, const DessinCarre& dessin) : QWidget(parent) {
         setObjectName(QStringLiteral("Picture1"));
         setGeometry(Twips(1200, 720, LargeurImage, HauteurImage));
@@ -52,17 +56,18 @@ public:
     }
     const QPixmap& Dessin() const { return dessinFait; }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         p.drawPixmap(0, 0, dessinFait);
     }
 
-private:
+  private:
     QPixmap dessinFait;
 };
 
-QLabel* Etiquette(QWidget* parent, const char* nom, const QString& texte, QRect place, Qt::Alignment alignement) {
+QLabel* Etiquette(QWidget* parent, const char* nom, const QString& texte, QRect place,
+                  Qt::Alignment alignement) {
     auto* l = new QLabel(texte, parent);
     l->setObjectName(QString::fromLatin1(nom));
     l->setGeometry(place);
@@ -99,13 +104,15 @@ Magique::Magique() : Fenetre(QStringLiteral("Magique"), Cadre::DialogueSansMenu,
     setWindowTitle(QStringLiteral("Le carré magique"));
     PlacerTwips(this, 2415, 1980);
     GarderDevant(this);
-    dessin = CalculerCarre(Lire(Inflation), Lire(SoldeExterieur), Lire(Chomage), Lire(Croissance), LargeurImage,
-                           HauteurImage);
+    dessin = CalculerCarre(Lire(Inflation), Lire(SoldeExterieur), Lire(Chomage), Lire(Croissance),
+                           LargeurImage, HauteurImage);
     image = new Image(this, dessin);
-    Etiquette(this, "Label2", QStringLiteral("Chômage"), Twips(1200, 360, 3255, 255), Qt::AlignHCenter | Qt::AlignVCenter);
+    Etiquette(this, "Label2", QStringLiteral("Chômage"), Twips(1200, 360, 3255, 255),
+              Qt::AlignHCenter | Qt::AlignVCenter);
     Etiquette(this, "Label3", QStringLiteral("Croissance"), Twips(1200, 3120, 3255, 255),
               Qt::AlignHCenter | Qt::AlignVCenter);
-    Etiquette(this, "Label1", QStringLiteral("Inflation"), Twips(360, 1800, 735, 255), Qt::AlignRight | Qt::AlignVCenter);
+    Etiquette(this, "Label1", QStringLiteral("Inflation"), Twips(360, 1800, 735, 255),
+              Qt::AlignRight | Qt::AlignVCenter);
     QLabel* solde = Etiquette(this, "Label4", QStringLiteral("Solde extérieur"), Twips(4560, 1800, 1095, 375),
                               Qt::AlignLeft | Qt::AlignTop);
     solde->setWordWrap(true);

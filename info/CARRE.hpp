@@ -13,9 +13,9 @@ class QLabel;
 // The drawing, in twips inside the picture.
 struct DessinCarre {
     QPointF inflation, solde, chomage, croissance;
-    QVector<QLineF> axes;      // from each edge to its point
-    QPolygonF contour;         // inflation, unemployment, balance, growth, back to inflation
-    QVector<QLineF> hachures;  // the two fans, navy
+    QVector<QLineF> axes;     // from each edge to its point
+    QPolygonF contour;        // inflation, unemployment, balance, growth, back to inflation
+    QVector<QLineF> hachures; // the two fans, navy
 };
 
 // Inflation i, external balance s (% of GDP), unemployment u and growth g, in a picture of
@@ -24,12 +24,12 @@ DessinCarre CalculerCarre(double i, double s, double u, double g, double largeur
 
 class Magique : public Fenetre {
     Q_OBJECT
-public:
+  public:
     Magique();
     const DessinCarre& Dessin() const { return dessin; }
     QWidget* Picture1() const { return image; }
 
-private:
+  private:
     DessinCarre dessin;
     QWidget* image;
 };

@@ -15,7 +15,9 @@
 #include "ecrans.hpp"
 #include "twips.hpp"
 
-QColor CouleurPoint(int code) { return code == 4 ? QColor(0x80, 0x00, 0x00) : QColor(0x00, 0x00, 0x80); }
+QColor CouleurPoint(int code) {
+    return code == 4 ? QColor(0x80, 0x00, 0x00) : QColor(0x00, 0x00, 0x80);
+}
 
 Graphique::Graphique() : Fenetre(QStringLiteral("Graphique"), Cadre::DialogueAvecMenu, {6255, 3360}) {
     setWindowTitle(QStringLiteral("Graphique - "));

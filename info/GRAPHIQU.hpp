@@ -10,7 +10,7 @@ class QLabel;
 
 class Graphique : public Fenetre {
     Q_OBJECT
-public:
+  public:
     Graphique();
     void Remplir(const QString& titre, const QString& unite, const QVector<PointHistorique>& points);
     QChart* Graph1() const { return graphe; }
@@ -18,7 +18,7 @@ public:
     void DefinirVariable(int k);
     QCheckBox* SansRienFaire() const { return sansRienFaire; }
 
-private:
+  private:
     void Dessiner();
 
     QChart* graphe;

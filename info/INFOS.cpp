@@ -1,10 +1,10 @@
 #include "INFOS.hpp"
 
 #include <QGroupBox>
-#include <algorithm>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <algorithm>
 
 #include "GRAPHIQU.hpp"
 #include "aide.hpp"
@@ -17,16 +17,16 @@ namespace {
 
 // A row caption: a click opens the manual at the row's topic.
 class LegendeAide : public QLabel {
-public:
+  public:
     LegendeAide(const QString& texte, int sujet, QWidget* parent) : QLabel(texte, parent), sujet(sujet) {}
 
-protected:
+  protected:
     void mousePressEvent(QMouseEvent* e) override {
         if (e->button() == Qt::LeftButton)
             Aide(sujet);
     }
 
-private:
+  private:
     int sujet;
 };
 
@@ -77,7 +77,8 @@ Indicateurs::Indicateurs(const DescriptionIndicateurs& d)
         QLabel* unite = nullptr;
         if (!texteUnite.isEmpty()) {
             unite = new QLabel(texteUnite, this);
-            unite->setObjectName(l.regle == Regle::Duree ? QStringLiteral("label_ans") : QStringLiteral("Unite%1").arg(i + 1));
+            unite->setObjectName(l.regle == Regle::Duree ? QStringLiteral("label_ans")
+                                                         : QStringLiteral("Unite%1").arg(i + 1));
             unite->setGeometry(Twips(GaucheUnite, haut, divers ? LargeurUniteDivers : LargeurUnite, Hauteur));
         }
         unites << unite;

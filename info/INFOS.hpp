@@ -9,7 +9,7 @@ class QPushButton;
 
 class Indicateurs : public Fenetre {
     Q_OBJECT
-public:
+  public:
     explicit Indicateurs(const DescriptionIndicateurs& description);
 
     const DescriptionIndicateurs& Description() const { return description; }
@@ -21,7 +21,7 @@ public:
     // Info_pol only.
     QPushButton* RevueDePresse() const { return revue; }
 
-private:
+  private:
     void CadreOpinion();
 
     const DescriptionIndicateurs& description;

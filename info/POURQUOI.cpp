@@ -9,8 +9,8 @@
 #include <QShortcut>
 #include <QStackedBarSeries>
 #include <QTabWidget>
-#include <QValueAxis>
 #include <QVBoxLayout>
+#include <QValueAxis>
 
 #include "aide.hpp"
 #include "bandeau.hpp"
@@ -141,7 +141,8 @@ void DessinerCascade(QChart* chart, const AnneeExpliquee& annee, int indicateur)
     serie->attachAxis(y);
 }
 
-FenetrePourquoi::FenetrePourquoi() : Fenetre(QStringLiteral("Pourquoi"), Cadre::DialogueSansMenu, {9600, 6600}) {
+FenetrePourquoi::FenetrePourquoi()
+    : Fenetre(QStringLiteral("Pourquoi"), Cadre::DialogueSansMenu, {9600, 6600}) {
     setWindowTitle(QStringLiteral("Pourquoi ?"));
     GarderDevant(this);
     const QRect zone = Twips(120, 120, 9360, 6600 - 375 - 240);
@@ -153,10 +154,11 @@ FenetrePourquoi::FenetrePourquoi() : Fenetre(QStringLiteral("Pourquoi"), Cadre::
         message->setWordWrap(true);
         message->setAlignment(Qt::AlignCenter);
         message->setGeometry(zone);
-        message->setText(PourquoiFourni() ? QStringLiteral("Pas encore d'année à expliquer : « Pourquoi ? » explique "
-                                                           "l'année que vous venez de valider.\n\nValidez une "
-                                                           "année, puis revenez ici.")
-                                          : TextePasFourni());
+        message->setText(PourquoiFourni()
+                             ? QStringLiteral("Pas encore d'année à expliquer : « Pourquoi ? » explique "
+                                              "l'année que vous venez de valider.\n\nValidez une "
+                                              "année, puis revenez ici.")
+                             : TextePasFourni());
     } else {
         expliquee = std::move(*annee);
         onglets = new QTabWidget(this);

@@ -21,16 +21,16 @@ void DessinerCascade(QChart* chart, const AnneeExpliquee& annee, int indicateur)
 
 class FenetrePourquoi : public Fenetre {
     Q_OBJECT
-public:
+  public:
     FenetrePourquoi();
     // Null when there is nothing to show; Message then says why.
     QTabWidget* Onglets() const { return onglets; }
     QLabel* Message() const { return message; }
 
-protected:
+  protected:
     void showEvent(QShowEvent* evenement) override;
 
-private:
+  private:
     void DessinerOnglet(int i);
 
     AnneeExpliquee expliquee;

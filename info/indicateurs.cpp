@@ -109,7 +109,8 @@ constexpr LigneIndicateur Pol[] = {
 constexpr LigneIndicateur Dive[] = {
     {"Année en cours", n::annee, "", 9, false, Regle::Texte},
     {"Nom du Premier Ministre", n::NomPremier1, "", 60, false, Regle::Nom, "v_cogo", n::Equipe1Gouverne},
-    {"Nom du Président de la République", n::NomPresident1, "", 61, false, Regle::Nom, "v_cope", n::Equipe1Preside},
+    {"Nom du Président de la République", n::NomPresident1, "", 61, false, Regle::Nom, "v_cope",
+     n::Equipe1Preside},
     {"Durée au pouvoir", -1, "ans", 22, false, Regle::Duree, "v_durée"},
     {"Année des élections législatives", n::legis, "", 10, false, Regle::Texte},
     {"Année des élections présidentielles", n::pres, "", 11, false, Regle::Texte},
@@ -131,7 +132,9 @@ constexpr DescriptionIndicateurs Fenetres[] = {
     {"Info_dive", "Informations diverses", 1095, 1695, 7020, 4440, Forme::Divers, Dive},
 };
 
-bool Vrai(int k) { return MNombre(k) != 0; }
+bool Vrai(int k) {
+    return MNombre(k) != 0;
+}
 
 double Nombre(int k) {
     Valeur v = ValeurModele(k);
@@ -143,7 +146,9 @@ QString Texte(int k) {
     return EstTexte(v) ? std::get<QString>(v) : NombreEnTexte(std::get<double>(v));
 }
 
-int Equipe(int index) { return Vrai(n::Equipe1Gouverne) ? index : index + EcartObjectifs; }
+int Equipe(int index) {
+    return Vrai(n::Equipe1Gouverne) ? index : index + EcartObjectifs;
+}
 
 QString TexteValeur(const LigneIndicateur& l) {
     switch (l.regle) {
@@ -165,7 +170,9 @@ QString TexteValeur(const LigneIndicateur& l) {
 
 } // namespace
 
-std::span<const DescriptionIndicateurs> FenetresIndicateurs() { return Fenetres; }
+std::span<const DescriptionIndicateurs> FenetresIndicateurs() {
+    return Fenetres;
+}
 
 const DescriptionIndicateurs* DescriptionFenetre(const QString& nom) {
     for (const DescriptionIndicateurs& f : Fenetres)
@@ -194,7 +201,9 @@ QString UniteDivers(const LigneIndicateur& ligne, const QString& valeur) {
     return QString::fromUtf8(ligne.unite);
 }
 
-bool RevueDePresseDisponible() { return NombreReactions() != 0 && Vrai(n::RevueDisponible); }
+bool RevueDePresseDisponible() {
+    return NombreReactions() != 0 && Vrai(n::RevueDisponible);
+}
 
 int AnneesAuPouvoir() {
     double annees = Nombre(n::AnneesPouvoir);

@@ -9,36 +9,36 @@
 
 // How a row's value becomes its text.
 enum class Regle : uint8_t {
-    Mesure,     // FormatNombre of the variable
-    Texte,      // the variable's number in the plain number-to-text form
-    Nom,        // name index while the flag is true, else index + 1
-    Duree,      // whole years the governing team has held office
-    Objectif,   // FormatNombre of the governing team's objective: index, or index + 5
-    Franc,      // "oui" when the governing team's objective index (or index + 5) is 1
+    Mesure,   // FormatNombre of the variable
+    Texte,    // the variable's number in the plain number-to-text form
+    Nom,      // name index while the flag is true, else index + 1
+    Duree,    // whole years the governing team has held office
+    Objectif, // FormatNombre of the governing team's objective: index, or index + 5
+    Franc,    // "oui" when the governing team's objective index (or index + 5) is 1
 };
 
 // One row: caption, value, unit, chart button, all on one line.
 struct LigneIndicateur {
     const char* legende;
-    int16_t index;      // model variable (team 1's where the team decides); -1 for none
-    const char* unite;  // empty: no unit label
-    int16_t sujet;      // help topic of the caption
-    bool graphe;        // a chart button at the row's end
+    int16_t index;     // model variable (team 1's where the team decides); -1 for none
+    const char* unite; // empty: no unit label
+    int16_t sujet;     // help topic of the caption
+    bool graphe;       // a chart button at the row's end
     Regle regle = Regle::Mesure;
-    const char* nom = nullptr;  // value label's name where the variable's mnemonic is not it
-    int16_t drapeau = -1;       // mirror flag choosing the name (Regle::Nom)
+    const char* nom = nullptr; // value label's name where the variable's mnemonic is not it
+    int16_t drapeau = -1;      // mirror flag choosing the name (Regle::Nom)
 };
 
 enum class Forme {
-    Mesures,    // values through FormatNombre
-    Politique,  // values as plain text, the opinion frame below the rows
-    Divers,     // texts and choices of their own rules
+    Mesures,   // values through FormatNombre
+    Politique, // values as plain text, the opinion frame below the rows
+    Divers,    // texts and choices of their own rules
 };
 
 struct DescriptionIndicateurs {
-    const char* nom;  // the window's name, as the office opens it
+    const char* nom; // the window's name, as the office opens it
     const char* legende;
-    int gauche, haut, largeur, hauteur;  // twips
+    int gauche, haut, largeur, hauteur; // twips
     Forme forme;
     std::span<const LigneIndicateur> lignes;
 };
@@ -50,7 +50,9 @@ inline constexpr int GaucheLegende = 120, LargeurLegende = 3495;
 inline constexpr int GaucheValeur = 3720, LargeurValeur = 1215;
 inline constexpr int GaucheUnite = 5040, LargeurUnite = 1815, LargeurUniteDivers = 1695;
 inline constexpr int GaucheGraphe = 6960, GaucheGraphePolitique = 6840, LargeurGraphe = 330;
-constexpr int HautLigne(int i) { return Haut + Pas * i; }
+constexpr int HautLigne(int i) {
+    return Haut + Pas * i;
+}
 } // namespace rangee
 
 // The eight windows, in the order of the office's menu.

@@ -15,7 +15,8 @@ bool Resoudre(QLibrary& lib, const char* nom, std::function<Fonction>& cible, QS
     auto f = reinterpret_cast<Fonction*>(lib.resolve(nom));
     if (!f) {
         if (erreur)
-            *erreur = QStringLiteral("La bibliothèque de simulation « %1 » ne fournit pas le point d'entrée « %2 ».")
+            *erreur = QStringLiteral(
+                          "La bibliothèque de simulation « %1 » ne fournit pas le point d'entrée « %2 ».")
                           .arg(lib.fileName(), QString::fromLatin1(nom));
         return false;
     }
@@ -52,7 +53,8 @@ bool ChargerBibliotheque(const QString& chemin, QString* erreur) {
     }
     if (auto graine = reinterpret_cast<void (*)(uint64_t)>(lib->resolve("GraineQuorvale")))
         b.GraineQuorvale = graine;
-    if (auto pourquoi = reinterpret_cast<void (*)(int16_t, int16_t, int16_t, char*)>(lib->resolve("PourquoiQuorvale")))
+    if (auto pourquoi =
+            reinterpret_cast<void (*)(int16_t, int16_t, int16_t, char*)>(lib->resolve("PourquoiQuorvale")))
         b.PourquoiQuorvale = pourquoi;
     bibliotheque = std::move(b);
     fichier = std::move(lib);
@@ -60,15 +62,21 @@ bool ChargerBibliotheque(const QString& chemin, QString* erreur) {
 }
 
 QString CheminBibliothequeParDefaut() {
-    QString dossier = QCoreApplication::instance() ? QCoreApplication::applicationDirPath()
-                                                   : QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
+    QString dossier = QCoreApplication::instance()
+                          ? QCoreApplication::applicationDirPath()
+                          : QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
     // Build tree: beside the program; installed: the program's own library folder.
-    for (const QString& candidat : {dossier + QLatin1Char('/') + QLatin1String(NomFichierBibliotheque),
-                                    dossier + QStringLiteral("/../lib/quorvale/") + QLatin1String(NomFichierBibliotheque)})
+    for (const QString& candidat :
+         {dossier + QLatin1Char('/') + QLatin1String(NomFichierBibliotheque),
+          dossier + QStringLiteral("/../lib/quorvale/") + QLatin1String(NomFichierBibliotheque)})
         if (QFileInfo::exists(candidat))
             return QFileInfo(candidat).absoluteFilePath();
     return dossier + QLatin1Char('/') + QLatin1String(NomFichierBibliotheque);
 }
 
-Bibliotheque& Lib() { return bibliotheque; }
-void InstallerBibliotheque(Bibliotheque b) { bibliotheque = std::move(b); }
+Bibliotheque& Lib() {
+    return bibliotheque;
+}
+void InstallerBibliotheque(Bibliotheque b) {
+    bibliotheque = std::move(b);
+}

@@ -86,12 +86,17 @@ struct NomFamille {
     bool pluriel;
 };
 constexpr NomFamille NomsFamilles[catalogue::NbFamilles] = {
-    {"La politique monétaire et de change", false},   {"Les changements d'impôts et de cotisations", true},
-    {"Les changements de dépenses et de prestations", true}, {"Les mesures sur le travail et les âges", true},
-    {"Les choix de structure", true},                 {"Les mesures sur les droits et l'immigration", true},
+    {"La politique monétaire et de change", false},
+    {"Les changements d'impôts et de cotisations", true},
+    {"Les changements de dépenses et de prestations", true},
+    {"Les mesures sur le travail et les âges", true},
+    {"Les choix de structure", true},
+    {"Les mesures sur les droits et l'immigration", true},
 };
 
-bool EstDrapeau(int k) { return k >= 131 && k <= 134; }
+bool EstDrapeau(int k) {
+    return k >= 131 && k <= 134;
+}
 
 QString NomLevier(const Changement& c) {
     const FicheLevier* f = Fiche(c.k);
@@ -120,7 +125,9 @@ constexpr double Seuil = 0.005;
 
 } // namespace
 
-bool PourquoiFourni() { return static_cast<bool>(Lib().PourquoiQuorvale); }
+bool PourquoiFourni() {
+    return static_cast<bool>(Lib().PourquoiQuorvale);
+}
 
 QString TextePasFourni() {
     return QStringLiteral("Cette bibliothèque de simulation ne fournit pas « Pourquoi ? » "
@@ -164,15 +171,15 @@ const std::array<FicheIndicateur, NbIndicateurs> FichesIndicateurs = {{
     {"&Croissance", "Taux de croissance du PIB (%)", "point de croissance", "apporté", "coûté"},
     {"C&hômage", "Taux de chômage (%)", "point de chômage", "ajouté", "retiré"},
     {"I&nflation", "Taux d'inflation (%)", "point d'inflation", "ajouté", "retiré"},
-    {"Solde &public", "Solde des finances publiques (% du PIB)", "point de PIB", "amélioré le solde public de",
-     "creusé le solde public de"},
-    {"Solde e&xtérieur", "Rapport solde extérieur sur PIB (%)", "point de PIB", "amélioré le solde extérieur de",
-     "dégradé le solde extérieur de"},
+    {"Solde &public", "Solde des finances publiques (% du PIB)", "point de PIB",
+     "amélioré le solde public de", "creusé le solde public de"},
+    {"Solde e&xtérieur", "Rapport solde extérieur sur PIB (%)", "point de PIB",
+     "amélioré le solde extérieur de", "dégradé le solde extérieur de"},
     {"P&opularité", "Popularité du gouvernement (%)", "point de popularité", "apporté", "coûté"},
 }};
 
-const std::array<const char*, NbCauses + 1> NomsCourtsCauses = {"Monnaie", "Impôts",  "Budget", "Travail",
-                                                                "Choix", "Droits", "Monde", "Élan"};
+const std::array<const char*, NbCauses + 1> NomsCourtsCauses = {"Monnaie", "Impôts", "Budget", "Travail",
+                                                                "Choix",   "Droits", "Monde",  "Élan"};
 
 std::array<double, NbCauses + 1> PartsArrondies(const Parts& p) {
     constexpr int n = NbCauses + 1;
@@ -190,7 +197,8 @@ std::array<double, NbCauses + 1> PartsArrondies(const Parts& p) {
     }
     std::array<int, n> ordre;
     std::iota(ordre.begin(), ordre.end(), 0);
-    std::stable_sort(ordre.begin(), ordre.end(), [&](int a, int b) { return restes[size_t(a)] > restes[size_t(b)]; });
+    std::stable_sort(ordre.begin(), ordre.end(),
+                     [&](int a, int b) { return restes[size_t(a)] > restes[size_t(b)]; });
     long long ecart = cible - somme;
     for (int i = 0; ecart > 0; i = (i + 1) % n, --ecart)
         ++entiers[size_t(ordre[size_t(i)])];
@@ -254,14 +262,15 @@ QString PhraseCauses(const AnneeExpliquee& a, int indicateur) {
     std::array<int, NbCauses> ordre;
     std::iota(ordre.begin(), ordre.end(), 0);
     auto part = [&](int c) { return p[size_t(catalogue::PartCause0 + c)]; };
-    std::stable_sort(ordre.begin(), ordre.end(), [&](int x, int y) { return std::fabs(part(x)) > std::fabs(part(y)); });
+    std::stable_sort(ordre.begin(), ordre.end(),
+                     [&](int x, int y) { return std::fabs(part(x)) > std::fabs(part(y)); });
 
     auto proposition = [&](int c) {
         Designation s = SujetCause(a, c);
         double x = part(c);
         return s.texte + (s.pluriel ? QStringLiteral(" ont ") : QStringLiteral(" a ")) +
-               QString::fromUtf8(x > 0 ? f.plus : f.moins) + QLatin1Char(' ') + MontantFrancais(x) + QLatin1Char(' ') +
-               Unite(f.unite, x);
+               QString::fromUtf8(x > 0 ? f.plus : f.moins) + QLatin1Char(' ') + MontantFrancais(x) +
+               QLatin1Char(' ') + Unite(f.unite, x);
     };
     QString phrase;
     if (std::fabs(part(ordre[0])) < Seuil) {
@@ -270,8 +279,8 @@ QString PhraseCauses(const AnneeExpliquee& a, int indicateur) {
         phrase = proposition(ordre[0]);
         if (std::fabs(part(ordre[1])) >= Seuil) {
             if ((part(ordre[0]) > 0) == (part(ordre[1]) > 0))
-                phrase += QStringLiteral(" ; ") + Minuscule(SujetCause(a, ordre[1]).texte) + QStringLiteral(", ") +
-                          MontantFrancais(part(ordre[1]));
+                phrase += QStringLiteral(" ; ") + Minuscule(SujetCause(a, ordre[1]).texte) +
+                          QStringLiteral(", ") + MontantFrancais(part(ordre[1]));
             else
                 phrase += QStringLiteral(" ; ") + Minuscule(proposition(ordre[1]));
         }

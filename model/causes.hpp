@@ -14,7 +14,7 @@ inline constexpr int SujetManuelPourquoi = 900;
 
 // True when the library in use gives "Pourquoi ?" at all.
 bool PourquoiFourni();
-QString TextePasFourni();  // what the window and the chart say otherwise
+QString TextePasFourni(); // what the window and the chart say otherwise
 
 using Parts = std::array<double, catalogue::NbParts>;
 
@@ -26,10 +26,10 @@ struct Changement {
 
 // The year just governed, explained.
 struct AnneeExpliquee {
-    int annee = 0;  // the year governed; the values "before" are those of annee - 1
+    int annee = 0; // the year governed; the values "before" are those of annee - 1
     std::array<Parts, catalogue::NbIndicateurs> parts{};
     QVector<Changement> changements;
-    double ecartMondial = 0;  // growth of the world's markets, this year minus last, points
+    double ecartMondial = 0; // growth of the world's markets, this year minus last, points
 };
 // None without the entry point or before the first year governed since the game was started.
 std::optional<AnneeExpliquee> LireAnneeExpliquee();
@@ -39,10 +39,10 @@ std::optional<AnneeExpliquee> LireAnneeExpliquee();
 std::optional<QVector<double>> CheminSansRienFaire(int k);
 
 struct FicheIndicateur {
-    const char* onglet;  // with its access key
+    const char* onglet; // with its access key
     const char* titre;
-    const char* unite;  // singular, for the sentences: "point de croissance"
-    const char* plus;   // past participle when the cause raised the indicator: "apporté"
+    const char* unite; // singular, for the sentences: "point de croissance"
+    const char* plus;  // past participle when the cause raised the indicator: "apporté"
     const char* moins;
 };
 extern const std::array<FicheIndicateur, catalogue::NbIndicateurs> FichesIndicateurs;
@@ -56,7 +56,7 @@ std::array<double, catalogue::NbCauses + 1> PartsArrondies(const Parts& p);
 enum class GenreBarre { Total, Hausse, Baisse };
 struct Barre {
     QString libelle;
-    double bas, haut;  // from and to, in the order the year went
+    double bas, haut; // from and to, in the order the year went
     GenreBarre genre;
 };
 // Last year's value, one bar per cause and the remainder, this year's value.
@@ -65,7 +65,7 @@ QVector<Barre> Cascade(const AnneeExpliquee& a, int indicateur);
 // Who did it: the changed levers of a family by name (two at most), else the family; the world
 // by the direction its markets took; the remainder.
 struct Designation {
-    QString texte;  // capitalised, as a sentence starts
+    QString texte; // capitalised, as a sentence starts
     bool pluriel;
 };
 Designation SujetCause(const AnneeExpliquee& a, int cause);

@@ -5,8 +5,14 @@ QRandomGenerator& Hasard() {
     return generateur;
 }
 
-void GrainerHasard(uint64_t graine) { Hasard().seed(quint64(graine)); }
+void GrainerHasard(uint64_t graine) {
+    Hasard().seed(quint64(graine));
+}
 
-double Aleatoire() { return Hasard().generateDouble(); }
+double Aleatoire() {
+    return Hasard().generateDouble();
+}
 
-int TirerEntier(int n) { return n > 0 ? int(Hasard().bounded(n)) : 0; }
+int TirerEntier(int n) {
+    return n > 0 ? int(Hasard().bounded(n)) : 0;
+}

@@ -6,10 +6,16 @@ namespace {
 EtatProgramme etatProgramme;
 }
 
-EtatProgramme& Jeu() { return etatProgramme; }
-void ReinitialiserJeu() { etatProgramme = EtatProgramme{}; }
+EtatProgramme& Jeu() {
+    return etatProgramme;
+}
+void ReinitialiserJeu() {
+    etatProgramme = EtatProgramme{};
+}
 
-Valeur& M(int k) { return etatProgramme.Miroir.at(static_cast<size_t>(k)); }
+Valeur& M(int k) {
+    return etatProgramme.Miroir.at(static_cast<size_t>(k));
+}
 
 double MNombre(int k) {
     const Valeur& v = M(k);

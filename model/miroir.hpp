@@ -12,7 +12,9 @@
 // (names, and lever fields as the player typed them).
 using Valeur = std::variant<double, QString>;
 
-inline bool EstTexte(const Valeur& v) { return std::holds_alternative<QString>(v); }
+inline bool EstTexte(const Valeur& v) {
+    return std::holds_alternative<QString>(v);
+}
 
 struct EtatProgramme {
     std::array<Valeur, catalogue::NbVariables> Miroir{};

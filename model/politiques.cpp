@@ -11,13 +11,21 @@ constexpr int ChoixDiplomatie = n::Choix + 1, ChoixCulture = n::Choix + 16;
 
 std::function<void()> fermeturePages;
 
-double V(int k) { return ValeurModeleA(k, 1); }
-double W(int k) { return ValeurModeleA(k, 2); }
-void Fixer(int k, double x) { M(k) = x; }
+double V(int k) {
+    return ValeurModeleA(k, 1);
+}
+double W(int k) {
+    return ValeurModeleA(k, 2);
+}
+void Fixer(int k, double x) {
+    M(k) = x;
+}
 
 } // namespace
 
-void DefinirFermeturePages(std::function<void()> fermer) { fermeturePages = std::move(fermer); }
+void DefinirFermeturePages(std::function<void()> fermer) {
+    fermeturePages = std::move(fermer);
+}
 
 void PolitiqueCabinet() {
     if (fermeturePages)
@@ -86,8 +94,14 @@ void PolitiqueStabilite() {
 
 void AppliquerPolitique(Politique p) {
     switch (p) {
-    case Politique::Maintien: PolitiqueCabinet(); break;
-    case Politique::Relance: PolitiqueRelance(); break;
-    case Politique::Rigueur: PolitiqueStabilite(); break;
+    case Politique::Maintien:
+        PolitiqueCabinet();
+        break;
+    case Politique::Relance:
+        PolitiqueRelance();
+        break;
+    case Politique::Rigueur:
+        PolitiqueStabilite();
+        break;
     }
 }

@@ -7,9 +7,9 @@
 // Closing the six ministry pages stores their fields first; the window layer registers it.
 void DefinirFermeturePages(std::function<void()> fermer);
 
-void PolitiqueCabinet();    // keep the economy as it is
-void PolitiqueRelance();    // relaunch it
-void PolitiqueStabilite();  // return to the balances
+void PolitiqueCabinet();   // keep the economy as it is
+void PolitiqueRelance();   // relaunch it
+void PolitiqueStabilite(); // return to the balances
 
 enum class Politique { Maintien, Relance, Rigueur };
 void AppliquerPolitique(Politique p);

@@ -1,9 +1,9 @@
 #include "JOURNALI.hpp"
 
 #include <QEvent>
-#include <QShowEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QTimer>
 
 #include "images.hpp"
@@ -11,9 +11,11 @@
 #include "twips.hpp"
 
 namespace {
-QString Nom(int k) { return EstTexte(M(k)) ? std::get<QString>(M(k)) : QString(); }
+QString Nom(int k) {
+    return EstTexte(M(k)) ? std::get<QString>(M(k)) : QString();
+}
 
-const QColor Jaune{0xFF, 0xFF, 0x00};  // &H0000FFFF&
+const QColor Jaune{0xFF, 0xFF, 0x00}; // &H0000FFFF&
 } // namespace
 
 LignesJournalistes LignesDesJournalistes() {

@@ -20,16 +20,16 @@ LignesJournalistes LignesDesJournalistes();
 
 class Journalistes : public Fenetre {
     Q_OBJECT
-public:
+  public:
     Journalistes();
     QTimer* Timer1() const { return minuterie; }
 
-protected:
+  protected:
     bool eventFilter(QObject* objet, QEvent* evenement) override;
     void reject() override;
     void showEvent(QShowEvent* evenement) override;
 
-private:
+  private:
     void Finir();
 
     QLabel* photographes;

@@ -10,8 +10,8 @@
 #include "twips.hpp"
 
 namespace {
-const QColor VertClair{0xC0, 0xFF, 0xC0};  // &H00C0FFC0&
-const QColor Bleu{0x00, 0x00, 0xFF};       // &H00FF0000&
+const QColor VertClair{0xC0, 0xFF, 0xC0}; // &H00C0FFC0&
+const QColor Bleu{0x00, 0x00, 0xFF};      // &H00FF0000&
 
 void Couleurs(QWidget* w, const QColor& fond, const QColor& texte = Qt::black) {
     QPalette p = w->palette();
@@ -93,4 +93,6 @@ void RevueDePresse::Fermer() {
     close();
 }
 
-void RevueDePresse::reject() { Fermer(); }
+void RevueDePresse::reject() {
+    Fermer();
+}

@@ -16,17 +16,17 @@ QString SonReactions();
 
 class RevueDePresse : public Fenetre {
     Q_OBJECT
-public:
+  public:
     RevueDePresse();
     int16_t Courante() const { return courante; }
     int16_t Nombre() const { return nombre; }
     const QString& Son() const { return son; }
 
-protected:
+  protected:
     // Esc is the "&Fermer" button.
     void reject() override;
 
-private:
+  private:
     void Afficher();
     void Fermer();
 

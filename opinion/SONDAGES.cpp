@@ -1,8 +1,8 @@
 #include "SONDAGES.hpp"
 
 #include <QGroupBox>
-#include <QShowEvent>
 #include <QLabel>
+#include <QShowEvent>
 #include <cmath>
 
 #include "bandeau.hpp"
@@ -21,7 +21,9 @@ int16_t Sonde(double x, double u) {
     return int16_t(std::nearbyint(r));
 }
 
-int16_t Sonde(double x) { return Sonde(x, Aleatoire()); }
+int16_t Sonde(double x) {
+    return Sonde(x, Aleatoire());
+}
 
 namespace {
 const QString TitreEconomie = QStringLiteral("Appréciation générale (économie) :");
@@ -64,7 +66,9 @@ void Remplir(QWidget* cadre, const Ligne* debut, const Ligne* fin) {
     }
 }
 
-QString Chiffre(int k) { return NombreEnTexte(Sonde(MNombre(k))) + QStringLiteral(" %"); }
+QString Chiffre(int k) {
+    return NombreEnTexte(Sonde(MNombre(k))) + QStringLiteral(" %");
+}
 } // namespace
 
 Sondages::Sondages() : Fenetre(NomSondages, Cadre::DialogueSansMenu, {7335, 4080}) {

@@ -24,22 +24,23 @@ struct ChiffreSondage {
     int variable;
 };
 inline constexpr ChiffreSondage ChiffresSondage[] = {
-    {"economie", 93}, {"absolu", 86},      {"promesses", 91}, {"politique", 92}, {"hommes", 70},   {"femmes", 69},
-    {"jeunes", 71},   {"adultes", 72},     {"vieux", 73},     {"patrons", 74},   {"commercants", 75},
-    {"cadres", 76},   {"profinter", 77},   {"ouvriers", 78},  {"employes", 79},  {"autres", 80},
+    {"economie", 93},  {"absolu", 86},   {"promesses", 91},   {"politique", 92},
+    {"hommes", 70},    {"femmes", 69},   {"jeunes", 71},      {"adultes", 72},
+    {"vieux", 73},     {"patrons", 74},  {"commercants", 75}, {"cadres", 76},
+    {"profinter", 77}, {"ouvriers", 78}, {"employes", 79},    {"autres", 80},
 };
 
 class Sondages : public Fenetre {
     Q_OBJECT
-public:
+  public:
     Sondages();
     // Draws all sixteen figures again.
     void Calculer();
 
-protected:
+  protected:
     void showEvent(QShowEvent* evenement) override;
 
-private:
+  private:
     QGroupBox* economie;
     QGroupBox* politique;
     QWidget* bandeau;

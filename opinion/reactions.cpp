@@ -1,9 +1,9 @@
 #include "reactions.hpp"
 
 #include <QFile>
-#include <algorithm>
 #include <QHash>
 #include <QRegularExpression>
+#include <algorithm>
 
 #include "miroir.hpp"
 #include "routines.hpp"
@@ -88,7 +88,9 @@ Catalogue Charger() {
             ligne.chop(1);
         if (ligne.isEmpty() || ligne.startsWith('#'))
             continue;
-        auto erreur = [&](const QString& quoi) { c.erreurs << QStringLiteral("ligne %1 : %2").arg(i + 1).arg(quoi); };
+        auto erreur = [&](const QString& quoi) {
+            c.erreurs << QStringLiteral("ligne %1 : %2").arg(i + 1).arg(quoi);
+        };
         qsizetype tab = ligne.indexOf('\t');
         bool ok = false;
         int numero = tab > 0 ? ligne.left(tab).toInt(&ok) : 0;
@@ -118,7 +120,9 @@ const Catalogue& LeCatalogue() {
     return c;
 }
 
-QString Nom(int k) { return EstTexte(M(k)) ? std::get<QString>(M(k)) : QString(); }
+QString Nom(int k) {
+    return EstTexte(M(k)) ? std::get<QString>(M(k)) : QString();
+}
 
 } // namespace
 
@@ -134,8 +138,12 @@ const GabaritReaction* Gabarit(int numero) {
     return it == LeCatalogue().gabarits.constEnd() ? nullptr : &*it;
 }
 
-QList<int> NumerosReactions() { return LeCatalogue().numeros; }
-QStringList ErreursCatalogue() { return LeCatalogue().erreurs; }
+QList<int> NumerosReactions() {
+    return LeCatalogue().numeros;
+}
+QStringList ErreursCatalogue() {
+    return LeCatalogue().erreurs;
+}
 
 QString TexteReaction(int numero) {
     // The names first, whatever the number: the government side decides who is who.
@@ -156,10 +164,18 @@ QString TexteReaction(int numero) {
             break;
         case PieceReaction::Genre::Nom:
             switch (p.nom) {
-            case NomReaction::Premier: texte += premier; break;
-            case NomReaction::President: texte += president; break;
-            case NomReaction::Opposant: texte += opposant; break;
-            case NomReaction::Rival: texte += rival; break;
+            case NomReaction::Premier:
+                texte += premier;
+                break;
+            case NomReaction::President:
+                texte += president;
+                break;
+            case NomReaction::Opposant:
+                texte += opposant;
+                break;
+            case NomReaction::Rival:
+                texte += rival;
+                break;
             }
             break;
         }

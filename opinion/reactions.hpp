@@ -13,9 +13,9 @@ enum class NomReaction { Premier, President, Opposant, Rival };
 struct PieceReaction {
     enum class Genre { Texte, Nom, Valeur };
     Genre genre = Genre::Texte;
-    QString texte;                           // the literal, for Texte
-    NomReaction nom = NomReaction::Premier;  // for Nom
-    int variable = 0;                        // for Valeur: quoted as TexteModele(variable, 1)
+    QString texte;                          // the literal, for Texte
+    NomReaction nom = NomReaction::Premier; // for Nom
+    int variable = 0;                       // for Valeur: quoted as TexteModele(variable, 1)
 };
 using GabaritReaction = QList<PieceReaction>;
 

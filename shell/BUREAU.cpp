@@ -24,13 +24,12 @@
 
 QStringList EcransDuBureau() {
     static const QStringList ecrans =
-        PagesDesMembres() + QStringList{QStringLiteral("Info_cpte"), QStringLiteral("Info_dive"),
-                                        QStringLiteral("Info_eco"),  QStringLiteral("Info_emp"),
-                                        QStringLiteral("Info_fin"),  QStringLiteral("Info_inte"),
-                                        QStringLiteral("Info_pol"),  QStringLiteral("Info_reve"),
-                                        QStringLiteral("Graphique"), QStringLiteral("Magique"),
-                                        QStringLiteral("HighScore"), QStringLiteral("Sondages"),
-                                        QStringLiteral("historique"), QStringLiteral("Pourquoi")};
+        PagesDesMembres() +
+        QStringList{QStringLiteral("Info_cpte"),  QStringLiteral("Info_dive"), QStringLiteral("Info_eco"),
+                    QStringLiteral("Info_emp"),   QStringLiteral("Info_fin"),  QStringLiteral("Info_inte"),
+                    QStringLiteral("Info_pol"),   QStringLiteral("Info_reve"), QStringLiteral("Graphique"),
+                    QStringLiteral("Magique"),    QStringLiteral("HighScore"), QStringLiteral("Sondages"),
+                    QStringLiteral("historique"), QStringLiteral("Pourquoi")};
     return ecrans;
 }
 
@@ -39,7 +38,9 @@ void FermerEcrans() {
         DechargerEcran(nom);
 }
 
-int DecalagePortraits() { return MNombre(109) == 1 ? 0 : 6; }
+int DecalagePortraits() {
+    return MNombre(109) == 1 ? 0 : 6;
+}
 
 namespace {
 
@@ -47,26 +48,28 @@ const QSize TaillePhoto{640, 480};
 
 // The office picture, drawn at its own size; the window may show less of it.
 class Photo : public QWidget {
-public:
-    explicit Photo(QWidget* parent) : QWidget(parent), image(PixmapJeu(QStringLiteral("bureau"), TaillePhoto)) {
+  public:
+    explicit Photo(QWidget* parent)
+        : QWidget(parent), image(PixmapJeu(QStringLiteral("bureau"), TaillePhoto)) {
         setObjectName(QStringLiteral("AuTravail"));
     }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         p.fillRect(rect(), Qt::black);
         p.drawPixmap(0, 0, image);
     }
 
-private:
+  private:
     QPixmap image;
 };
 
 // An invisible click area on the picture.
 class Zone : public QWidget {
-public:
-    Zone(QWidget* parent, const QString& nom, QRect place, std::function<void()> action, const QString& bulle = {})
+  public:
+    Zone(QWidget* parent, const QString& nom, QRect place, std::function<void()> action,
+         const QString& bulle = {})
         : QWidget(parent), action(std::move(action)) {
         setObjectName(nom);
         setGeometry(place);
@@ -77,19 +80,19 @@ public:
         }
     }
 
-protected:
+  protected:
     void mousePressEvent(QMouseEvent* e) override {
         if (e->button() == Qt::LeftButton && action)
             action();
     }
 
-private:
+  private:
     std::function<void()> action;
 };
 
 struct EntreeMenu {
     const char* nom;
-    const char* texte;  // "-" for a separator
+    const char* texte; // "-" for a separator
     std::function<void(Bureau&)> action;
 };
 
@@ -108,7 +111,9 @@ void ConseilDuConseiller(const Membre& m) {
         AppliquerPolitique(*m.politique);
 }
 
-void Informations(const char* nom) { MontrerEcran(QString::fromLatin1(nom)); }
+void Informations(const char* nom) {
+    MontrerEcran(QString::fromLatin1(nom));
+}
 
 std::vector<EntreeMenu> EntreesConvocation() {
     std::vector<EntreeMenu> entrees;
@@ -188,7 +193,8 @@ Bureau::Bureau() {
     Centrer(this);
     DefinirOrigine(this);
     // A desktop log-out does not wait for the player's answer.
-    connect(qApp, &QGuiApplication::commitDataRequest, this, [this] { FinDeSession(); }, Qt::DirectConnection);
+    connect(
+        qApp, &QGuiApplication::commitDataRequest, this, [this] { FinDeSession(); }, Qt::DirectConnection);
 }
 
 void Bureau::CreerMenus() {
@@ -197,8 +203,9 @@ void Bureau::CreerMenus() {
         menu->setObjectName(QString::fromUtf8(m.nom));
         menus.insert(menu->objectName(), menu);
         for (const EntreeMenu& e : m.entrees) {
-            QAction* a = QString::fromUtf8(e.texte) == QLatin1String("-") ? menu->addSeparator()
-                                                                          : menu->addAction(QString::fromUtf8(e.texte));
+            QAction* a = QString::fromUtf8(e.texte) == QLatin1String("-")
+                             ? menu->addSeparator()
+                             : menu->addAction(QString::fromUtf8(e.texte));
             a->setObjectName(QString::fromUtf8(e.nom));
             entrees.insert(a->objectName(), a);
             if (e.action)
@@ -220,10 +227,12 @@ void Bureau::CreerBureau() {
     auto nomDossier = [this](const char* entree) {
         return entrees[QString::fromLatin1(entree)]->text().remove(QLatin1Char('&'));
     };
-    new Zone(auTravail, QStringLiteral("Dossier1"), Twips(3720, 4680, 1695, 1215), [this] { PremierDossier(); },
-             nomDossier("actions1"));
-    new Zone(auTravail, QStringLiteral("Dossier2"), Twips(6240, 4695, 2655, 1095), [this] { SecondDossier(); },
-             nomDossier("actions2"));
+    new Zone(
+        auTravail, QStringLiteral("Dossier1"), Twips(3720, 4680, 1695, 1215), [this] { PremierDossier(); },
+        nomDossier("actions1"));
+    new Zone(
+        auTravail, QStringLiteral("Dossier2"), Twips(6240, 4695, 2655, 1095), [this] { SecondDossier(); },
+        nomDossier("actions2"));
     for (int k = 1; k <= 12; ++k) {
         auto* portrait = new QLabel(auTravail);
         portrait->setObjectName(QStringLiteral("Ministre(%1)").arg(k));
@@ -237,15 +246,21 @@ void Bureau::CreerBureau() {
     // The telephone's keys, two rows of three.
     for (int i = 0; i < 6; ++i) {
         int k = i + 1;
-        new Zone(auTravail, QStringLiteral("Image%1").arg(k), Twips(1845 + 285 * (i % 3), 4845 + 315 * (i / 3), 135, 135),
-                 [this, k] { Convoquer(k); }, TitreMembre(k));
+        new Zone(
+            auTravail, QStringLiteral("Image%1").arg(k),
+            Twips(1845 + 285 * (i % 3), 4845 + 315 * (i / 3), 135, 135), [this, k] { Convoquer(k); },
+            TitreMembre(k));
     }
     // Drawn above the dossiers: while nobody is convened they cannot be clicked.
     ministres[0] = new Zone(auTravail, QStringLiteral("Ministre(0)"), Twips(3225, 4515, 6015, 1695), {});
 }
 
-QAction* Bureau::Entree(const QString& nom) const { return entrees.value(nom); }
-QMenu* Bureau::Menu(const QString& nom) const { return menus.value(nom); }
+QAction* Bureau::Entree(const QString& nom) const {
+    return entrees.value(nom);
+}
+QMenu* Bureau::Menu(const QString& nom) const {
+    return menus.value(nom);
+}
 
 void Bureau::Convoquer(int k) {
     int decalage = DecalagePortraits();
@@ -311,7 +326,8 @@ void Bureau::ValiderAnnee() {
 
 void Bureau::NouvellePartie() {
     FermerEcrans();
-    if (!Question(QStringLiteral("Quorvale"), QStringLiteral("Voulez-vous vraiment abandonner cette partie ?")))
+    if (!Question(QStringLiteral("Quorvale"),
+                  QStringLiteral("Voulez-vous vraiment abandonner cette partie ?")))
         return;
     MontrerLancement();
     Decharger();

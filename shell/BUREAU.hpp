@@ -20,11 +20,11 @@ int DecalagePortraits();
 
 class Bureau : public QMainWindow {
     Q_OBJECT
-public:
+  public:
     Bureau();
 
     void Convoquer(int k);
-    void Congedier();  // nobody in the armchair, the dossiers covered again
+    void Congedier(); // nobody in the armchair, the dossiers covered again
     void PremierDossier();
     void SecondDossier();
     void ValiderAnnee();
@@ -41,17 +41,17 @@ public:
     QWidget* Ministre(int k) const { return ministres[size_t(k)]; }
     QWidget* AuTravail() const { return auTravail; }
 
-protected:
+  protected:
     void changeEvent(QEvent* evenement) override;
     void resizeEvent(QResizeEvent* evenement) override;
     void closeEvent(QCloseEvent* evenement) override;
 
-private:
+  private:
     void CreerMenus();
     void CreerBureau();
     void TailleNormale();
     void MenusActifs(bool actifs);
-    void FinDeSession();  // the desktop session ends: so does the program, at once
+    void FinDeSession(); // the desktop session ends: so does the program, at once
 
     QWidget* auTravail = nullptr;
     QWidget* panneau = nullptr;

@@ -19,7 +19,7 @@ void Calcul::Touche(const QString& t) {
         return;
     }
     if (erreur)
-        return;  // only C clears an error
+        return; // only C clears an error
     if (t.size() == 1 && (t[0].isDigit() || t[0] == QLatin1Char(',')))
         Chiffre(t[0]);
     else if (t == QLatin1String("CE"))
@@ -61,7 +61,9 @@ void Calcul::Chiffre(QChar c) {
         saisie += c;
 }
 
-double Calcul::Entree() const { return QString(saisie).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(); }
+double Calcul::Entree() const {
+    return QString(saisie).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+}
 
 void Calcul::Resultat(double x) {
     if (!std::isfinite(x)) {
@@ -69,7 +71,7 @@ void Calcul::Resultat(double x) {
         return;
     }
     if (x == 0)
-        x = 0;  // no "-0"
+        x = 0; // no "-0"
     saisie = QString::number(x, 'g', ChiffresMax).replace(QLatin1Char('.'), QLatin1Char(','));
     nouvelleSaisie = true;
 }
@@ -124,7 +126,9 @@ void Calcul::Pourcent() {
     operandeAttendu = false;
 }
 
-QString Calcul::Affichage() const { return erreur ? QStringLiteral("Erreur") : saisie; }
+QString Calcul::Affichage() const {
+    return erreur ? QStringLiteral("Erreur") : saisie;
+}
 
 Calculatrice::Calculatrice() {
     setObjectName(QStringLiteral("Calculatrice"));
@@ -176,7 +180,9 @@ Calculatrice::Calculatrice() {
     PlacerTwips(this, 9600, 600);
 }
 
-QString Calculatrice::Affichage() const { return calcul.Affichage(); }
+QString Calculatrice::Affichage() const {
+    return calcul.Affichage();
+}
 
 void Calculatrice::Touche(const QString& touche) {
     calcul.Touche(touche);
@@ -229,4 +235,6 @@ void FermerCalculatrice() {
         Ouverte()->close();
 }
 
-QWidget* LaCalculatrice() { return Ouverte(); }
+QWidget* LaCalculatrice() {
+    return Ouverte();
+}

@@ -9,11 +9,11 @@ class QLabel;
 // The calculator's arithmetic, apart from its window. Keys as on the window:
 // "0".."9", ",", "+", "-", "*", "/", "%", "=", "C" (all), "CE" (entry), "<" (last digit), "±".
 class Calcul {
-public:
+  public:
     void Touche(const QString& touche);
     QString Affichage() const;
 
-private:
+  private:
     void Chiffre(QChar c);
     void Operation(QChar op);
     void Egal();
@@ -23,24 +23,24 @@ private:
 
     QString saisie = QStringLiteral("0");
     double accumulateur = 0;
-    double dernier = 0;  // "=" again repeats the last operation
+    double dernier = 0; // "=" again repeats the last operation
     QChar operation;
     QChar derniereOperation;
     bool nouvelleSaisie = true;
-    bool operandeAttendu = false;  // an operator was pressed and nothing has stood for its operand yet
+    bool operandeAttendu = false; // an operator was pressed and nothing has stood for its operand yet
     bool erreur = false;
 };
 
 class Calculatrice : public QWidget {
     Q_OBJECT
-public:
+  public:
     Calculatrice();
     QString Affichage() const;
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* evenement) override;
 
-private:
+  private:
     void Touche(const QString& touche);
     Calcul calcul;
     QLabel* ecran;

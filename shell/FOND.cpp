@@ -6,12 +6,13 @@
 namespace {
 // Qt knows no desktop colour: the classic teal of the desktops of the time.
 const QColor CouleurBureauSysteme{0x00, 0x80, 0x80};
-}
+} // namespace
 
 Fond::Fond() {
     setObjectName(QStringLiteral("Fond"));
     setWindowTitle(QStringLiteral("Quorvale"));
-    setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnBottomHint | Qt::WindowDoesNotAcceptFocus);
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnBottomHint |
+                   Qt::WindowDoesNotAcceptFocus);
     setAutoFillBackground(true);
     QPalette p = palette();
     p.setColor(QPalette::Window, CouleurBureauSysteme);

@@ -5,7 +5,7 @@
 
 class Fond : public QWidget {
     Q_OBJECT
-public:
+  public:
     Fond();
     // Covers the whole screen, behind every other window.
     void Couvrir();

@@ -69,15 +69,19 @@ QString MessageDepartIllisible() {
     // The game folder's copy is read before the shipped one: reinstalling would not help.
     QFileInfo copie(QStringLiteral("standard.dta"));
     if (copie.exists())
-        return QStringLiteral("Impossible de charger l'état de départ de 1989 : le fichier « %1 » est endommagé."
-                              "\n\nC'est la copie du dossier de jeu, lue avant celle livrée avec le jeu : "
-                              "supprimez-la pour retrouver l'état de départ d'origine.")
+        return QStringLiteral(
+                   "Impossible de charger l'état de départ de 1989 : le fichier « %1 » est endommagé."
+                   "\n\nC'est la copie du dossier de jeu, lue avant celle livrée avec le jeu : "
+                   "supprimez-la pour retrouver l'état de départ d'origine.")
             .arg(QDir::toNativeSeparators(copie.absoluteFilePath()));
-    return QStringLiteral("Impossible de charger l'état de départ de 1989 : le fichier « standard.dta » livré avec "
-                          "le jeu est absent ou endommagé.\n\nRéinstallez le jeu pour le retrouver.");
+    return QStringLiteral(
+        "Impossible de charger l'état de départ de 1989 : le fichier « standard.dta » livré avec "
+        "le jeu est absent ou endommagé.\n\nRéinstallez le jeu pour le retrouver.");
 }
 
-QString NomNouvellePartie() { return QDate::currentDate().toString(QStringLiteral("ddMMyy")); }
+QString NomNouvellePartie() {
+    return QDate::currentDate().toString(QStringLiteral("ddMMyy"));
+}
 
 Lancement::Lancement() {
     setObjectName(QStringLiteral("Lancement"));
@@ -86,15 +90,18 @@ Lancement::Lancement() {
     FixerCadre(this, Cadre::DialogueSansMenu, TailleTwips(7455, 3795));
 
     QLabel* v = Etiquette(this, "Label1", QStringLiteral("V"), Twips(225, 225, 0, 0), 18);
-    QLabel* e1 = Etiquette(this, "Etiquette1",
-              QStringLiteral("    ous jouez pour la première fois, ou bien vous voulez recommencer l'histoire depuis "
-                             "1989 : Cliquez Nouvelle partie"),
-              Twips(225, 345, 4935, 735));
+    QLabel* e1 = Etiquette(
+        this, "Etiquette1",
+        QStringLiteral(
+            "    ous jouez pour la première fois, ou bien vous voulez recommencer l'histoire depuis "
+            "1989 : Cliquez Nouvelle partie"),
+        Twips(225, 345, 4935, 735));
     QLabel* a = Etiquette(this, "Label2", QStringLiteral("A"), Twips(210, 1095, 0, 0), 18);
-    QLabel* e2 = Etiquette(this, "Etiquette2",
-              QStringLiteral("    u contraire, vous voulez reprendre une partie que vous avez sauvegardée : "
-                             "Sélectionnez son nom et cliquez Ancienne Partie"),
-              Twips(225, 1230, 5055, 675));
+    QLabel* e2 = Etiquette(
+        this, "Etiquette2",
+        QStringLiteral("    u contraire, vous voulez reprendre une partie que vous avez sauvegardée : "
+                       "Sélectionnez son nom et cliquez Ancienne Partie"),
+        Twips(225, 1230, 5055, 675));
     LettrineDevant(v, e1);
     LettrineDevant(a, e2);
     auto* image = new QLabel(this);
@@ -129,7 +136,8 @@ Lancement::Lancement() {
 
 void Lancement::Relister() {
     File1->clear();
-    File1->addItems(QDir::current().entryList({QStringLiteral("*.qvr")}, QDir::Files, QDir::Name | QDir::IgnoreCase));
+    File1->addItems(
+        QDir::current().entryList({QStringLiteral("*.qvr")}, QDir::Files, QDir::Name | QDir::IgnoreCase));
     File1->setCurrentItem(nullptr);
 }
 
@@ -164,7 +172,8 @@ void Lancement::AnciennePartie() {
         Partir();
     } else {
         Sablier(false);
-        Message(QStringLiteral("Quorvale"), QStringLiteral("Impossible de recharger la partie: ") + Jeu().NomPartie);
+        Message(QStringLiteral("Quorvale"),
+                QStringLiteral("Impossible de recharger la partie: ") + Jeu().NomPartie);
     }
 }
 

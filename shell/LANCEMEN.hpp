@@ -8,23 +8,23 @@ class QPushButton;
 
 class Lancement : public QDialog {
     Q_OBJECT
-public:
+  public:
     Lancement();
-    void NouvellePartie();  // Commande1
-    void AnciennePartie();  // Commande2
-    void Relister();        // the saved games of the current directory
+    void NouvellePartie(); // Commande1
+    void AnciennePartie(); // Commande2
+    void Relister();       // the saved games of the current directory
 
     QPushButton* Commande1;
     QPushButton* Commande2;
     QPushButton* Commande3;
     QListWidget* File1;
 
-protected:
-    void reject() override;  // Esc, the cancel button: the program ends
+  protected:
+    void reject() override; // Esc, the cancel button: the program ends
     void closeEvent(QCloseEvent* evenement) override;
 
-private:
-    bool fini = false;  // the dialog leaves for a game, not for the end of the program
+  private:
+    bool fini = false; // the dialog leaves for a game, not for the end of the program
     void Partir();
 };
 

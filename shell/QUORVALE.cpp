@@ -4,10 +4,10 @@
 #include <QMouseEvent>
 #include <QTimer>
 
-#include "routines.hpp"
 #include "fenetre.hpp"
 #include "images.hpp"
 #include "partie.hpp"
+#include "routines.hpp"
 #include "twips.hpp"
 
 Quorvale::Quorvale() {
@@ -42,7 +42,8 @@ Quorvale::Quorvale() {
     QPoint coin = Twips(6960, 5760);
     int largeur = std::max(Label1->width(), width() - 1 - coin.x());
     int gauche = std::min(coin.x(), width() - 1 - largeur);
-    Label1->setGeometry(gauche, std::min(coin.y(), height() - Label1->height() - 2), largeur, Label1->height());
+    Label1->setGeometry(gauche, std::min(coin.y(), height() - Label1->height() - 2), largeur,
+                        Label1->height());
     Label1->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     Timer1 = new QTimer(this);

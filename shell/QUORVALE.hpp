@@ -8,15 +8,15 @@ class QTimer;
 
 class Quorvale : public QWidget {
     Q_OBJECT
-public:
+  public:
     Quorvale();
-    void Quitter();  // to the launch dialog
+    void Quitter(); // to the launch dialog
     QTimer* Timer1;
 
-protected:
+  protected:
     void mousePressEvent(QMouseEvent* evenement) override;
 
-private:
+  private:
     QLabel* generique;
     QLabel* Label1;
     bool parti = false;

@@ -22,7 +22,9 @@ const QString Extension = QStringLiteral(".qvr");
 // The library keeps these files beside the saved games.
 const char* const FichiersBibliotheque[] = {"standard.dta", "records.dat"};
 
-bool Lettre(QChar c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
+bool Lettre(QChar c) {
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+}
 
 } // namespace
 

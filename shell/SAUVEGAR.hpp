@@ -13,15 +13,15 @@ QString NomReserve(const QString& nom);
 
 class Sauvegarde : public QDialog {
     Q_OBJECT
-public:
+  public:
     Sauvegarde();
-    void Sauver();  // "&OK"
+    void Sauver(); // "&OK"
 
     QLineEdit* NomDeLaPartie;
-    QPushButton* Command1;  // "&OK"
-    QPushButton* Command2;  // "&Annuler"
+    QPushButton* Command1; // "&OK"
+    QPushButton* Command2; // "&Annuler"
 
-protected:
+  protected:
     bool eventFilter(QObject* objet, QEvent* evenement) override;
 };
 

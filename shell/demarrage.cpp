@@ -20,14 +20,16 @@ std::unique_ptr<QLockFile> PrendreVerrou(const QString& dossier) {
 }
 
 QString DossierPartie() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/quorvale");
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+           QStringLiteral("/quorvale");
 }
 
 bool EntrerDossierPartie(QString* erreur) {
     QString dossier = DossierPartie();
     if (!QDir().mkpath(dossier) || !QDir::setCurrent(dossier)) {
         if (erreur)
-            *erreur = QStringLiteral("Impossible de créer le dossier des parties :\n%1").arg(QDir::toNativeSeparators(dossier));
+            *erreur = QStringLiteral("Impossible de créer le dossier des parties :\n%1")
+                          .arg(QDir::toNativeSeparators(dossier));
         return false;
     }
     return true;

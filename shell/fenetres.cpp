@@ -1,10 +1,10 @@
 #include "fenetres.hpp"
 
+#include "EQUIPES.hpp"
 #include "MINISTRE.hpp"
 #include "SAUVEGAR.hpp"
 #include "ecrans.hpp"
 #include "elections.hpp"
-#include "EQUIPES.hpp"
 #include "info.hpp"
 #include "opinion.hpp"
 #include "pages.hpp"
@@ -13,7 +13,9 @@
 #include "routines.hpp"
 
 namespace {
-QString Nom(const pages::Page& p) { return QString::fromUtf8(p.nom.data(), qsizetype(p.nom.size())); }
+QString Nom(const pages::Page& p) {
+    return QString::fromUtf8(p.nom.data(), qsizetype(p.nom.size()));
+}
 } // namespace
 
 void InstallerFenetres() {

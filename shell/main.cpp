@@ -16,7 +16,7 @@ namespace {
 
 // Ends the program once the intro is on screen: start-up timed as a whole process.
 class QuitterAuPremierAffichage : public QObject {
-protected:
+  protected:
     bool eventFilter(QObject* objet, QEvent* evenement) override {
         // The intro's first paint comes once its window is exposed.
         if (evenement->type() == QEvent::Paint && objet->objectName() == QLatin1String("Quorvale"))
@@ -45,8 +45,9 @@ int main(int argc, char* argv[]) {
 
     QCommandLineParser options;
     options.addHelpOption();
-    QCommandLineOption mesure(QStringLiteral("quitter-au-premier-affichage"),
-                              QStringLiteral("Quitte dès que le générique est affiché (mesure du démarrage)."));
+    QCommandLineOption mesure(
+        QStringLiteral("quitter-au-premier-affichage"),
+        QStringLiteral("Quitte dès que le générique est affiché (mesure du démarrage)."));
     options.addOption(mesure);
     options.process(app);
     QuitterAuPremierAffichage quitter;

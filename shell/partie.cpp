@@ -58,11 +58,19 @@ Bureau* OuvrirBureau() {
     return bureau;
 }
 
-Bureau* LeBureau() { return bureau; }
-QWidget* LeFond() { return fond; }
-QWidget* LeLancement() { return lancement; }
+Bureau* LeBureau() {
+    return bureau;
+}
+QWidget* LeFond() {
+    return fond;
+}
+QWidget* LeLancement() {
+    return lancement;
+}
 
-void FinDuProgramme() { Fin()(); }
+void FinDuProgramme() {
+    Fin()();
+}
 
 std::function<void()> DefinirFinProgramme(std::function<void()> fin) {
     std::function<void()> avant = Fin();

@@ -7,16 +7,18 @@
 namespace {
 
 // Column names of the CSV: the indicators' and the causes', in the library's order.
-constexpr const char* Indicateurs[] = {"croissance", "chomage", "inflation", "solde_public_pib", "solde_ext_pib",
-                                       "popularite"};
-constexpr const char* Causes[] = {"monnaie", "impots", "depenses", "travail", "structures", "droits", "monde", "elan"};
+constexpr const char* Indicateurs[] = {"croissance",       "chomage",       "inflation",
+                                       "solde_public_pib", "solde_ext_pib", "popularite"};
+constexpr const char* Causes[] = {"monnaie",    "impots", "depenses", "travail",
+                                  "structures", "droits", "monde",    "elan"};
 static_assert(std::size(Indicateurs) == catalogue::NbIndicateurs);
 static_assert(std::size(Causes) == catalogue::NbCauses + 1);
 
 // No "-0.000" for a part too small to show.
 QString Nombre(double x, int decimales) {
     QString s = QString::number(x, 'f', decimales);
-    return s.startsWith(QLatin1Char('-')) && QString::number(-x, 'f', decimales).toDouble() == 0 ? s.mid(1) : s;
+    return s.startsWith(QLatin1Char('-')) && QString::number(-x, 'f', decimales).toDouble() == 0 ? s.mid(1)
+                                                                                                 : s;
 }
 
 } // namespace
@@ -49,7 +51,10 @@ bool LignesPourquoi(QTextStream& sortie, bool csv) {
             sortie << '\n';
             continue;
         }
-        sortie << QStringLiteral("%1  %2 %3").arg(a->annee).arg(QString::fromUtf8(FichesIndicateurs[size_t(i)].onglet).remove(QLatin1Char('&')), -15)
+        sortie << QStringLiteral("%1  %2 %3")
+                      .arg(a->annee)
+                      .arg(QString::fromUtf8(FichesIndicateurs[size_t(i)].onglet).remove(QLatin1Char('&')),
+                           -15)
                       .arg(Nombre(p[catalogue::PartAvant], 2), 7);
         for (int j = catalogue::PartCause0; j <= catalogue::PartReste; ++j)
             sortie << QStringLiteral("%1").arg(Nombre(p[size_t(j)], 3), 11);

@@ -63,8 +63,7 @@ void UtiliserDossier() {
 }
 
 // No exception may cross into the program: a failure is reported as the entry point's failure.
-template <class F>
-auto Garde(F f) noexcept -> std::invoke_result_t<F> {
+template <class F> auto Garde(F f) noexcept -> std::invoke_result_t<F> {
     try {
         return f();
     } catch (...) {
@@ -79,34 +78,35 @@ extern "C" {
 
 int16_t ChargeQuorvale(const char* nomFichier) {
     return Garde([&]() -> int16_t {
-    if (!nomFichier || !qv::NomFichierAcceptable(nomFichier))
-        return 0;
-    UtiliserDossier();
-    std::filesystem::path chemin = nomFichier;
-    bool depart = std::strcmp(nomFichier, "standard.dta") == 0;
-    std::error_code ec;
-    if (depart && !std::filesystem::exists(chemin, ec)) {
-        auto dossier = qv::DossierDonneesLivrees();
-        if (dossier.empty())
+        if (!nomFichier || !qv::NomFichierAcceptable(nomFichier))
             return 0;
-        chemin = dossier / nomFichier;
-    }
-    auto lu = qv::ChargerFichier(chemin);
-    if (!lu)
-        return 0;
-    // Built whole before it replaces the game: a failure on the way leaves the game as it was.
-    qv::Etat nouveau = std::move(lu->etat);
-    // A starting state has no generator of its own: each new game draws one.
-    if (lu->depart) {
-        nouveau.alea.Graine(graineImposee ? graine : std::random_device{}() * 0x100000001ull ^ std::random_device{}());
-        qv::NouvellePartie(nouveau);
-    }
-    // A game saved before the shadow game existed starts one from where it stands.
-    pourquoi.ombre = lu->ombre ? std::move(*lu->ombre) : qv::DebutOmbre(nouveau);
-    pourquoi.explication = lu->explication;
-    aExpliquer.reset();
-    etat = std::move(nouveau);
-    return 1;
+        UtiliserDossier();
+        std::filesystem::path chemin = nomFichier;
+        bool depart = std::strcmp(nomFichier, "standard.dta") == 0;
+        std::error_code ec;
+        if (depart && !std::filesystem::exists(chemin, ec)) {
+            auto dossier = qv::DossierDonneesLivrees();
+            if (dossier.empty())
+                return 0;
+            chemin = dossier / nomFichier;
+        }
+        auto lu = qv::ChargerFichier(chemin);
+        if (!lu)
+            return 0;
+        // Built whole before it replaces the game: a failure on the way leaves the game as it was.
+        qv::Etat nouveau = std::move(lu->etat);
+        // A starting state has no generator of its own: each new game draws one.
+        if (lu->depart) {
+            nouveau.alea.Graine(
+                graineImposee ? graine : std::random_device{}() * 0x100000001ull ^ std::random_device{}());
+            qv::NouvellePartie(nouveau);
+        }
+        // A game saved before the shadow game existed starts one from where it stands.
+        pourquoi.ombre = lu->ombre ? std::move(*lu->ombre) : qv::DebutOmbre(nouveau);
+        pourquoi.explication = lu->explication;
+        aExpliquer.reset();
+        etat = std::move(nouveau);
+        return 1;
     });
 }
 
@@ -124,37 +124,37 @@ int16_t SauveQuorvale(const char* nomFichier) {
 
 void GetQuorvale(int16_t index, int16_t periode, char* tampon) {
     Garde([&] {
-    if (!tampon)
-        return;
-    if (!qv::IndexValide(index) || !qv::PeriodeValide(periode)) {
-        tampon[0] = '\0';
-        return;
-    }
-    if (qv::EstTexte(index)) {
-        CopierTampon(etat.textes[index][periode], tampon);
-        return;
-    }
-    double x = etat.nombres[index][periode];
-    // Flags come back normalised: the program writes -1 for true, its check boxes 1, and the
-    // office tells the governing team's portraits apart by comparing with 1.
-    if (catalogue::Fiche(index).genre == catalogue::Genre::Drapeau && x != 0)
-        x = 1;
-    CopierTampon(qv::NombreEnTexte(x), tampon);
+        if (!tampon)
+            return;
+        if (!qv::IndexValide(index) || !qv::PeriodeValide(periode)) {
+            tampon[0] = '\0';
+            return;
+        }
+        if (qv::EstTexte(index)) {
+            CopierTampon(etat.textes[index][periode], tampon);
+            return;
+        }
+        double x = etat.nombres[index][periode];
+        // Flags come back normalised: the program writes -1 for true, its check boxes 1, and the
+        // office tells the governing team's portraits apart by comparing with 1.
+        if (catalogue::Fiche(index).genre == catalogue::Genre::Drapeau && x != 0)
+            x = 1;
+        CopierTampon(qv::NombreEnTexte(x), tampon);
     });
 }
 
 void SetQuorvale(int16_t index, int16_t periode, const char* texte) {
     Garde([&] {
-    if (!texte || !qv::IndexValide(index) || periode != 0)
-        return;
-    std::string s = TexteRecu(texte);
-    if (qv::EstTexte(index)) {
-        etat.textes[index][0] = s;
-        return;
-    }
-    // The program sends what the player typed: a leading number is enough, garbage is ignored.
-    if (auto x = qv::LireNombre(s))
-        etat.nombres[index][0] = *x;
+        if (!texte || !qv::IndexValide(index) || periode != 0)
+            return;
+        std::string s = TexteRecu(texte);
+        if (qv::EstTexte(index)) {
+            etat.textes[index][0] = s;
+            return;
+        }
+        // The program sends what the player typed: a leading number is enough, garbage is ignored.
+        if (auto x = qv::LireNombre(s))
+            etat.nombres[index][0] = *x;
     });
 }
 
@@ -172,7 +172,9 @@ void ExportData(void) {
     Garde([] { qv::EcrireFichierAtomique(qv::NomFichierExport, qv::TexteExport(etat)); });
 }
 
-int16_t GetNbReac(void) { return static_cast<int16_t>(etat.reactions.size()); }
+int16_t GetNbReac(void) {
+    return static_cast<int16_t>(etat.reactions.size());
+}
 
 int16_t GetReacNb(int16_t position) {
     if (position < 1 || static_cast<size_t>(position) > etat.reactions.size())
@@ -203,7 +205,8 @@ void PourquoiQuorvale(int16_t quoi, int16_t i, int16_t j, char* tampon) {
     double x = 0;
     if (quoi == 0) {
         Garde(Expliquer);
-        if (!pourquoi.explication || i < 0 || i >= catalogue::NbIndicateurs || j < 0 || j >= catalogue::NbParts)
+        if (!pourquoi.explication || i < 0 || i >= catalogue::NbIndicateurs || j < 0 ||
+            j >= catalogue::NbParts)
             return;
         x = pourquoi.explication->parts[i][j];
     } else if (quoi == 1) {

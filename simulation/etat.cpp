@@ -19,7 +19,9 @@ void DecalerPeriodes(Etat& e) {
 namespace {
 
 // What the program writes (levers, names, objectives, election dates) rather than the model.
-bool EcritParLeProgramme(int k) { return catalogue::Fiche(k).ecrivains & (catalogue::Levier | catalogue::Elections | catalogue::Equipes); }
+bool EcritParLeProgramme(int k) {
+    return catalogue::Fiche(k).ecrivains & (catalogue::Levier | catalogue::Elections | catalogue::Equipes);
+}
 
 } // namespace
 

@@ -13,7 +13,7 @@
 namespace qv {
 
 inline constexpr int NbVariables = 195;
-inline constexpr int NbPeriodes = 14;  // 0 = current year, 1..13 = years back
+inline constexpr int NbPeriodes = 14; // 0 = current year, 1..13 = years back
 
 // Indices the library itself relies on.
 namespace var {
@@ -31,9 +31,15 @@ inline constexpr int NomPresident2 = catalogue::nom::NomPresident2;
 inline constexpr int RecordNom = catalogue::nom::RecordNom;
 } // namespace var
 
-constexpr bool EstTexte(int k) { return (k >= 127 && k <= 130) || k == 171; }
-constexpr bool IndexValide(int k) { return k >= 0 && k < NbVariables; }
-constexpr bool PeriodeValide(int p) { return p >= 0 && p < NbPeriodes; }
+constexpr bool EstTexte(int k) {
+    return (k >= 127 && k <= 130) || k == 171;
+}
+constexpr bool IndexValide(int k) {
+    return k >= 0 && k < NbVariables;
+}
+constexpr bool PeriodeValide(int p) {
+    return p >= 0 && p < NbPeriodes;
+}
 
 struct Etat {
     // nombres[k][p]: numeric value of variable k, p years back (unused for texts).

@@ -4,9 +4,9 @@
 #include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
-#include <csignal>
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <sstream>
@@ -78,7 +78,9 @@ std::optional<std::vector<std::string>> Mots(std::string_view ligne) {
     return mots;
 }
 
-bool EstCite(const std::string& mot) { return !mot.empty() && mot[0] == '\x01'; }
+bool EstCite(const std::string& mot) {
+    return !mot.empty() && mot[0] == '\x01';
+}
 
 std::optional<long long> LireEntier(std::string_view s) {
     long long n = 0;
@@ -104,7 +106,8 @@ bool ReactionValide(long long r) {
 }
 
 // One variable line: index, mnemonic (starting state) or nothing (saved game), then 14 values.
-bool LireVariable(const std::vector<std::string>& mots, size_t debut, Etat& e, std::array<bool, NbVariables>& vues) {
+bool LireVariable(const std::vector<std::string>& mots, size_t debut, Etat& e,
+                  std::array<bool, NbVariables>& vues) {
     if (mots.size() != debut + 1 + NbPeriodes)
         return false;
     auto k = LireEntier(mots[debut - 1]);
@@ -239,7 +242,8 @@ std::optional<EtatLu> LirePartie(std::istringstream& flux, bool version2) {
                     return std::nullopt;
                 explication.parts[*i][j] = *x;
             }
-        } else if (version2 && genre == "pl" && !leviersVus && mots->size() == 1 + catalogue::Leviers.size()) {
+        } else if (version2 && genre == "pl" && !leviersVus &&
+                   mots->size() == 1 + catalogue::Leviers.size()) {
             // "pl", then the levers in force the year before the year explained
             for (size_t j = 0; j < catalogue::Leviers.size(); ++j) {
                 auto x = LireReel((*mots)[1 + j]);
@@ -289,14 +293,19 @@ std::string Utf8Borne(std::string_view s, size_t limite) {
     size_t i = 0;
     while (i < s.size()) {
         const auto c = static_cast<unsigned char>(s[i]);
-        size_t n = c < 0x80 ? 1 : c >= 0xC2 && c <= 0xDF ? 2 : c >= 0xE0 && c <= 0xEF ? 3 : c >= 0xF0 && c <= 0xF4 ? 4 : 0;
+        size_t n = c < 0x80                 ? 1
+                   : c >= 0xC2 && c <= 0xDF ? 2
+                   : c >= 0xE0 && c <= 0xEF ? 3
+                   : c >= 0xF0 && c <= 0xF4 ? 4
+                                            : 0;
         bool valide = n > 0 && i + n <= s.size();
         for (size_t j = 1; valide && j < n; ++j)
             valide = (static_cast<unsigned char>(s[i + j]) & 0xC0) == 0x80;
         if (valide && n >= 3) {
             // Overlong forms, surrogates and code points past U+10FFFF.
             const auto d = static_cast<unsigned char>(s[i + 1]);
-            if ((c == 0xE0 && d < 0xA0) || (c == 0xED && d > 0x9F) || (c == 0xF0 && d < 0x90) || (c == 0xF4 && d > 0x8F))
+            if ((c == 0xE0 && d < 0xA0) || (c == 0xED && d > 0x9F) || (c == 0xF0 && d < 0x90) ||
+                (c == 0xF4 && d > 0x8F))
                 valide = false;
         }
         std::string_view morceau = valide ? s.substr(i, n) : Remplacement;
@@ -314,7 +323,8 @@ std::optional<std::string> LireFichierBorne(const std::filesystem::path& chemin,
         return std::nullopt;
     struct stat st {};
     std::optional<std::string> contenu;
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && static_cast<unsigned long long>(st.st_size) <= limite) {
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
+        static_cast<unsigned long long>(st.st_size) <= limite) {
         // One byte more than announced: a file that grows while read is refused.
         std::string s(static_cast<size_t>(st.st_size) + 1, '\0');
         size_t lu = 0;
@@ -352,14 +362,17 @@ std::optional<long> AuteurTemporaire(std::string_view nom) {
             return std::nullopt;
         return n;
     };
-    if (nom.size() > PrefixeTemporaire.size() + SuffixeTemporaire.size() && nom.substr(0, PrefixeTemporaire.size()) == PrefixeTemporaire &&
+    if (nom.size() > PrefixeTemporaire.size() + SuffixeTemporaire.size() &&
+        nom.substr(0, PrefixeTemporaire.size()) == PrefixeTemporaire &&
         nom.substr(nom.size() - SuffixeTemporaire.size()) == SuffixeTemporaire)
-        return pid(nom.substr(PrefixeTemporaire.size(), nom.size() - PrefixeTemporaire.size() - SuffixeTemporaire.size()));
+        return pid(nom.substr(PrefixeTemporaire.size(),
+                              nom.size() - PrefixeTemporaire.size() - SuffixeTemporaire.size()));
     auto t = nom.rfind(".tmp");
     if (t == std::string_view::npos)
         return std::nullopt;
     std::string_view cible = nom.substr(0, t);
-    bool notre = (cible.size() > 4 && cible.substr(cible.size() - 4) == ".qvr") || cible == "records.dat" || cible == NomFichierExport;
+    bool notre = (cible.size() > 4 && cible.substr(cible.size() - 4) == ".qvr") || cible == "records.dat" ||
+                 cible == NomFichierExport;
     return notre ? pid(nom.substr(t + 4)) : std::nullopt;
 }
 
@@ -562,7 +575,8 @@ std::string EcrireEtat(const Etat& e, const Pourquoi* pourquoi) {
                 s += "p " + std::to_string(i);
                 for (double x : pourquoi->explication->parts[i]) {
                     // A part that could not be read back would make the whole game unreadable.
-                    auto [fin, ec] = std::to_chars(tampon, tampon + sizeof tampon, std::isfinite(x) ? x : 0.0);
+                    auto [fin, ec] =
+                        std::to_chars(tampon, tampon + sizeof tampon, std::isfinite(x) ? x : 0.0);
                     s += ' ';
                     s.append(tampon, fin);
                 }
@@ -588,7 +602,8 @@ std::string EcrireEtat(const Etat& e, const Pourquoi* pourquoi) {
 bool EcrireFichierAtomique(const std::filesystem::path& chemin, const std::string& contenu) {
     std::filesystem::path dossier = chemin.parent_path();
     std::filesystem::path temporaire =
-        dossier / (std::string(PrefixeTemporaire) + std::to_string(::getpid()) + std::string(SuffixeTemporaire));
+        dossier /
+        (std::string(PrefixeTemporaire) + std::to_string(::getpid()) + std::string(SuffixeTemporaire));
     int fd = ::open(temporaire.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0)
         return false;
@@ -671,7 +686,8 @@ std::filesystem::path DossierDonneesLivrees() {
     if (dladdr(reinterpret_cast<void*>(&DossierDonneesLivrees), &info) && info.dli_fname) {
         std::filesystem::path lib = std::filesystem::path(info.dli_fname).parent_path();
         std::error_code ec;
-        for (auto candidat : {lib / "data", lib / ".." / ".." / "share" / "quorvale", lib / ".." / "share" / "quorvale"})
+        for (auto candidat :
+             {lib / "data", lib / ".." / ".." / "share" / "quorvale", lib / ".." / "share" / "quorvale"})
             if (std::filesystem::exists(candidat / "standard.dta", ec))
                 return candidat;
     }

@@ -52,8 +52,8 @@ std::optional<double> LireNombre(std::string_view texte);
 
 struct EtatLu {
     Etat etat;
-    bool depart = false;  // a starting state, not a saved game
-    std::optional<Etat> ombre;  // saved games from version 2
+    bool depart = false;       // a starting state, not a saved game
+    std::optional<Etat> ombre; // saved games from version 2
     std::optional<Explication> explication;
 };
 // Parses either file kind; the state is only returned when everything was read and checked.

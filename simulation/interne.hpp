@@ -15,22 +15,36 @@ namespace qv {
 namespace n = catalogue::nom;
 namespace iv = catalogue::nom;
 
-inline double Borne(double x, double a, double b) { return std::isfinite(x) ? std::clamp(x, a, b) : a; }
+inline double Borne(double x, double a, double b) {
+    return std::isfinite(x) ? std::clamp(x, a, b) : a;
+}
 // A quotient that never becomes infinite or NaN.
 inline double Ratio(double a, double b, double siNul = 0) {
     return (std::fabs(b) > 1e-12 && std::isfinite(a) && std::isfinite(b)) ? a / b : siNul;
 }
-inline bool Vrai(double x) { return x != 0; }
+inline bool Vrai(double x) {
+    return x != 0;
+}
 
 // Team whose objectives and preferences count: 0 = team 1, 1 = team 2.
-inline int EquipeAuPouvoir(const Etat& e) { return Vrai(e.v(var::Equipe1Gouverne)) ? 0 : 1; }
-inline int IndexObjectifs(int equipe) { return equipe == 0 ? n::Objectifs1 : n::Objectifs2; }
-inline int IndexPreferences(int equipe) { return equipe == 0 ? n::Preferences1 : n::Preferences2; }
+inline int EquipeAuPouvoir(const Etat& e) {
+    return Vrai(e.v(var::Equipe1Gouverne)) ? 0 : 1;
+}
+inline int IndexObjectifs(int equipe) {
+    return equipe == 0 ? n::Objectifs1 : n::Objectifs2;
+}
+inline int IndexPreferences(int equipe) {
+    return equipe == 0 ? n::Preferences1 : n::Preferences2;
+}
 std::string NomPremierAuPouvoir(const Etat& e);
 
 // Whole hours and weeks: the decision page adds a fixed fraction to its slider value.
-inline double HeuresLegales(double dht) { return std::floor(dht + 0.05); }
-inline double SemainesConges(double nsv) { return std::floor(nsv + 0.05); }
+inline double HeuresLegales(double dht) {
+    return std::floor(dht + 0.05);
+}
+inline double SemainesConges(double nsv) {
+    return std::floor(nsv + 0.05);
+}
 // Hours worked in a year per job, from the legal week and the paid holidays.
 double HeuresAnnuelles(double dht, double nsv);
 

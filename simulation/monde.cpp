@@ -6,16 +6,16 @@ namespace {
 
 struct AnneeMonde {
     int annee;
-    double inflation;      // OECD consumer prices, %
-    double tauxLong;       // mean long rate of 17 economies, %
-    double demande;        // growth of France's export markets, % (approximate)
+    double inflation; // OECD consumer prices, %
+    double tauxLong;  // mean long rate of 17 economies, %
+    double demande;   // growth of France's export markets, % (approximate)
 };
 
 // Inflation and rates: public series; market growth: rounded estimates of the time.
 constexpr AnneeMonde Histoire[] = {
-    {1989, 6.26, 9.91, 7.0}, {1990, 6.72, 11.0, 6.5}, {1991, 5.93, 9.93, 3.5}, {1992, 5.06, 9.31, 4.5}, {1993, 4.6, 7.53, 1.0},
-    {1994, 3.5, 7.91, 8.5},  {1995, 4.35, 8.03, 7.5}, {1996, 3.0, 6.9, 5.5},   {1997, 2.27, 5.81, 9.0},
-    {1998, 2.11, 4.66, 5.5}, {1999, 2.17, 4.69, 6.0},
+    {1989, 6.26, 9.91, 7.0}, {1990, 6.72, 11.0, 6.5}, {1991, 5.93, 9.93, 3.5}, {1992, 5.06, 9.31, 4.5},
+    {1993, 4.6, 7.53, 1.0},  {1994, 3.5, 7.91, 8.5},  {1995, 4.35, 8.03, 7.5}, {1996, 3.0, 6.9, 5.5},
+    {1997, 2.27, 5.81, 9.0}, {1998, 2.11, 4.66, 5.5}, {1999, 2.17, 4.69, 6.0},
 };
 
 } // namespace

@@ -107,7 +107,8 @@ Explication ExpliquerAnnee(const Etat& avant, const Etat& apres) {
             double phi = 0;
             for (int m = 0; m < NbCombinaisons; ++m)
                 if (!(m & (1 << c)))
-                    phi += Poids[std::popcount(static_cast<unsigned>(m))] * (valeurs[m | (1 << c)][i] - valeurs[m][i]);
+                    phi += Poids[std::popcount(static_cast<unsigned>(m))] *
+                           (valeurs[m | (1 << c)][i] - valeurs[m][i]);
             parts[catalogue::PartCause0 + c] = phi;
         }
     }

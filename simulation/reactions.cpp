@@ -15,7 +15,7 @@ struct Candidate {
 
 void ChoisirReactions(Etat& e) {
     auto L = [&](int k) { return e.v(k, 0); };
-    auto A = [&](int k) { return e.v(k, 2); };  // last year's levers
+    auto A = [&](int k) { return e.v(k, 2); }; // last year's levers
     auto Choix = [&](int k) { return std::lround(e.v(k, 0)); };
     std::vector<Candidate> c;
     auto ajouter = [&](bool condition, int sujet, double importance) {
@@ -23,7 +23,7 @@ void ChoisirReactions(Etat& e) {
             c.push_back({importance, sujet});
     };
     double g = L(n::cpib), u = L(n::tcho), p = L(n::inf), pib = std::max(L(n::pib), 1e-9);
-    double nominal = (1 + p / 100) * (1 + g / 100);  // what a spending line must grow by to stand still
+    double nominal = (1 + p / 100) * (1 + g / 100); // what a spending line must grow by to stand still
     auto croissance = [&](int k) { return Ratio(L(k), A(k), 1); };
 
     double inv = croissance(n::dpin), partInv = L(n::dpin) / pib;
@@ -131,7 +131,8 @@ void ChoisirReactions(Etat& e) {
     ajouter(promesses >= 60, 68, 45);
     ajouter(promesses < 40, 69, 50);
 
-    std::stable_sort(c.begin(), c.end(), [](const Candidate& a, const Candidate& b) { return a.importance > b.importance; });
+    std::stable_sort(c.begin(), c.end(),
+                     [](const Candidate& a, const Candidate& b) { return a.importance > b.importance; });
     constexpr size_t Maximum = 11;
     if (c.size() > Maximum)
         c.resize(Maximum);

@@ -13,7 +13,7 @@ namespace {
 constexpr std::string_view Entete = "QUORVALE RECORD 1";
 
 struct Record {
-    double valeurs[7];  // performance, year, (name), growth, inflation, unemployment, trade
+    double valeurs[7]; // performance, year, (name), growth, inflation, unemployment, trade
     std::string nom;
 };
 
@@ -35,8 +35,8 @@ constexpr size_t TailleMaxRecord = 4096;
 std::optional<Record> LireTexte(const std::string& contenu) {
     std::istringstream flux(contenu);
     std::string entete, nombres, nom, somme;
-    if (!std::getline(flux, entete) || entete != Entete || !std::getline(flux, nombres) || !std::getline(flux, nom) ||
-        !std::getline(flux, somme))
+    if (!std::getline(flux, entete) || entete != Entete || !std::getline(flux, nombres) ||
+        !std::getline(flux, nom) || !std::getline(flux, somme))
         return std::nullopt;
     Record r{};
     r.nom = nom;

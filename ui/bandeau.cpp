@@ -17,7 +17,8 @@ Bandeau::Bandeau(QWidget* fenetre, int hauteurTwips) : QWidget(fenetre) {
     Caler();
 }
 
-QPushButton* Bandeau::AjouterBouton(const QString& nom, const QString& texte, int gaucheTwips, int largeurTwips) {
+QPushButton* Bandeau::AjouterBouton(const QString& nom, const QString& texte, int gaucheTwips,
+                                    int largeurTwips) {
     auto* b = new QPushButton(texte, this);
     b->setObjectName(nom);
     b->setGeometry(Twips(gaucheTwips, 15, largeurTwips, 315));
@@ -46,15 +47,17 @@ void Fermeture(QWidget* fenetre, QPushButton* fermer) {
 BandeauStandard AjouterBandeauStandard(QWidget* fenetre) {
     auto* b = new Bandeau(fenetre);
     int droite = fenetre->width() * TwipsParPixel;
-    auto* fermer = b->AjouterBouton(QStringLiteral("Command1"), QStringLiteral("&Fermer"), droite - 60 - 1110, 1110);
-    auto* imprimer =
-        b->AjouterBouton(QStringLiteral("Command2"), QStringLiteral("&Imprimer"), droite - 60 - 1110 - 45 - 1110, 1110);
+    auto* fermer =
+        b->AjouterBouton(QStringLiteral("Command1"), QStringLiteral("&Fermer"), droite - 60 - 1110, 1110);
+    auto* imprimer = b->AjouterBouton(QStringLiteral("Command2"), QStringLiteral("&Imprimer"),
+                                      droite - 60 - 1110 - 45 - 1110, 1110);
     Fermeture(fenetre, fermer);
     QObject::connect(imprimer, &QPushButton::clicked, fenetre, [fenetre, b] { ImprimerFenetre(fenetre, b); });
     return {b, imprimer, fermer};
 }
 
-BandeauStandard AjouterBandeauFermer(QWidget* fenetre, const QString& nomFermer, int gaucheTwips, int largeurTwips) {
+BandeauStandard AjouterBandeauFermer(QWidget* fenetre, const QString& nomFermer, int gaucheTwips,
+                                     int largeurTwips) {
     auto* b = new Bandeau(fenetre);
     auto* fermer = b->AjouterBouton(nomFermer, QStringLiteral("&Fermer"), gaucheTwips, largeurTwips);
     Fermeture(fenetre, fermer);

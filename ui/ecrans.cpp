@@ -22,7 +22,7 @@ QHash<QString, QPointer<QWidget>>& Ouverts() {
 
 // A window closed by its own button is destroyed later; it must stop counting as open now.
 class Veilleur : public QObject {
-public:
+  public:
     using QObject::QObject;
     bool eventFilter(QObject* objet, QEvent* evenement) override {
         if (evenement->type() == QEvent::Close)
@@ -47,9 +47,15 @@ Veilleur& LeVeilleur() {
 
 } // namespace
 
-void DefinirFabrique(const QString& nom, Fabrique fabrique) { Fabriques().insert(nom, std::move(fabrique)); }
-bool FabriqueConnue(const QString& nom) { return Fabriques().contains(nom); }
-QStringList FabriquesConnues() { return Fabriques().keys(); }
+void DefinirFabrique(const QString& nom, Fabrique fabrique) {
+    Fabriques().insert(nom, std::move(fabrique));
+}
+bool FabriqueConnue(const QString& nom) {
+    return Fabriques().contains(nom);
+}
+QStringList FabriquesConnues() {
+    return Fabriques().keys();
+}
 
 void OublierEcrans() {
     for (auto& f : Ouverts())

@@ -16,7 +16,9 @@ DialogueImpression& Dialogue() {
 }
 } // namespace
 
-void DefinirDialogueImpression(DialogueImpression dialogue) { Dialogue() = std::move(dialogue); }
+void DefinirDialogueImpression(DialogueImpression dialogue) {
+    Dialogue() = std::move(dialogue);
+}
 
 void ImprimerFenetre(QWidget* fenetre, QWidget* bandeau) {
     QPrinter imprimante(QPrinter::HighResolution);

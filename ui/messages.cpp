@@ -1,7 +1,7 @@
 #include "messages.hpp"
 
-#include <QApplication>
 #include <QAbstractButton>
+#include <QApplication>
 #include <QMessageBox>
 
 #include "fenetre.hpp"
@@ -26,11 +26,11 @@ QMessageBox::Icon IconeQt(Icone i) {
 
 // The pointer is normal while the player reads; a long step that was running goes on after.
 class PointeurNormal {
-public:
+  public:
     PointeurNormal() : sablier(SablierActif()) { Sablier(false); }
     ~PointeurNormal() { Sablier(sablier); }
 
-private:
+  private:
     bool sablier;
 };
 

@@ -23,16 +23,21 @@ struct Cas {
 };
 
 // Returns the first pixel that breaks the picture's colour rule, as text.
-QString PixelFautif(const QImage& image, Genre genre)
-{
+QString PixelFautif(const QImage& image, Genre genre) {
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {
             const QRgb p = image.pixel(x, y);
             bool bon = false;
             switch (genre) {
-            case Genre::Couleur: bon = Vga.contains(p); break;
-            case Genre::Detoure: bon = p == 0 || Vga.contains(p); break;
-            case Genre::Gris: bon = qAlpha(p) == 255 && qRed(p) == qGreen(p) && qGreen(p) == qBlue(p); break;
+            case Genre::Couleur:
+                bon = Vga.contains(p);
+                break;
+            case Genre::Detoure:
+                bon = p == 0 || Vga.contains(p);
+                break;
+            case Genre::Gris:
+                bon = qAlpha(p) == 255 && qRed(p) == qGreen(p) && qGreen(p) == qBlue(p);
+                break;
             }
             if (!bon)
                 return QStringLiteral("(%1, %2) = #%3").arg(x).arg(y).arg(p, 8, 16, QLatin1Char('0'));
@@ -40,13 +45,11 @@ QString PixelFautif(const QImage& image, Genre genre)
     return {};
 }
 
-QRect EnPixels(int gauche, int haut, int largeur, int hauteur)
-{
+QRect EnPixels(int gauche, int haut, int largeur, int hauteur) {
     return {gauche / 15, haut / 15, largeur / 15, hauteur / 15};
 }
 
-double Part(const QImage& image, const QRect& zone, const QSet<QRgb>& couleurs)
-{
+double Part(const QImage& image, const QRect& zone, const QSet<QRgb>& couleurs) {
     int n = 0;
     for (int y = zone.top(); y <= zone.bottom(); ++y)
         for (int x = zone.left(); x <= zone.right(); ++x)
@@ -54,21 +57,17 @@ double Part(const QImage& image, const QRect& zone, const QSet<QRgb>& couleurs)
     return double(n) / (zone.width() * zone.height());
 }
 
-TEST(Images, ChaqueImageASaTailleEtSesCouleurs)
-{
+TEST(Images, ChaqueImageASaTailleEtSesCouleurs) {
     const Cas cas[] = {
-        {"intro", {640, 480}, Genre::Couleur},
-        {"bureau", {640, 480}, Genre::Couleur},
-        {"photographes", {561, 292}, Genre::Gris},
-        {"findepartie", {562, 385}, Genre::Gris},
-        {"icone", {32, 32}, Genre::Detoure},
-        {"graphe", {11, 9}, Genre::Detoure},
-        {"portrait1", {}, Genre::Detoure}, {"portrait2", {}, Genre::Detoure},
-        {"portrait3", {}, Genre::Detoure}, {"portrait4", {}, Genre::Detoure},
-        {"portrait5", {}, Genre::Detoure}, {"portrait6", {}, Genre::Detoure},
-        {"portrait7", {}, Genre::Detoure}, {"portrait8", {}, Genre::Detoure},
-        {"portrait9", {}, Genre::Detoure}, {"portrait10", {}, Genre::Detoure},
-        {"portrait11", {}, Genre::Detoure}, {"portrait12", {}, Genre::Detoure},
+        {"intro", {640, 480}, Genre::Couleur},     {"bureau", {640, 480}, Genre::Couleur},
+        {"photographes", {561, 292}, Genre::Gris}, {"findepartie", {562, 385}, Genre::Gris},
+        {"icone", {32, 32}, Genre::Detoure},       {"graphe", {11, 9}, Genre::Detoure},
+        {"portrait1", {}, Genre::Detoure},         {"portrait2", {}, Genre::Detoure},
+        {"portrait3", {}, Genre::Detoure},         {"portrait4", {}, Genre::Detoure},
+        {"portrait5", {}, Genre::Detoure},         {"portrait6", {}, Genre::Detoure},
+        {"portrait7", {}, Genre::Detoure},         {"portrait8", {}, Genre::Detoure},
+        {"portrait9", {}, Genre::Detoure},         {"portrait10", {}, Genre::Detoure},
+        {"portrait11", {}, Genre::Detoure},        {"portrait12", {}, Genre::Detoure},
     };
     EXPECT_EQ(NomsImages().size(), std::size(cas));
     for (const Cas& c : cas) {
@@ -86,11 +85,10 @@ TEST(Images, ChaqueImageASaTailleEtSesCouleurs)
     }
 }
 
-TEST(Images, AutresTaillesRestentDansLaPalette)
-{
+TEST(Images, AutresTaillesRestentDansLaPalette) {
     const Cas cas[] = {
-        {"icone", {16, 16}, Genre::Detoure}, {"icone", {48, 48}, Genre::Detoure},
-        {"icone", {256, 256}, Genre::Detoure}, {"bureau", {320, 240}, Genre::Couleur},
+        {"icone", {16, 16}, Genre::Detoure},    {"icone", {48, 48}, Genre::Detoure},
+        {"icone", {256, 256}, Genre::Detoure},  {"bureau", {320, 240}, Genre::Couleur},
         {"intro", {1280, 960}, Genre::Couleur}, {"findepartie", {281, 192}, Genre::Gris},
     };
     for (const Cas& c : cas) {
@@ -101,16 +99,14 @@ TEST(Images, AutresTaillesRestentDansLaPalette)
     }
 }
 
-TEST(Images, NomInconnu)
-{
+TEST(Images, NomInconnu) {
     EXPECT_TRUE(ImageJeu(QStringLiteral("portrait13")).isNull());
     EXPECT_TRUE(TailleImage(QStringLiteral("")).isEmpty());
     EXPECT_EQ(PositionPortrait(0), QPoint());
     EXPECT_EQ(PositionPortrait(13), QPoint());
 }
 
-TEST(Images, IconeEnPlusieursTailles)
-{
+TEST(Images, IconeEnPlusieursTailles) {
     const QList<QSize> tailles = IconeJeu().availableSizes();
     for (int cote : {16, 32, 48, 64, 128, 256})
         EXPECT_TRUE(tailles.contains(QSize(cote, cote))) << cote;
@@ -119,8 +115,7 @@ TEST(Images, IconeEnPlusieursTailles)
 // The office's window shows only its client area over the picture.
 const QRect Visible(0, 0, 596, 420);
 
-TEST(Bureau, TouchesDuTelephoneSousLesZones)
-{
+TEST(Bureau, TouchesDuTelephoneSousLesZones) {
     const QImage bureau = ImageJeu(QStringLiteral("bureau"));
     for (int ligne = 0; ligne < 2; ++ligne)
         for (int colonne = 0; colonne < 3; ++colonne) {
@@ -133,8 +128,7 @@ TEST(Bureau, TouchesDuTelephoneSousLesZones)
         }
 }
 
-TEST(Bureau, DossiersSousLeursZones)
-{
+TEST(Bureau, DossiersSousLeursZones) {
     const QImage bureau = ImageJeu(QStringLiteral("bureau"));
     const struct {
         QRect zone;
@@ -152,8 +146,7 @@ TEST(Bureau, DossiersSousLeursZones)
     }
 }
 
-TEST(Bureau, PortraitsDansLeFauteuil)
-{
+TEST(Bureau, PortraitsDansLeFauteuil) {
     for (int k = 1; k <= 12; ++k) {
         SCOPED_TRACE(k);
         const QImage portrait = ImageJeu(QStringLiteral("portrait%1").arg(k));
@@ -171,8 +164,7 @@ TEST(Bureau, PortraitsDansLeFauteuil)
 
 } // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     // Test discovery runs the binary without the tests' environment.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

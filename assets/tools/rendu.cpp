@@ -9,15 +9,15 @@
 
 #include <cstdio>
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments().mid(1);
     if (args.size() == 2 && args[0] == QLatin1String("--icones")) {
         for (int cote : {16, 32, 48, 64, 128, 256}) {
             const QString dossier = args[1] + QStringLiteral("/%1x%1").arg(cote);
             QDir().mkpath(dossier);
-            if (!ImageJeu(QStringLiteral("icone"), QSize(cote, cote)).save(dossier + QStringLiteral("/quorvale.png")))
+            if (!ImageJeu(QStringLiteral("icone"), QSize(cote, cote))
+                     .save(dossier + QStringLiteral("/quorvale.png")))
                 return 1;
         }
         return 0;

@@ -32,7 +32,7 @@ TEST(Bornes, OneRangePerLeverInTheirOrder) {
 }
 
 TEST(Bornes, WhatTheLibraryAcceptsFromASlider) {
-    EXPECT_EQ(PlageDe(9)->min, 1);  // nationalisation: the page's floor
+    EXPECT_EQ(PlageDe(9)->min, 1); // nationalisation: the page's floor
     EXPECT_DOUBLE_EQ(MaxRecu(*PlageDe(12)), 60.8);
     EXPECT_DOUBLE_EQ(MaxRecu(*PlageDe(33)), 26.4);
     EXPECT_DOUBLE_EQ(MaxRecu(*PlageDe(42)), 80.99);

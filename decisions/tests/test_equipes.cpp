@@ -130,7 +130,7 @@ class TestEquipes : public QObject {
 
     void pasDeSortie() {
         LesEquipes* w = Ouvrir();
-        QTest::keyClick(w->e_blp1, Qt::Key_Return);  // a name typed and confirmed starts nothing
+        QTest::keyClick(w->e_blp1, Qt::Key_Return); // a name typed and confirmed starts nothing
         QTest::keyClick(w, Qt::Key_Escape);
         w->close();
         QVERIFY(w->isVisible());

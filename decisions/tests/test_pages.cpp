@@ -35,9 +35,13 @@
 
 namespace {
 
-QString Q(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+QString Q(std::string_view s) {
+    return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
 
-PageMinistere* Page(const QString& nom) { return qobject_cast<PageMinistere*>(Ecran(nom)); }
+PageMinistere* Page(const QString& nom) {
+    return qobject_cast<PageMinistere*>(Ecran(nom));
+}
 
 const pages::Ligne& LigneDe(const QString& page, const QString& controle) {
     for (const pages::Ligne& l : pages::PageDe(page.toStdString())->lignes)
@@ -75,7 +79,7 @@ class TestPages : public QObject {
         return p;
     }
 
-private slots:
+  private slots:
     void initTestCase() {
         QVERIFY(dossier.isValid());
         QDir::setCurrent(dossier.path());
@@ -188,7 +192,8 @@ private slots:
         QVERIFY(bandeau);
         QCOMPARE(bandeau->geometry().bottom(), page->height() - 1);
         QCOMPARE(Controle<QPushButton>(page, Q(p.nomFermer))->text(), QStringLiteral("&Fermer"));
-        QCOMPARE(Controle<QPushButton>(page, QStringLiteral("Command2"))->text(), QStringLiteral("&Imprimer"));
+        QCOMPARE(Controle<QPushButton>(page, QStringLiteral("Command2"))->text(),
+                 QStringLiteral("&Imprimer"));
 
         // Tab order: the rows, "&Fermer", the graph buttons, "&Imprimer".
         QStringList attendu, graphes;
@@ -245,20 +250,62 @@ private slots:
         QTest::addColumn<QString>("champ");
         QTest::addColumn<QString>("tape");
         QTest::addColumn<QString>("attendu");
-        QTest::newRow("virgule gardée") << "MinEco1" << "Text2" << "12,5" << "12,5";
-        QTest::newRow("trop haut") << "MinEco1" << "Text2" << "120" << " 95";
-        QTest::newRow("lettres") << "MinEco1" << "Text2" << "abc" << " 5";
-        QTest::newRow("vide") << "MinEco1" << "Text2" << "" << " 5";
-        QTest::newRow("bornes comprises") << "MinEco1" << "Text2" << "95" << "95";
-        QTest::newRow("sous .5") << "MinEco1" << "Text5" << "0.4" << " .5";
-        QTest::newRow(".5 accepté") << "MinEco1" << "Text5" << "0.5" << "0.5";
-        QTest::newRow("99999 accepté") << "MinEco1" << "Text4" << "99999" << "99999";
-        QTest::newRow("au-delà de 99999") << "MinEco1" << "Text4" << "100000" << " 99999";
-        QTest::newRow("0,3 accepté") << "MinSoc1" << "Text4" << "0,3" << "0,3";
-        QTest::newRow("7 allocations") << "MinSoc1" << "Text4" << "7" << " 6";
-        QTest::newRow("0.1 allocations") << "MinSoc1" << "Text4" << "0.1" << " .2";
-        QTest::newRow("0 indemnisés") << "MinSoc1" << "Text7" << "0" << " .01";
-        QTest::newRow("100 indemnisés") << "MinSoc1" << "Text7" << "100" << "100";
+        QTest::newRow("virgule gardée") << "MinEco1"
+                                        << "Text2"
+                                        << "12,5"
+                                        << "12,5";
+        QTest::newRow("trop haut") << "MinEco1"
+                                   << "Text2"
+                                   << "120"
+                                   << " 95";
+        QTest::newRow("lettres") << "MinEco1"
+                                 << "Text2"
+                                 << "abc"
+                                 << " 5";
+        QTest::newRow("vide") << "MinEco1"
+                              << "Text2"
+                              << ""
+                              << " 5";
+        QTest::newRow("bornes comprises") << "MinEco1"
+                                          << "Text2"
+                                          << "95"
+                                          << "95";
+        QTest::newRow("sous .5") << "MinEco1"
+                                 << "Text5"
+                                 << "0.4"
+                                 << " .5";
+        QTest::newRow(".5 accepté") << "MinEco1"
+                                    << "Text5"
+                                    << "0.5"
+                                    << "0.5";
+        QTest::newRow("99999 accepté") << "MinEco1"
+                                       << "Text4"
+                                       << "99999"
+                                       << "99999";
+        QTest::newRow("au-delà de 99999") << "MinEco1"
+                                          << "Text4"
+                                          << "100000"
+                                          << " 99999";
+        QTest::newRow("0,3 accepté") << "MinSoc1"
+                                     << "Text4"
+                                     << "0,3"
+                                     << "0,3";
+        QTest::newRow("7 allocations") << "MinSoc1"
+                                       << "Text4"
+                                       << "7"
+                                       << " 6";
+        QTest::newRow("0.1 allocations") << "MinSoc1"
+                                         << "Text4"
+                                         << "0.1"
+                                         << " .2";
+        QTest::newRow("0 indemnisés") << "MinSoc1"
+                                      << "Text7"
+                                      << "0"
+                                      << " .01";
+        QTest::newRow("100 indemnisés") << "MinSoc1"
+                                        << "Text7"
+                                        << "100"
+                                        << "100";
     }
     void verificationDesChamps() {
         QFETCH(QString, page);
@@ -284,7 +331,8 @@ private slots:
         QTest::addColumn<QString>("montre");
         QTest::newRow("0.25") << "Text1" << 13 << Valeur{0.25} << " 0.25";
         QTest::newRow("5.5") << "Text5" << 51 << Valeur{5.5} << " 5.5";
-        QTest::newRow("texte 0.5 sans second zéro") << "Text5" << 51 << Valeur{QStringLiteral(" 0.5")} << " 0.5";
+        QTest::newRow("texte 0.5 sans second zéro")
+            << "Text5" << 51 << Valeur{QStringLiteral(" 0.5")} << " 0.5";
         QTest::newRow("texte tapé .5") << "Text5" << 51 << Valeur{QStringLiteral(".5")} << "0.5";
         QTest::newRow("texte avec virgule") << "Text6" << 57 << Valeur{QStringLiteral("12,5")} << "12,5";
     }
@@ -303,13 +351,13 @@ private slots:
         auto* c = Controle<QLineEdit>(p, QStringLiteral("Text2"));
         c->setFocus(Qt::TabFocusReason);
         QTest::qWait(0);
-        QCOMPARE(c->selectedText(), c->text());  // the whole text selected on entering
+        QCOMPARE(c->selectedText(), c->text()); // the whole text selected on entering
         QTest::keyClicks(c, QStringLiteral("120"));
         QTest::keyClick(c, Qt::Key_Return);
         QVERIFY(p->Fermer()->hasFocus());
         QCOMPARE(c->text(), QStringLiteral(" 95"));
         QVERIFY(Page(QStringLiteral("MinEco1")));
-        QVERIFY(EstTexte(M(26)) == false);  // still not written
+        QVERIFY(EstTexte(M(26)) == false); // still not written
         QPointer<PageMinistere> garde = p;
         QTest::keyClick(p->Fermer(), Qt::Key_Return);
         QVERIFY(!Page(QStringLiteral("MinEco1")));
@@ -346,22 +394,50 @@ private slots:
         QTest::addColumn<double>("lu");
         QTest::addColumn<int>("position");
         QTest::addColumn<QString>("texte");
-        QTest::addColumn<double>("rendu");     // written back untouched
-        QTest::addColumn<int>("deplace");      // then moved there
+        QTest::addColumn<double>("rendu"); // written back untouched
+        QTest::addColumn<int>("deplace");  // then moved there
         QTest::addColumn<double>("renduDeplace");
-        QTest::newRow("nationalisation 7.4") << "MinEco1" << "s_dena" << "l_dena_valeur" << 9 << 7.4 << 7 << "7 %" << 7.4 << 10 << 10.4;
-        QTest::newRow("nationalisation 1") << "MinEco1" << "s_dena" << "l_dena_valeur" << 9 << 1.0 << 1 << "1 %" << 1.0 << 100 << 100.0;
-        QTest::newRow("travail 39") << "MinSoc1" << "s_dht" << "l_dht_valeur" << 12 << 39.0 << 39 << "39 h" << 39.8 << 35 << 35.8;
-        QTest::newRow("travail 39.8") << "MinSoc1" << "s_dht" << "l_dht_valeur" << 12 << 39.8 << 39 << "39 h" << 39.8 << 60 << 60.8;
-        QTest::newRow("congés 5.4") << "MinSoc1" << "s_nsv" << "l_nsv_valeur" << 33 << 5.4 << 5 << "5" << 5.4 << 0 << 0.4;
-        QTest::newRow("congés 5") << "MinSoc1" << "s_nsv" << "l_nsv_valeur" << 33 << 5.0 << 5 << "5" << 5.4 << 6 << 6.4;
-        QTest::newRow("retraite 60.5") << "MinSoc1" << "s_reta" << "l_reta_valeur" << 42 << 60.5 << 60 << "60 ans" << 60.5 << 65 << 65.5;
-        QTest::newRow("scolarité 12") << "MinSoc1" << "s_scol" << "l_scol_valeur" << 44 << 12.0 << 12 << "12 ans" << 12.0 << 16 << 16.0;
-        QTest::newRow("service 12") << "MinInt1" << "s_dsn" << "l_dsn_valeur" << 17 << 12.0 << 12 << "12 mois" << 12.0 << 24 << 24.0;
-        QTest::newRow("service 0") << "MinInt1" << "s_dsn" << "l_dsn_valeur" << 17 << 0.0 << 0 << "0 mois" << 0.0 << 2 << 2.0;
-        QTest::newRow("vote 18.3") << "MinInt1" << "s_agvo" << "l_agvo_valeur" << 0 << 18.3 << 18 << "18 ans" << 18.3 << 25 << 25.3;
+        QTest::newRow("nationalisation 7.4")
+            << "MinEco1"
+            << "s_dena"
+            << "l_dena_valeur" << 9 << 7.4 << 7 << "7 %" << 7.4 << 10 << 10.4;
+        QTest::newRow("nationalisation 1")
+            << "MinEco1"
+            << "s_dena"
+            << "l_dena_valeur" << 9 << 1.0 << 1 << "1 %" << 1.0 << 100 << 100.0;
+        QTest::newRow("travail 39") << "MinSoc1"
+                                    << "s_dht"
+                                    << "l_dht_valeur" << 12 << 39.0 << 39 << "39 h" << 39.8 << 35 << 35.8;
+        QTest::newRow("travail 39.8") << "MinSoc1"
+                                      << "s_dht"
+                                      << "l_dht_valeur" << 12 << 39.8 << 39 << "39 h" << 39.8 << 60 << 60.8;
+        QTest::newRow("congés 5.4") << "MinSoc1"
+                                    << "s_nsv"
+                                    << "l_nsv_valeur" << 33 << 5.4 << 5 << "5" << 5.4 << 0 << 0.4;
+        QTest::newRow("congés 5") << "MinSoc1"
+                                  << "s_nsv"
+                                  << "l_nsv_valeur" << 33 << 5.0 << 5 << "5" << 5.4 << 6 << 6.4;
+        QTest::newRow("retraite 60.5")
+            << "MinSoc1"
+            << "s_reta"
+            << "l_reta_valeur" << 42 << 60.5 << 60 << "60 ans" << 60.5 << 65 << 65.5;
+        QTest::newRow("scolarité 12")
+            << "MinSoc1"
+            << "s_scol"
+            << "l_scol_valeur" << 44 << 12.0 << 12 << "12 ans" << 12.0 << 16 << 16.0;
+        QTest::newRow("service 12") << "MinInt1"
+                                    << "s_dsn"
+                                    << "l_dsn_valeur" << 17 << 12.0 << 12 << "12 mois" << 12.0 << 24 << 24.0;
+        QTest::newRow("service 0") << "MinInt1"
+                                   << "s_dsn"
+                                   << "l_dsn_valeur" << 17 << 0.0 << 0 << "0 mois" << 0.0 << 2 << 2.0;
+        QTest::newRow("vote 18.3") << "MinInt1"
+                                   << "s_agvo"
+                                   << "l_agvo_valeur" << 0 << 18.3 << 18 << "18 ans" << 18.3 << 25 << 25.3;
         // Outside the slider's range: the tag keeps the difference, an untouched page gives it back.
-        QTest::newRow("nationalisation 0") << "MinEco1" << "s_dena" << "l_dena_valeur" << 9 << 0.0 << 1 << "1 %" << 0.0 << 5 << 4.0;
+        QTest::newRow("nationalisation 0") << "MinEco1"
+                                           << "s_dena"
+                                           << "l_dena_valeur" << 9 << 0.0 << 1 << "1 %" << 0.0 << 5 << 4.0;
     }
     void curseurs() {
         QFETCH(QString, page);
@@ -415,20 +491,31 @@ private slots:
         QTest::addColumn<QString>("nom");
         QTest::addColumn<int>("k");
         QTest::addColumn<double>("lu");
-        QTest::addColumn<int>("montre");   // -1: no item selected
-        QTest::addColumn<int>("choix");    // -1: untouched
+        QTest::addColumn<int>("montre"); // -1: no item selected
+        QTest::addColumn<int>("choix");  // -1: untouched
         QTest::addColumn<double>("rendu");
-        QTest::newRow("immigration bloquée") << "MinInt1" << "Combo1" << 23 << 2.0 << 1 << -1 << 2.0;
-        QTest::newRow("immigration retours") << "MinInt1" << "Combo1" << 23 << 2.0 << 1 << 2 << 3.0;
-        QTest::newRow("immigration 0") << "MinInt1" << "Combo1" << 23 << 0.0 << -1 << -1 << 0.0;
-        QTest::newRow("immigration 0 puis libre") << "MinInt1" << "Combo1" << 23 << 0.0 << -1 << 0 << 1.0;
-        QTest::newRow("change -1") << "MinEco2" << "Combo1" << 182 << -1.0 << -1 << -1 << -1.0;
-        QTest::newRow("change 1") << "MinEco2" << "Combo1" << 182 << 1.0 << 1 << 0 << 0.0;
-        QTest::newRow("rural 5") << "MinEco2" << "Combo5" << 186 << 5.0 << -1 << -1 << 5.0;
-        QTest::newRow("égalité 2") << "MinSoc2" << "Combo1" << 187 << 2.0 << 2 << -1 << 2.0;
-        QTest::newRow("sécurité 2") << "MinSoc2" << "Combo3" << 189 << 2.0 << -1 << -1 << 2.0;
-        QTest::newRow("sécurité 1.5") << "MinSoc2" << "Combo3" << 189 << 1.5 << -1 << -1 << 1.5;
-        QTest::newRow("justice abolir") << "MinInt2" << "Combo4" << 179 << 0.0 << 0 << 2 << 2.0;
+        QTest::newRow("immigration bloquée") << "MinInt1"
+                                             << "Combo1" << 23 << 2.0 << 1 << -1 << 2.0;
+        QTest::newRow("immigration retours") << "MinInt1"
+                                             << "Combo1" << 23 << 2.0 << 1 << 2 << 3.0;
+        QTest::newRow("immigration 0") << "MinInt1"
+                                       << "Combo1" << 23 << 0.0 << -1 << -1 << 0.0;
+        QTest::newRow("immigration 0 puis libre") << "MinInt1"
+                                                  << "Combo1" << 23 << 0.0 << -1 << 0 << 1.0;
+        QTest::newRow("change -1") << "MinEco2"
+                                   << "Combo1" << 182 << -1.0 << -1 << -1 << -1.0;
+        QTest::newRow("change 1") << "MinEco2"
+                                  << "Combo1" << 182 << 1.0 << 1 << 0 << 0.0;
+        QTest::newRow("rural 5") << "MinEco2"
+                                 << "Combo5" << 186 << 5.0 << -1 << -1 << 5.0;
+        QTest::newRow("égalité 2") << "MinSoc2"
+                                   << "Combo1" << 187 << 2.0 << 2 << -1 << 2.0;
+        QTest::newRow("sécurité 2") << "MinSoc2"
+                                    << "Combo3" << 189 << 2.0 << -1 << -1 << 2.0;
+        QTest::newRow("sécurité 1.5") << "MinSoc2"
+                                      << "Combo3" << 189 << 1.5 << -1 << -1 << 1.5;
+        QTest::newRow("justice abolir") << "MinInt2"
+                                        << "Combo4" << 179 << 0.0 << 0 << 2 << 2.0;
     }
     void listes() {
         QFETCH(QString, page);
@@ -581,7 +668,7 @@ private slots:
             break;
         }
         QVERIFY(!Page(QStringLiteral("MinEco1")));
-        if (facon != 4)  // the year step reads the mirror back from the library
+        if (facon != 4) // the year step reads the mirror back from the library
             QCOMPARE(M(57), Valeur{QStringLiteral("9,25")});
     }
 
@@ -697,8 +784,8 @@ private slots:
         for (const pages::Page& p : pages::Pages())
             for (const pages::Ligne& l : p.lignes)
                 if (!l.nomGraphe.empty())
-                    QTest::addRow("%s %s", p.nom.data(), l.nomGraphe.data()) << Q(p.nom) << Q(l.nomGraphe)
-                                                                         << Q(l.nomLegende) << Q(l.uniteGraphe);
+                    QTest::addRow("%s %s", p.nom.data(), l.nomGraphe.data())
+                        << Q(p.nom) << Q(l.nomGraphe) << Q(l.nomLegende) << Q(l.uniteGraphe);
     }
     void boutonsGraphe() {
         QFETCH(QString, page);
@@ -725,7 +812,7 @@ private slots:
         DefinirDialogueImpression([&](QPrinter&) {
             ++dialogues;
             bandeauCache = !bandeau->isVisible();
-            return false;  // cancelled: nothing more, no message
+            return false; // cancelled: nothing more, no message
         });
         QTest::mouseClick(p->Imprimer(), Qt::LeftButton);
         QCOMPARE(dialogues, 1);

@@ -12,8 +12,8 @@
 #include "BUREAU.hpp"
 #include "LANCEMEN.hpp"
 #include "MINISTRE.hpp"
-#include "bibliotheque.hpp"
 #include "annee.hpp"
+#include "bibliotheque.hpp"
 #include "bornes.hpp"
 #include "ecrans.hpp"
 #include "fenetres.hpp"
@@ -25,7 +25,9 @@
 
 namespace {
 
-QString Q(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+QString Q(std::string_view s) {
+    return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
 
 // The value of variable k in the last column (the current year) of the export file.
 QString Exporte(int k) {
@@ -57,7 +59,7 @@ class TestPagesPartie : public QObject {
         return p;
     }
 
-private slots:
+  private slots:
     void initTestCase() {
         QDir::setCurrent(dossier.path());
         QString erreur;
@@ -103,7 +105,7 @@ private slots:
         for (int i = 0; i < 5; ++i)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), taux);
-        QTest::keyClicks(taux, QStringLiteral("12,5"));  // the whole text was selected on entering
+        QTest::keyClicks(taux, QStringLiteral("12,5")); // the whole text was selected on entering
         QTest::keyClick(taux, Qt::Key_Escape);
         QVERIFY(!Ecran(QStringLiteral("MinEco1")));
         // The year's own modal windows (press review, elections) are closed as they come.
@@ -123,15 +125,26 @@ private slots:
 
     void saisiesHostiles_data() {
         QTest::addColumn<QString>("tape");
-        QTest::addColumn<double>("lu");  // its numeric reading; outside a field's range, a bound replaces it
-        QTest::addColumn<bool>("quitte");  // the field is left, so checked; otherwise Esc closes the page at once
-        const QList<QPair<QString, double>> saisies = {
-            {"", 0.0}, {"douze", 0.0}, {"1e308", 1e308}, {"-0", 0.0}, {",,", 0.0}, {"1,2.3", 1.2},
-            {QString(50, QLatin1Char('9')), 1e50}, {"\t\x01\x1b\x7f", 0.0}, {" 5\x01\x02", 5.0},
-            {QString::fromUtf8("\xff\xfe\xc3(5"), 0.0}, {"nan", 0.0}, {"-inf", 0.0}, {"5e1", 50.0}};
+        QTest::addColumn<double>("lu"); // its numeric reading; outside a field's range, a bound replaces it
+        QTest::addColumn<bool>(
+            "quitte"); // the field is left, so checked; otherwise Esc closes the page at once
+        const QList<QPair<QString, double>> saisies = {{"", 0.0},
+                                                       {"douze", 0.0},
+                                                       {"1e308", 1e308},
+                                                       {"-0", 0.0},
+                                                       {",,", 0.0},
+                                                       {"1,2.3", 1.2},
+                                                       {QString(50, QLatin1Char('9')), 1e50},
+                                                       {"\t\x01\x1b\x7f", 0.0},
+                                                       {" 5\x01\x02", 5.0},
+                                                       {QString::fromUtf8("\xff\xfe\xc3(5"), 0.0},
+                                                       {"nan", 0.0},
+                                                       {"-inf", 0.0},
+                                                       {"5e1", 50.0}};
         for (bool quitte : {true, false})
             for (const auto& [tape, lu] : saisies)
-                QTest::addRow("%s %s", quitte ? "quitté" : "Echap", qPrintable(tape.toUtf8().toPercentEncoding()))
+                QTest::addRow("%s %s", quitte ? "quitté" : "Echap",
+                              qPrintable(tape.toUtf8().toPercentEncoding()))
                     << tape << lu << quitte;
     }
     void saisiesHostiles() {
@@ -154,7 +167,7 @@ private slots:
                 }
                 champ->setFocus(Qt::TabFocusReason);
                 champ->clear();
-                champ->insert(tape);  // as pasted: control characters too
+                champ->insert(tape); // as pasted: control characters too
                 QTest::keyClick(champ, Qt::Key_Tab);
                 const QString attendu = lu < plage.min   ? NombreEnTexte(plage.min)
                                         : lu > plage.max ? NombreEnTexte(plage.max)
@@ -171,7 +184,8 @@ private slots:
                 continue;
             for (int periode : {0, 1}) {
                 const double v = ValeurModeleA(k, periode);
-                QVERIFY2(std::isfinite(v) && std::fabs(v) <= 1e12, qPrintable(QStringLiteral("%1: %2").arg(k).arg(v)));
+                QVERIFY2(std::isfinite(v) && std::fabs(v) <= 1e12,
+                         qPrintable(QStringLiteral("%1: %2").arg(k).arg(v)));
             }
         }
         // What the library ran the year with stays within what the pages accept.

@@ -14,15 +14,18 @@ Q_DECLARE_METATYPE(Valeurs)
 
 namespace {
 const QString RelancerAvecRaison = QStringLiteral("Vous voulez relancer l'économie, et vous avez raison");
-const QString RelancePrudente = QStringLiteral("Nous pouvons améliorer la situation grâce à un plan de relance prudent");
-const QString VoirLaBanque = QStringLiteral(
-    "Je vous conseille de consulter mon collègue de la Banque de France. Il faut sans doute en priorité lutter "
-    "contre l'inflation et la détérioration de nos échanges extérieurs");
+const QString RelancePrudente =
+    QStringLiteral("Nous pouvons améliorer la situation grâce à un plan de relance prudent");
+const QString VoirLaBanque =
+    QStringLiteral("Je vous conseille de consulter mon collègue de la Banque de France. Il faut sans doute "
+                   "en priorité lutter "
+                   "contre l'inflation et la détérioration de nos échanges extérieurs");
 const QString Refroidir = QStringLiteral("Vous souhaitez sans doute refroidir l'économie. En effet:");
-const QString RigueurModeree = QStringLiteral("Il est possible d'assainir l'économie grâce à un plan de rigueur modéré");
-const QString VoirLaPrevision = QStringLiteral(
-    "Je viens de consulter la Direction de la Prévision. Vous devriez aller les voir afin de prendre les mesures "
-    "qui s'imposent pour relancer l'économie");
+const QString RigueurModeree =
+    QStringLiteral("Il est possible d'assainir l'économie grâce à un plan de rigueur modéré");
+const QString VoirLaPrevision = QStringLiteral("Je viens de consulter la Direction de la Prévision. Vous "
+                                               "devriez aller les voir afin de prendre les mesures "
+                                               "qui s'imposent pour relancer l'économie");
 
 // The ratio remarks of the base state below, in report order.
 const QStringList RatiosPrevision = {QStringLiteral("· Le taux d'investissement est bon"),
@@ -61,7 +64,7 @@ class TestRapports : public QObject {
             lib.Fixer(k, 2, QString::number(v, 'g', 17).toStdString());
     }
 
-private slots:
+  private slots:
     void init() {
         lib = BibliothequeScriptee();
         lib.Installer();
@@ -84,25 +87,27 @@ private slots:
             l[i] = r;
             return l;
         };
-        QTest::newRow("croissance décevante seule") << Valeurs{{82, 35}, {83, 45}} << Valeurs{} << RelancerAvecRaison
-                                                   << QStringList{QStringLiteral("· La croissance est décevante")} +
-                                                          RatiosPrevision;
+        QTest::newRow("croissance décevante seule")
+            << Valeurs{{82, 35}, {83, 45}} << Valeurs{} << RelancerAvecRaison
+            << QStringList{QStringLiteral("· La croissance est décevante")} + RatiosPrevision;
         QTest::newRow("tout à 50") << Valeurs{} << Valeurs{} << RelancePrudente << RatiosPrevision;
         QTest::newRow("20 dans la deuxième bande")
             << Valeurs{{83, 20}, {82, 19.99}} << Valeurs{} << RelancerAvecRaison
-            << QStringList{QStringLiteral("· Le chomage est très inquiétant"), QStringLiteral("· La croissance est lamentable")} +
+            << QStringList{QStringLiteral("· Le chomage est très inquiétant"),
+                           QStringLiteral("· La croissance est lamentable")} +
                    RatiosPrevision;
         QTest::newRow("chômage trop élevé, 40 n'est pas en dessous")
             << Valeurs{{83, 39.99}, {82, 40}} << Valeurs{} << RelancerAvecRaison
             << QStringList{QStringLiteral("· Le chomage est trop élevé")} + RatiosPrevision;
         QTest::newRow("chômage catastrophique, croissance très faible")
             << Valeurs{{83, 5}, {82, 29.99}} << Valeurs{} << RelancerAvecRaison
-            << QStringList{QStringLiteral("· Le chomage est catastrophique"), QStringLiteral("· La croissance est très faible")} +
+            << QStringList{QStringLiteral("· Le chomage est catastrophique"),
+                           QStringLiteral("· La croissance est très faible")} +
                    RatiosPrevision;
-        QTest::newRow("inflation à 40 : la Banque de France") << Valeurs{{84, 40}} << Valeurs{} << VoirLaBanque
-                                                             << RatiosPrevision;
-        QTest::newRow("solde à 40 : la Banque de France") << Valeurs{{85, 40}} << Valeurs{} << VoirLaBanque
-                                                         << RatiosPrevision;
+        QTest::newRow("inflation à 40 : la Banque de France")
+            << Valeurs{{84, 40}} << Valeurs{} << VoirLaBanque << RatiosPrevision;
+        QTest::newRow("solde à 40 : la Banque de France")
+            << Valeurs{{85, 40}} << Valeurs{} << VoirLaBanque << RatiosPrevision;
         QTest::newRow("r juste sous 0,2") << Valeurs{{20, 199.99}} << Valeurs{} << RelancePrudente
                                           << ratios(0, QStringLiteral("· On investit moyennement"));
         QTest::newRow("r = 0,18") << Valeurs{{20, 180}} << Valeurs{} << RelancePrudente
@@ -118,12 +123,13 @@ private slots:
         QTest::newRow("s = -0,02") << Valeurs{{46, -2}} << Valeurs{} << RelancePrudente << RatiosPrevision;
         QTest::newRow("s = 0,01") << Valeurs{{46, 1}} << Valeurs{} << RelancePrudente
                                   << ratios(2, QStringLiteral("· Bravo pour le solde de la Sécu"));
-        QTest::newRow("PIB nul") << Valeurs{{38, 0}} << Valeurs{} << RelancePrudente << RatiosPrevision.mid(1);
+        QTest::newRow("PIB nul") << Valeurs{{38, 0}} << Valeurs{} << RelancePrudente
+                                 << RatiosPrevision.mid(1);
         QTest::newRow("consommation d'il y a deux ans nulle")
             << Valeurs{} << Valeurs{{4, 0}} << RelancePrudente
             << QStringList{RatiosPrevision[0], RatiosPrevision[2]};
-        QTest::newRow("prestations nulles") << Valeurs{{40, 0}} << Valeurs{} << RelancePrudente
-                                            << RatiosPrevision.mid(0, 2);
+        QTest::newRow("prestations nulles")
+            << Valeurs{{40, 0}} << Valeurs{} << RelancePrudente << RatiosPrevision.mid(0, 2);
         QTest::newRow("tout nul") << Valeurs{{20, 0}, {38, 0}, {4, 0}, {46, 0}, {40, 0}} << Valeurs{{4, 0}}
                                   << RelancePrudente << QStringList{};
     }
@@ -147,7 +153,8 @@ private slots:
             return l;
         };
         QTest::newRow("inflation à 40, solde à 60, le reste à 30")
-            << Valeurs{{84, 40}, {85, 60}, {82, 30}, {83, 30}} << Valeurs{} << VoirLaPrevision << RatiosGouverneur;
+            << Valeurs{{84, 40}, {85, 60}, {82, 30}, {83, 30}} << Valeurs{} << VoirLaPrevision
+            << RatiosGouverneur;
         QTest::newRow("tout à 50") << Valeurs{} << Valeurs{} << RigueurModeree << RatiosGouverneur;
         QTest::newRow("inflation 20, solde 39")
             << Valeurs{{84, 20}, {85, 39}} << Valeurs{} << Refroidir
@@ -164,10 +171,11 @@ private slots:
             << QStringList{QStringLiteral("· Je trouve l'inflation top forte"),
                            QStringLiteral("· Commerce extérieur désastreux")} +
                    RatiosGouverneur;
-        QTest::newRow("croissance à 40 : la Prévision") << Valeurs{{82, 40}} << Valeurs{} << VoirLaPrevision
-                                                       << RatiosGouverneur;
-        QTest::newRow("d juste sous 0,3") << Valeurs{{51, 6.79}} << Valeurs{} << RigueurModeree
-                                          << ratios(0, QStringLiteral("· Les marchés des changes sont calmes"));
+        QTest::newRow("croissance à 40 : la Prévision")
+            << Valeurs{{82, 40}} << Valeurs{} << VoirLaPrevision << RatiosGouverneur;
+        QTest::newRow("d juste sous 0,3")
+            << Valeurs{{51, 6.79}} << Valeurs{} << RigueurModeree
+            << ratios(0, QStringLiteral("· Les marchés des changes sont calmes"));
         QTest::newRow("d = -0,3") << Valeurs{{51, 6.2}} << Valeurs{} << RigueurModeree
                                   << ratios(0, QStringLiteral("· Les marchés des changes sont calmes"));
         QTest::newRow("d sous -0,3") << Valeurs{{51, 6.19}} << Valeurs{} << RigueurModeree
@@ -185,8 +193,8 @@ private slots:
         QTest::newRow("exportations d'il y a deux ans nulles")
             << Valeurs{} << Valeurs{{19, 0}} << RigueurModeree
             << QStringList{RatiosGouverneur[0], RatiosGouverneur[2]};
-        QTest::newRow("dépenses nulles") << Valeurs{{16, 0}} << Valeurs{} << RigueurModeree
-                                         << RatiosGouverneur.mid(0, 2);
+        QTest::newRow("dépenses nulles")
+            << Valeurs{{16, 0}} << Valeurs{} << RigueurModeree << RatiosGouverneur.mid(0, 2);
     }
     void gouverneur() {
         QFETCH(Valeurs, miroir);

@@ -1,12 +1,12 @@
 // The indicator windows, the magic square and the about box.
 #include <QChart>
+#include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
-#include <QFileInfo>
 #include <QPrinter>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -15,18 +15,20 @@
 #include "GRAPHIQU.hpp"
 #include "INFOS.hpp"
 #include "aide.hpp"
-#include "impression.hpp"
 #include "bibliotheque_scriptee.hpp"
 #include "ecrans.hpp"
+#include "impression.hpp"
 #include "info.hpp"
 #include "miroir.hpp"
 #include "twips.hpp"
 
 namespace {
-const char* const Noms[] = {"Info_eco", "Info_fin", "Info_pol", "Info_emp",
+const char* const Noms[] = {"Info_eco",  "Info_fin",  "Info_pol",  "Info_emp",
                             "Info_inte", "Info_cpte", "Info_reve", "Info_dive"};
 
-Indicateurs* Ouvrir(const char* nom) { return qobject_cast<Indicateurs*>(MontrerEcran(QString::fromLatin1(nom))); }
+Indicateurs* Ouvrir(const char* nom) {
+    return qobject_cast<Indicateurs*>(MontrerEcran(QString::fromLatin1(nom)));
+}
 
 int Ligne(const Indicateurs* f, int index) {
     for (int i = 0; i < int(f->Description().lignes.size()); ++i)
@@ -39,9 +41,9 @@ int Ligne(const Indicateurs* f, int index) {
 class TestIndicateurs : public QObject {
     Q_OBJECT
     BibliothequeScriptee lib;
-    QStringList ouverts;  // windows the stand-in factories built
+    QStringList ouverts; // windows the stand-in factories built
 
-private slots:
+  private slots:
     void init() {
         lib = BibliothequeScriptee();
         lib.Installer();
@@ -75,7 +77,8 @@ private slots:
             for (const LigneIndicateur& l : d->lignes) {
                 QVERIFY2(*l.legende, nom);
                 QVERIFY2(l.sujet > 1, l.legende);
-                QVERIFY2(l.regle == Regle::Duree || (l.index >= 0 && l.index < catalogue::NbVariables), l.legende);
+                QVERIFY2(l.regle == Regle::Duree || (l.index >= 0 && l.index < catalogue::NbVariables),
+                         l.legende);
                 // Every value label has a name of its own: v_ and a mnemonic.
                 QString v = NomValeur(l);
                 QVERIFY2(v.size() > 2 && v.startsWith(QLatin1String("v_")), l.legende);
@@ -124,12 +127,14 @@ private slots:
 
     void valeursMises_data() {
         QTest::addColumn<QString>("texte");
-        QTest::addColumn<QString>("mesure");     // through FormatNombre
-        QTest::addColumn<QString>("politique");  // plain text, on Info_pol
+        QTest::addColumn<QString>("mesure");    // through FormatNombre
+        QTest::addColumn<QString>("politique"); // plain text, on Info_pol
         QTest::newRow("0,25") << QStringLiteral("0.25") << QStringLiteral(" 0.25") << QStringLiteral(" .25");
         QTest::newRow("-0,5") << QStringLiteral("-0.5") << QStringLiteral("-0.5") << QStringLiteral("-.5");
-        QTest::newRow("virgule") << QStringLiteral("3,456") << QStringLiteral(" 3.46") << QStringLiteral(" 3.46");
-        QTest::newRow("grand") << QStringLiteral("6540.7") << QStringLiteral(" 6540.7") << QStringLiteral(" 6540.7");
+        QTest::newRow("virgule") << QStringLiteral("3,456") << QStringLiteral(" 3.46")
+                                 << QStringLiteral(" 3.46");
+        QTest::newRow("grand") << QStringLiteral("6540.7") << QStringLiteral(" 6540.7")
+                               << QStringLiteral(" 6540.7");
         QTest::newRow("zéro") << QStringLiteral("0") << QStringLiteral(" 0") << QStringLiteral(" 0");
     }
     void valeursMises() {
@@ -158,7 +163,7 @@ private slots:
         lib.Fixer(38, 0, "6540.7");
         Indicateurs* f = Ouvrir("Info_eco");
         lib.Fixer(38, 0, "7000");
-        QCOMPARE(Ouvrir("Info_eco"), f);  // brought forward, not reloaded
+        QCOMPARE(Ouvrir("Info_eco"), f); // brought forward, not reloaded
         QCOMPARE(f->Valeur(0)->text(), QStringLiteral(" 6540.7"));
         f->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
         QTest::qWait(0);
@@ -174,7 +179,7 @@ private slots:
             ++dialogues;
             imprimante.setOutputFormat(QPrinter::PdfFormat);
             imprimante.setOutputFileName(pdf);
-            return dialogues > 1;  // the first one is cancelled
+            return dialogues > 1; // the first one is cancelled
         });
         Indicateurs* f = Ouvrir("Info_eco");
         auto* imprimer = f->findChild<QPushButton*>(QStringLiteral("Command2"));
@@ -213,9 +218,9 @@ private slots:
     }
 
     void divers_data() {
-        QTest::addColumn<int>("gouverne");   // variable 109
-        QTest::addColumn<int>("president");  // variable 110
-        QTest::addColumn<QString>("franc");  // objective 139 or 144 as the library gives it
+        QTest::addColumn<int>("gouverne");  // variable 109
+        QTest::addColumn<int>("president"); // variable 110
+        QTest::addColumn<QString>("franc"); // objective 139 or 144 as the library gives it
         QTest::addColumn<QString>("premier");
         QTest::addColumn<QString>("chef");
         QTest::addColumn<QString>("croissance");
@@ -226,9 +231,9 @@ private slots:
         QTest::newRow("équipe 1, président de l'équipe 2, franc à 0")
             << -1 << 0 << QStringLiteral("0") << QStringLiteral("Premier") << QStringLiteral("Président Deux")
             << QStringLiteral(" 0.75") << QStringLiteral("non");
-        QTest::newRow("franc à -1 : seul 1 vaut oui") << 1 << 1 << QStringLiteral("-1") << QStringLiteral("Premier")
-                                                     << QStringLiteral("Président Un") << QStringLiteral(" 0.75")
-                                                     << QStringLiteral("non");
+        QTest::newRow("franc à -1 : seul 1 vaut oui")
+            << 1 << 1 << QStringLiteral("-1") << QStringLiteral("Premier") << QStringLiteral("Président Un")
+            << QStringLiteral(" 0.75") << QStringLiteral("non");
     }
     void divers() {
         QFETCH(int, gouverne);
@@ -273,12 +278,14 @@ private slots:
         QLabel* premier = f->findChild<QLabel*>(QStringLiteral("v_cogo"));
         QVERIFY(premier->fontMetrics().horizontalAdvance(premier->text()) < premier->width());
         QCOMPARE(premier->geometry().right(), Twips(3720, 0, 1215, 0).right());
-        QVERIFY(premier->x() > f->Legende(1)->x() + f->Legende(1)->fontMetrics().horizontalAdvance(f->Legende(1)->text()));
-        QCOMPARE(f->findChild<QLabel*>(QStringLiteral("v_cope"))->geometry(), Twips(3720, 120 + 2 * 360, 1215, 255));
+        QVERIFY(premier->x() >
+                f->Legende(1)->x() + f->Legende(1)->fontMetrics().horizontalAdvance(f->Legende(1)->text()));
+        QCOMPARE(f->findChild<QLabel*>(QStringLiteral("v_cope"))->geometry(),
+                 Twips(3720, 120 + 2 * 360, 1215, 255));
     }
 
     void dureeAuPouvoir_data() {
-        QTest::addColumn<QString>("annees");  // the library's count
+        QTest::addColumn<QString>("annees"); // the library's count
         QTest::addColumn<QString>("valeur");
         QTest::addColumn<QString>("unite");
         QTest::newRow("0") << QStringLiteral("0") << QStringLiteral(" 0") << QStringLiteral("an");
@@ -296,7 +303,7 @@ private slots:
 
     void revueDePresse_data() {
         QTest::addColumn<int>("reactions");
-        QTest::addColumn<double>("disponible");  // mirror variable 66
+        QTest::addColumn<double>("disponible"); // mirror variable 66
         QTest::addColumn<bool>("active");
         QTest::newRow("réactions et revue") << 3 << -1.0 << true;
         QTest::newRow("réactions sans revue") << 3 << 0.0 << false;
@@ -316,8 +323,8 @@ private slots:
 
     void institutsOuvrentLesSondages() {
         Indicateurs* f = Ouvrir("Info_pol");
-        const QStringList instituts = {QStringLiteral("&IFOP"), QStringLiteral("&SOFRES"), QStringLiteral("&BVA"),
-                                       QStringLiteral("&LOUIS HARRIS")};
+        const QStringList instituts = {QStringLiteral("&IFOP"), QStringLiteral("&SOFRES"),
+                                       QStringLiteral("&BVA"), QStringLiteral("&LOUIS HARRIS")};
         for (int i = 0; i < 4; ++i) {
             auto* b = f->findChild<QPushButton*>(QStringLiteral("Institut(%1)").arg(i));
             QVERIFY(b);
@@ -345,13 +352,14 @@ private slots:
                                      << QPointF(cx, 0) << QPointF(cx, H - 50);
         QTest::newRow("au-delà du meilleur") << -3.0 << 9.0 << 0.0 << 12.0 << QPointF(0, cy) << QPointF(W, cy)
                                              << QPointF(cx, 0) << QPointF(cx, H);
-        QTest::newRow("inflation 13 au centre") << 13.0 << 2.5 << 2.0 << 8.0 << QPointF(cx, cy) << QPointF(W - 50, cy)
-                                                << QPointF(cx, 0) << QPointF(cx, H - 50);
+        QTest::newRow("inflation 13 au centre")
+            << 13.0 << 2.5 << 2.0 << 8.0 << QPointF(cx, cy) << QPointF(W - 50, cy) << QPointF(cx, 0)
+            << QPointF(cx, H - 50);
         QTest::newRow("le pire") << 20.0 << -10.0 << 15.0 << -0.2 << QPointF(cx, cy) << QPointF(cx, cy)
                                  << QPointF(cx, cy) << QPointF(cx, cy);
-        QTest::newRow("un cas moyen") << 3.0 << -0.5 << 9.0 << 2.0 << QPointF(cx * 2.5 / 12.5, cy)
-                                      << QPointF(W - 50 - cx * 3 / 5.5, cy) << QPointF(cx, cy * 7 / 13)
-                                      << QPointF(cx, H - 50 - cy * 6 / 8.5);
+        QTest::newRow("un cas moyen")
+            << 3.0 << -0.5 << 9.0 << 2.0 << QPointF(cx * 2.5 / 12.5, cy) << QPointF(W - 50 - cx * 3 / 5.5, cy)
+            << QPointF(cx, cy * 7 / 13) << QPointF(cx, H - 50 - cy * 6 / 8.5);
     }
     void carreExtremes() {
         QFETCH(double, i);
@@ -391,7 +399,9 @@ private slots:
         QVERIFY(m->windowFlags() & Qt::WindowStaysOnTopHint);
         QCOMPARE(m->Picture1()->geometry(), Twips(1200, 720, 3255, 2295));
         QCOMPARE(m->Dessin().inflation, QPointF(3255 / 2.0, 2295 / 2.0));
-        for (auto [nom, texte] : {std::pair{"Label1", "Inflation"}, {"Label2", "Chômage"}, {"Label3", "Croissance"},
+        for (auto [nom, texte] : {std::pair{"Label1", "Inflation"},
+                                  {"Label2", "Chômage"},
+                                  {"Label3", "Croissance"},
                                   {"Label4", "Solde extérieur"}})
             QCOMPARE(m->findChild<QLabel*>(QString::fromLatin1(nom))->text(), QString::fromUtf8(texte));
         // The drawing is on the picture: navy hatching, white elsewhere.
@@ -415,7 +425,9 @@ private slots:
         for (int i = 0; i < 5; ++i)
             noms << a->AQ()->item(i)->text();
         QCOMPARE(noms, Testeurs());
-        QVERIFY(a->findChild<QLabel*>(QStringLiteral("Label5"))->text().contains(QStringLiteral(QUORVALE_VERSION_ATTENDUE)));
+        QVERIFY(a->findChild<QLabel*>(QStringLiteral("Label5"))
+                    ->text()
+                    .contains(QStringLiteral(QUORVALE_VERSION_ATTENDUE)));
         auto* fermer = a->findChild<QPushButton*>(QStringLiteral("Command1"));
         QVERIFY(fermer->isDefault());
         // Closed by "&Fermer" while shown modally: hidden, still loaded, shown again as it was.

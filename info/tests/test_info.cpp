@@ -6,10 +6,9 @@
 #include <QHeaderView>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStackedBarSeries>
 #include <QTableWidget>
-#include <QHeaderView>
-#include <QScrollBar>
 #include <QTest>
 
 #include "GRAPHIQU.hpp"
@@ -23,7 +22,7 @@ class TestInfo : public QObject {
     Q_OBJECT
     BibliothequeScriptee lib;
 
-private slots:
+  private slots:
     void init() {
         lib = BibliothequeScriptee();
         lib.Installer();
@@ -61,7 +60,7 @@ private slots:
         QVERIFY(x);
         QCOMPARE(x->count(), 13);
         for (int n = 1; n <= 13; ++n) {
-            int i = 14 - n;  // point 1 is the oldest year
+            int i = 14 - n; // point 1 is the oldest year
             double v = i == 3 ? -2.5 : i == 13 ? -0.01 : i == 7 ? 0 : i * 1.5;
             QCOMPARE(x->at(n - 1), QStringLiteral(" %1").arg(1989 - i));
             QCOMPARE(bleu->at(n - 1), v < 0 ? 0.0 : v);
@@ -84,7 +83,8 @@ private slots:
             if (auto* texte = dynamic_cast<QGraphicsTextItem*>(item); texte && texte->isVisible())
                 montres << texte->toPlainText().trimmed();
         for (int annee = 1976; annee <= 1988; ++annee)
-            QVERIFY2(montres.contains(QString::number(annee)), qPrintable(QStringList(montres.values()).join('|')));
+            QVERIFY2(montres.contains(QString::number(annee)),
+                     qPrintable(QStringList(montres.values()).join('|')));
     }
 
     void graphiqueUnique() {
@@ -93,14 +93,14 @@ private slots:
         QPointer<QAbstractAxis> ancien = a->Graph1()->axes(Qt::Horizontal).value(0);
         Graphique* b = GrapheHistorique(25, QStringLiteral("Taux d'inflation"), QStringLiteral("%"));
         QCOMPARE(a, b);
-        QVERIFY(ancien.isNull());  // refilled, not piled up
+        QVERIFY(ancien.isNull()); // refilled, not piled up
         QCOMPARE(b->Graph1()->axes().size(), 2);
         QCOMPARE(b->windowTitle(), QStringLiteral("Taux d'inflation"));
         auto* serie = qobject_cast<QStackedBarSeries*>(b->Graph1()->series().value(0));
         QCOMPARE(b->Graph1()->series().size(), 1);
         QCOMPARE(serie->barSets().value(0)->at(12), 3.0);
         QCOMPARE(Ecran(QStringLiteral("Graphique")), b);
-        QVERIFY(b->findChild<QPushButton*>(QStringLiteral("Command2")));  // "&Imprimer"
+        QVERIFY(b->findChild<QPushButton*>(QStringLiteral("Command2"))); // "&Imprimer"
         QTest::keyClick(b, Qt::Key_Escape);
         QVERIFY(!Ecran(QStringLiteral("Graphique")));
     }
@@ -131,13 +131,20 @@ private slots:
     void caseArrondie_data() {
         QTest::addColumn<QString>("brut");
         QTest::addColumn<QString>("montre");
-        QTest::newRow("demi") << "0.5" << " 0.5";
-        QTest::newRow("négatif sous un") << "-0.25" << "-0.25";
-        QTest::newRow("troisième décimale 5") << "2.345" << " 2.35";
-        QTest::newRow("troisième décimale 4") << "2.344" << " 2.34";
-        QTest::newRow("entier") << "1989" << " 1989";
-        QTest::newRow("virgule du passé") << "3,456" << " 3";
-        QTest::newRow("zéro") << "0" << " 0";
+        QTest::newRow("demi") << "0.5"
+                              << " 0.5";
+        QTest::newRow("négatif sous un") << "-0.25"
+                                         << "-0.25";
+        QTest::newRow("troisième décimale 5") << "2.345"
+                                              << " 2.35";
+        QTest::newRow("troisième décimale 4") << "2.344"
+                                              << " 2.34";
+        QTest::newRow("entier") << "1989"
+                                << " 1989";
+        QTest::newRow("virgule du passé") << "3,456"
+                                          << " 3";
+        QTest::newRow("zéro") << "0"
+                              << " 0";
     }
     void caseArrondie() {
         QFETCH(QString, brut);
@@ -164,7 +171,7 @@ private slots:
         QVERIFY(t->item(2, 9)->textAlignment() & Qt::AlignRight);
         QCOMPARE(t->verticalHeader()->width(), 283);
         QCOMPARE(t->columnWidth(0), 60);
-        QVERIFY(!h->findChild<QPushButton*>(QStringLiteral("Command2")));  // no print button
+        QVERIFY(!h->findChild<QPushButton*>(QStringLiteral("Command2"))); // no print button
         QCOMPARE(h->findChild<QPushButton*>(QStringLiteral("Command9"))->text(), QStringLiteral("&Fermer"));
         QTest::keyClick(h, Qt::Key_Escape);
         QVERIFY(!Ecran(QStringLiteral("historique")));

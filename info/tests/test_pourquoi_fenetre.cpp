@@ -5,12 +5,12 @@
 #include <QChartView>
 #include <QCheckBox>
 #include <QDir>
-#include <QTemporaryDir>
 #include <QLabel>
 #include <QLineSeries>
 #include <QPointer>
 #include <QStackedBarSeries>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <cstring>
 
@@ -18,12 +18,12 @@
 #include <QFile>
 
 #include "GRAPHIQU.hpp"
-#include "aide.hpp"
-#include "manuel.hpp"
 #include "POURQUOI.hpp"
+#include "aide.hpp"
 #include "bibliotheque_scriptee.hpp"
 #include "ecrans.hpp"
 #include "info.hpp"
+#include "manuel.hpp"
 #include "miroir.hpp"
 #include "routines.hpp"
 
@@ -61,7 +61,7 @@ class TestPourquoiFenetre : public QObject {
         lib.Fixer(65, 1, "1990");
     }
 
-private slots:
+  private slots:
     void init() {
         lib = BibliothequeScriptee();
         lib.Installer();
@@ -90,8 +90,9 @@ private slots:
         QCOMPARE(f->findChildren<QChartView*>(QStringLiteral("Cascade")).size(), 6);
         auto* phrase = f->Onglets()->widget(0)->findChild<QLabel*>(QStringLiteral("Phrase"));
         QVERIFY(phrase);
-        QCOMPARE(phrase->text(), QStringLiteral("La hausse du taux d'intérêt a coûté 0,4 point de croissance ; le "
-                                                    "ralentissement mondial, 0,3."));
+        QCOMPARE(phrase->text(),
+                 QStringLiteral("La hausse du taux d'intérêt a coûté 0,4 point de croissance ; le "
+                                "ralentissement mondial, 0,3."));
         auto* vue = f->Onglets()->widget(0)->findChild<QChartView*>(QStringLiteral("Cascade"));
         QVERIFY(vue);
         auto* x = qobject_cast<QBarCategoryAxis*>(vue->chart()->axes(Qt::Horizontal).value(0));
@@ -104,10 +105,10 @@ private slots:
         auto* serie = qobject_cast<QStackedBarSeries*>(vue->chart()->series().value(0));
         QVERIFY(serie);
         QCOMPARE(serie->barSets().size(), 8);
-        QCOMPARE(serie->barSets()[0]->at(1), 2.2);                 // Monnaie floats from 2.2 ...
-        QCOMPARE(serie->barSets()[6]->at(1), 0.4);                 // ... to 2.6, falling
+        QCOMPARE(serie->barSets()[0]->at(1), 2.2); // Monnaie floats from 2.2 ...
+        QCOMPARE(serie->barSets()[6]->at(1), 0.4); // ... to 2.6, falling
         QCOMPARE(serie->barSets()[6]->color(), QColor(0x80, 0, 0));
-        QCOMPARE(serie->barSets()[2]->at(9), 1.9);                 // this year, navy
+        QCOMPARE(serie->barSets()[2]->at(9), 1.9); // this year, navy
         QCOMPARE(serie->barSets()[2]->color(), QColor(0, 0, 0x80));
         // Every other tab has its waterfall once shown.
         for (int i = 1; i < f->Onglets()->count(); ++i) {
@@ -178,7 +179,8 @@ private slots:
         auto* f = qobject_cast<FenetrePourquoi*>(MontrerEcran(QStringLiteral("Pourquoi")));
         QVERIFY(f && f->Onglets());
         auto* phrase = f->Onglets()->widget(0)->findChild<QLabel*>(QStringLiteral("Phrase"));
-        QVERIFY2(phrase->text().contains(QStringLiteral("cotisations patronales")), qPrintable(phrase->text()));
+        QVERIFY2(phrase->text().contains(QStringLiteral("cotisations patronales")),
+                 qPrintable(phrase->text()));
         f->grab();
         Graphique* g = GrapheHistorique(6, QStringLiteral("Taux de croissance du PIB"), QStringLiteral("%"));
         g->SansRienFaire()->setChecked(true);
@@ -201,8 +203,8 @@ private slots:
         auto* ligne = qobject_cast<QLineSeries*>(g->Graph1()->series().value(1));
         QVERIFY(ligne);
         QCOMPARE(ligne->count(), 13);
-        QCOMPARE(ligne->at(0).y(), 2.0);   // 13 years back
-        QCOMPARE(ligne->at(12).y(), 4.0);  // last year
+        QCOMPARE(ligne->at(0).y(), 2.0);  // 13 years back
+        QCOMPARE(ligne->at(12).y(), 4.0); // last year
         QCOMPARE(ligne->pen().color(), QColor(0, 0x80, 0));
         // Stays on for the next chart of a core variable, not for the others.
         GrapheHistorique(6, QStringLiteral("Taux de croissance du PIB"), QStringLiteral("%"));

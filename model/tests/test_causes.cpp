@@ -29,7 +29,8 @@ Parts Faire(double avant, std::array<double, 8> causes) {
     return p;
 }
 
-AnneeExpliquee Annee(int indicateur, const Parts& p, QVector<Changement> changements, double ecartMondial = 0) {
+AnneeExpliquee Annee(int indicateur, const Parts& p, QVector<Changement> changements,
+                     double ecartMondial = 0) {
     AnneeExpliquee a;
     a.annee = 1990;
     a.parts[size_t(indicateur)] = p;
@@ -102,19 +103,39 @@ TEST(Causes, SentencesNameTheLeversAndTheWorld) {
         const char* phrase;
     };
     const Cas cas[] = {
-        {0, Faire(2.6, {-0.4, 0, 0, 0, 0, 0, -0.3, 0}), {{57, 8, 10}}, -1.5,
+        {0,
+         Faire(2.6, {-0.4, 0, 0, 0, 0, 0, -0.3, 0}),
+         {{57, 8, 10}},
+         -1.5,
          "La hausse du taux d'intérêt a coûté 0,4 point de croissance ; le ralentissement mondial, 0,3."},
-        {1, Faire(9, {0.1, 0, 0, 0, 0, 0, -0.3, 0.2}), {{57, 8, 7}, {51, 6, 6.5}}, 1,
-         "L'embellie mondiale a retiré 0,3 point de chômage ; la baisse du taux d'intérêt et la dépréciation du "
+        {1,
+         Faire(9, {0.1, 0, 0, 0, 0, 0, -0.3, 0.2}),
+         {{57, 8, 7}, {51, 6, 6.5}},
+         1,
+         "L'embellie mondiale a retiré 0,3 point de chômage ; la baisse du taux d'intérêt et la dépréciation "
+         "du "
          "franc ont ajouté 0,1 point de chômage. Le reste, +0,2 point, tient à l'élan propre de l'économie."},
-        {5, Faire(50, {0, 0, 0, 0, -2.5, 0, 0, 0}), {{176, 1, 0}, {183, 1, 0}, {190, 0, 1}}, 0,
+        {5,
+         Faire(50, {0, 0, 0, 0, -2.5, 0, 0, 0}),
+         {{176, 1, 0}, {183, 1, 0}, {190, 0, 1}},
+         0,
          "Les choix de structure ont coûté 2,5 points de popularité."},
-        {3, Faire(-1, {0, 0.03, 0, 0, 0, 0, 0, 0}), {{26, 40, 42}}, 0,
+        {3,
+         Faire(-1, {0, 0.03, 0, 0, 0, 0, 0, 0}),
+         {{26, 40, 42}},
+         0,
          "La hausse de l'impôt sur les profits a amélioré le solde public de 0,03 point de PIB."},
-        {5, Faire(50, {0, 0, 0, 0, 0, -4, 0, 0}), {{132, -1, 0}}, 0,
+        {5,
+         Faire(50, {0, 0, 0, 0, 0, -4, 0, 0}),
+         {{132, -1, 0}},
+         0,
          "La suppression du droit de vote des femmes a coûté 4,0 points de popularité."},
-        {2, Faire(3, {0, 0, 0, 0, 0, 0, 0, -0.5}), {}, 0,
-         "Ni vos décisions ni le monde n'ont pesé cette année. Le reste, −0,5 point, tient à l'élan propre de "
+        {2,
+         Faire(3, {0, 0, 0, 0, 0, 0, 0, -0.5}),
+         {},
+         0,
+         "Ni vos décisions ni le monde n'ont pesé cette année. Le reste, −0,5 point, tient à l'élan propre "
+         "de "
          "l'économie."},
     };
     for (const Cas& c : cas)
@@ -150,7 +171,8 @@ TEST(Causes, ALibraryWithoutItSaysSoAndTheRealOneExplainsTheYear) {
     EXPECT_EQ(a->annee, 1989);
     ASSERT_EQ(a->changements.size(), 1);
     EXPECT_EQ(a->changements[0].k, 57);
-    EXPECT_TRUE(PhraseCauses(*a, 0).contains(QStringLiteral("taux d'intérêt"))) << PhraseCauses(*a, 0).toStdString();
+    EXPECT_TRUE(PhraseCauses(*a, 0).contains(QStringLiteral("taux d'intérêt")))
+        << PhraseCauses(*a, 0).toStdString();
     // The waterfall ends on what the indicator windows show.
     EXPECT_NEAR(Cascade(*a, 0).back().haut, std::get<double>(ValeurModele(6)), 1e-9);
     EXPECT_NEAR(Cascade(*a, 5).back().haut, std::get<double>(ValeurModele(96)), 1e-9);

@@ -8,7 +8,7 @@
 namespace {
 
 class Routines : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ReinitialiserJeu();
         lib.Installer();
@@ -16,7 +16,9 @@ protected:
     BibliothequeScriptee lib;
 };
 
-double Nombre(const Valeur& v) { return std::get<double>(v); }
+double Nombre(const Valeur& v) {
+    return std::get<double>(v);
+}
 
 } // namespace
 
@@ -24,8 +26,9 @@ TEST(Formes, StandardNumberToText) {
     struct Cas {
         double x;
         const char* texte;
-    } cas[] = {{0, " 0"},   {0.5, " .5"},    {-0.25, "-.25"},   {12.5, " 12.5"},    {-3, "-3"},
-               {1989, " 1989"}, {2.35, " 2.35"}, {1e20, " 1E+20"}, {-1234.56, "-1234.56"}, {0.1 + 0.2, " .3"}};
+    } cas[] = {
+        {0, " 0"},       {0.5, " .5"},    {-0.25, "-.25"},  {12.5, " 12.5"},        {-3, "-3"},
+        {1989, " 1989"}, {2.35, " 2.35"}, {1e20, " 1E+20"}, {-1234.56, "-1234.56"}, {0.1 + 0.2, " .3"}};
     for (const auto& c : cas)
         EXPECT_EQ(NombreEnTexte(c.x), QString::fromUtf8(c.texte)) << c.x;
 }
@@ -34,8 +37,9 @@ TEST(Formes, LeadingNumberOfAText) {
     struct Cas {
         const char* texte;
         double x;
-    } cas[] = {{" 12.5", 12.5}, {"3,456", 3},  {"-.25", -0.25}, {"", 0},       {"abc", 0},     {"  1 2 3", 123},
-               {"1E3", 1000},   {"2.5e-1x", 0.25}, {"+7", 7},    {"12.3.4", 12.3}, {"- 5", -5},    {"1e", 1}};
+    } cas[] = {{" 12.5", 12.5}, {"3,456", 3},     {"-.25", -0.25}, {"", 0},
+               {"abc", 0},      {"  1 2 3", 123}, {"1E3", 1000},   {"2.5e-1x", 0.25},
+               {"+7", 7},       {"12.3.4", 12.3}, {"- 5", -5},     {"1e", 1}};
     for (const auto& c : cas)
         EXPECT_DOUBLE_EQ(NombreEnTete(QString::fromUtf8(c.texte)), c.x) << c.texte;
 }
@@ -58,7 +62,8 @@ TEST(Formes, RoundingBoundsAndFormat) {
         const char* resultat;
     } bornes[] = {{"0.2", " .5"}, {"0,7", "0,7"}, {"150", " 99"}, {"abc", " .5"}, {" 12", " 12"}};
     for (const auto& c : bornes)
-        EXPECT_EQ(BornerTexte(0.5, QString::fromUtf8(c.texte), 99, QStringLiteral("t")), QString::fromUtf8(c.resultat))
+        EXPECT_EQ(BornerTexte(0.5, QString::fromUtf8(c.texte), 99, QStringLiteral("t")),
+                  QString::fromUtf8(c.resultat))
             << c.texte;
 
     EXPECT_EQ(FormatNombre(0.5), QStringLiteral(" 0.5"));
@@ -93,17 +98,17 @@ TEST_F(Routines, UntouchedLeversGoBackRoundedAndInOrder) {
     lib.Fixer(131, 0, "-1");
     lib.Fixer(127, 0, "Nom");
     LireModele();
-    M(9) = QStringLiteral("45,5");  // typed by the player
+    M(9) = QStringLiteral("45,5"); // typed by the player
     lib.journal.clear();
     EcrireLeviers();
 
     QStringList attendu;
     for (int16_t k : catalogue::Leviers) {
-        QString texte = k == 57 ? QStringLiteral(" 2.35")
-                        : k == 45 ? QStringLiteral(" 5284.3")
+        QString texte = k == 57    ? QStringLiteral(" 2.35")
+                        : k == 45  ? QStringLiteral(" 5284.3")
                         : k == 131 ? QStringLiteral("-1")
-                        : k == 9 ? QStringLiteral("45.5")
-                                 : QStringLiteral(" 0");
+                        : k == 9   ? QStringLiteral("45.5")
+                                   : QStringLiteral(" 0");
         attendu << QStringLiteral("Set %1 %2").arg(k).arg(texte);
     }
     EXPECT_EQ(lib.journal, attendu);
@@ -122,7 +127,7 @@ TEST_F(Routines, FullReadInIndexOrderAndHistoryPoints) {
     EXPECT_EQ(points.front().annee, QStringLiteral(" 1982"));
     EXPECT_EQ(points.back().annee, QStringLiteral(" 1994"));
     EXPECT_DOUBLE_EQ(points.front().valeur, 13.25);
-    EXPECT_DOUBLE_EQ(points[1].valeur, -1.5);  // period 12
+    EXPECT_DOUBLE_EQ(points[1].valeur, -1.5); // period 12
     EXPECT_EQ(points[1].couleur, 4);
     EXPECT_EQ(points[0].couleur, 1);
 }
@@ -160,18 +165,23 @@ TEST_F(Routines, TheYearStepCallsTheLibraryInItsOrder) {
     lib.resultatSauve = 0;
     EXPECT_FALSE(ChargerPartie(QStringLiteral("x.qvr")));
     EXPECT_FALSE(SauverPartie(QStringLiteral("y.qvr")));
-    EXPECT_EQ(lib.journal, (QStringList{QStringLiteral("Charge standard.dta"), QStringLiteral("Charge été.qvr"),
-                                        QStringLiteral("Charge x.qvr"), QStringLiteral("Sauve y.qvr")}));
+    EXPECT_EQ(lib.journal,
+              (QStringList{QStringLiteral("Charge standard.dta"), QStringLiteral("Charge été.qvr"),
+                           QStringLiteral("Charge x.qvr"), QStringLiteral("Sauve y.qvr")}));
     lib.nbReactions = 3;
     EXPECT_EQ(Reactions(), (QVector<int>{1, 2, 3}));
 }
 
 TEST_F(Routines, AdvisersPoliciesWriteTheMirrorOnly) {
     // Last year: inflation -2 %, growth 2 %; values are read at periods 1 and 2.
-    struct { int k; const char* v1; const char* v2; } passe[] = {
-        {25, "-2", "3"}, {6, "2", "1"}, {45, "5000", "4900"}, {13, "200", "190"}, {15, "300", "280"},
-        {30, "1000", "990"}, {57, "9", "8"}, {26, "42", "42"}, {27, "12", "12"}, {10, "-100", "-90"},
-        {46, "-20", "-10"}, {40, "1000", "950"}, {7, "30", "30"}, {8, "14", "14"}, {44, "16", "16"}};
+    struct {
+        int k;
+        const char* v1;
+        const char* v2;
+    } passe[] = {{25, "-2", "3"},    {6, "2", "1"},       {45, "5000", "4900"}, {13, "200", "190"},
+                 {15, "300", "280"}, {30, "1000", "990"}, {57, "9", "8"},       {26, "42", "42"},
+                 {27, "12", "12"},   {10, "-100", "-90"}, {46, "-20", "-10"},   {40, "1000", "950"},
+                 {7, "30", "30"},    {8, "14", "14"},     {44, "16", "16"}};
     for (const auto& p : passe) {
         lib.Fixer(p.k, 1, p.v1);
         lib.Fixer(p.k, 2, p.v2);
@@ -183,7 +193,7 @@ TEST_F(Routines, AdvisersPoliciesWriteTheMirrorOnly) {
 
     PolitiqueCabinet();
     EXPECT_EQ(fermetures, 1);
-    EXPECT_DOUBLE_EQ(Nombre(M(57)), 1);  // 0.5 raised to its lower bound
+    EXPECT_DOUBLE_EQ(Nombre(M(57)), 1); // 0.5 raised to its lower bound
     EXPECT_DOUBLE_EQ(Nombre(M(45)), Arrondi2(5000 * 1.012));
     EXPECT_TRUE(lib.Ecritures().isEmpty());
 
@@ -210,9 +220,9 @@ TEST_F(Routines, AdvisersPoliciesWriteTheMirrorOnly) {
 
 TEST_F(Routines, StabilityPolicyWithoutBenefitsOrSpendingStaysFinite) {
     lib.Fixer(45, 1, "100");
-    LireModele();  // every other value reads 0, W40 and M[16] included
+    LireModele(); // every other value reads 0, W40 and M[16] included
     PolitiqueStabilite();
-    EXPECT_DOUBLE_EQ(Nombre(M(45)), 150);  // below the floor after the division
+    EXPECT_DOUBLE_EQ(Nombre(M(45)), 150); // below the floor after the division
     for (int k : {7, 8, 26, 27})
         EXPECT_TRUE(std::isfinite(Nombre(M(k)))) << k;
     EXPECT_DOUBLE_EQ(Nombre(M(26)), 5);

@@ -231,9 +231,11 @@ inline const TexteAttendu Tetes[] = {
 // The plain registers, word for word.
 inline const TexteAttendu Sobres[] = {
     {301, u8"Les investissements publics sont beaucoup trop élevés."},
-    {401, u8"Les dépenses publiques d'investissement ont augmenté bien plus vite que l'inflation et la croissance."},
+    {401, u8"Les dépenses publiques d'investissement ont augmenté bien plus vite que l'inflation et la "
+          u8"croissance."},
     {302, u8"Les investissements publics sont beaucoup trop faibles."},
-    {402, u8"Les dépenses publiques d'investissement ont augmenté bien moins vite que l'inflation et la croissance."},
+    {402, u8"Les dépenses publiques d'investissement ont augmenté bien moins vite que l'inflation et la "
+          u8"croissance."},
     {303, u8"Les impôts sur les entreprises sont beaucoup trop élevés."},
     {403, u8"Les impôts sur les entreprises sont beaucoup trop élevés. Ils sont supérieurs à 55%"},
     {304, u8"Les impôts sur les entreprises sont trop élevés."},
@@ -245,7 +247,8 @@ inline const TexteAttendu Sobres[] = {
     {307, u8"L'impôt sur le revenu est beaucoup trop élevé."},
     {407, u8"L'impôt sur le revenu est beaucoup trop élevé. Il dépasse 30%"},
     {308, u8"Les patrons trouvent que l'impôt sur le revenu est trop faible."},
-    {408, u8"Les patrons trouvent que l'impôt sur le revenu est trop faible. Ils aimeraient qu'il dépasse au moins 18%"},
+    {408, u8"Les patrons trouvent que l'impôt sur le revenu est trop faible. Ils aimeraient qu'il dépasse au "
+          u8"moins 18%"},
     {309, u8"Vous avez laissé le franc perdre de sa valeur."},
     {409, u8"Le franc a baissé. Quand on va à l'étranger on peut s'acheter moins de choses."},
     {310, u8"Vous feriez mieux d'accepter que le franc perde de sa valeur."},
@@ -260,16 +263,23 @@ inline const TexteAttendu Sobres[] = {
     {414, u8"L'économie est contrôlée à plus de 60% par l'Etat."},
     {315, u8"Etes-vous certain d'avoir bien pesé les conséquences de votre politique de privatisations."},
     {415, u8"Les services publics sont sous-dimensionnés."},
-    {316, u8"Les cotisations sociales pèsent extrèmement lourd dans les charges des entreprises. Cela diminue notre compétitivité."},
-    {416, u8"Les cotisations sociales pèsent extrèmement lourd dans les charges des entreprises. Cela diminue notre compétitivité."},
-    {317, u8"Les cotisations sociales pèsent très lourd dans les charges des entreprises. Cela diminue considérablement notre compétitivité."},
-    {417, u8"Les cotisations sociales pèsent lourd dans les charges des entreprises. Cela diminue considérablement notre compétitivité."},
-    {318, u8"Les entreprises ne participent pas assez à l'effort social de la nation. Revoyez votre politique de taux de cotisations sociales."},
-    {418, u8"Les entreprises ne participent pas assez à l'effort social de la nation. Revoyez votre politique de taux de cotisations sociales."},
+    {316, u8"Les cotisations sociales pèsent extrèmement lourd dans les charges des entreprises. Cela "
+          u8"diminue notre compétitivité."},
+    {416, u8"Les cotisations sociales pèsent extrèmement lourd dans les charges des entreprises. Cela "
+          u8"diminue notre compétitivité."},
+    {317, u8"Les cotisations sociales pèsent très lourd dans les charges des entreprises. Cela diminue "
+          u8"considérablement notre compétitivité."},
+    {417, u8"Les cotisations sociales pèsent lourd dans les charges des entreprises. Cela diminue "
+          u8"considérablement notre compétitivité."},
+    {318, u8"Les entreprises ne participent pas assez à l'effort social de la nation. Revoyez votre "
+          u8"politique de taux de cotisations sociales."},
+    {418, u8"Les entreprises ne participent pas assez à l'effort social de la nation. Revoyez votre "
+          u8"politique de taux de cotisations sociales."},
     {319, u8"Revoyez complètement votre politique de taux de cotisations sociales."},
     {419, u8"Revoyez complètement votre politique de taux de cotisations sociales."},
     {320, u8"La Sécurité Sociale coûte trop cher aux salariés."},
-    {420, u8"La Sécurité Sociale coûte trop cher aux salariés. Il faudrait peut-être baisser leurs cotisations sociales."},
+    {420, u8"La Sécurité Sociale coûte trop cher aux salariés. Il faudrait peut-être baisser leurs "
+          u8"cotisations sociales."},
     {321, u8"Les patrons trouvent que les salariés ne cotisent pas assez à la Sécu."},
     {421, u8"Les employeurs font observer que les salariés ne cotisent pas assez à la Sécu."},
     {322, u8"La durée du travail est peut-être excessive."},
@@ -278,26 +288,41 @@ inline const TexteAttendu Sobres[] = {
     {423, u8"La durée du travail dépasse 41 heures."},
     {324, u8"La durée du travail est vraiment faible."},
     {424, u8"La durée du travail est inférieure à 34 heures, on dirait."},
-    {325, u8"Votre politique essaye vraiment d'être généreuse. Fort déficit public et baisse des impôts. Est-ce raisonnable?"},
-    {425, u8"Beaucoup de dépenses de solidarité. Fort déficit public et baisse des impôts. Est-ce raisonnable?"},
+    {325, u8"Votre politique essaye vraiment d'être généreuse. Fort déficit public et baisse des impôts. "
+          u8"Est-ce raisonnable?"},
+    {425,
+     u8"Beaucoup de dépenses de solidarité. Fort déficit public et baisse des impôts. Est-ce raisonnable?"},
     {326, u8"Les dépenses de solidarité ne sont pas à la hauteur des problèmes sociaux que vous rencontrez."},
-    {426, u8"Ah la la la la! Les dépenses de solidarité ne sont pas à la hauteur des problèmes sociaux que vous rencontrez."},
-    {327, u8"Les partis conservateurs trouvent que votre politique à l'égard des chômeurs est trop généreuse."},
-    {427, u8"Les économistes conservateurs trouvent que votre politique à l'égard des chômeurs est trop généreuse."},
-    {328, u8"Les syndicats et les partis de gauche considèrent que votre politique à l'égard du chômage est beaucoup trop timide."},
-    {428, u8"Les syndicats et les partis de gauche considèrent que votre politique à l'égard du chômage est beaucoup trop timide."},
-    {329, u8"Beaucoup de personnes âgées touchent des retraites. Celles-ci sont d'un montant bien supérieur au SMIC. Bravo! Mais ça coûte cher."},
-    {429, u8"Beaucoup de personnes âgées touchent des retraites. Celles-ci sont d'un montant bien supérieur au SMIC. Bravo! Mais ça coûte cher."},
+    {426, u8"Ah la la la la! Les dépenses de solidarité ne sont pas à la hauteur des problèmes sociaux que "
+          u8"vous rencontrez."},
+    {327,
+     u8"Les partis conservateurs trouvent que votre politique à l'égard des chômeurs est trop généreuse."},
+    {427, u8"Les économistes conservateurs trouvent que votre politique à l'égard des chômeurs est trop "
+          u8"généreuse."},
+    {328, u8"Les syndicats et les partis de gauche considèrent que votre politique à l'égard du chômage est "
+          u8"beaucoup trop timide."},
+    {428, u8"Les syndicats et les partis de gauche considèrent que votre politique à l'égard du chômage est "
+          u8"beaucoup trop timide."},
+    {329, u8"Beaucoup de personnes âgées touchent des retraites. Celles-ci sont d'un montant bien supérieur "
+          u8"au SMIC. Bravo! Mais ça coûte cher."},
+    {429, u8"Beaucoup de personnes âgées touchent des retraites. Celles-ci sont d'un montant bien supérieur "
+          u8"au SMIC. Bravo! Mais ça coûte cher."},
     {330, u8"Moins du tiers des vieux touchent une retraite! En plus, elle n'est vraiment pas grosse."},
     {430, u8"Moins du tiers des vieux touchent une retraite! En plus, elle n'est vraiment pas grosse."},
-    {331, u8"Vous avez augmenté les prestations sociales bien au-delà de l'inflation et de la croissance. Normalement ça ne se fait pas."},
-    {431, u8"Vous avez augmenté les prestations sociales bien au-delà de l'inflation et de la croissance. Normalement ça ne se fait pas."},
-    {332, u8"Vous avez augmenté les prestations sociales bien en-deçà de l'inflation et de la croissance. Normalement ça ne se fait pas."},
-    {432, u8"Vous avez augmenté les prestations sociales bien en-deçà de l'inflation et de la croissance. Normalement ça ne se fait pas."},
+    {331, u8"Vous avez augmenté les prestations sociales bien au-delà de l'inflation et de la croissance. "
+          u8"Normalement ça ne se fait pas."},
+    {431, u8"Vous avez augmenté les prestations sociales bien au-delà de l'inflation et de la croissance. "
+          u8"Normalement ça ne se fait pas."},
+    {332, u8"Vous avez augmenté les prestations sociales bien en-deçà de l'inflation et de la croissance. "
+          u8"Normalement ça ne se fait pas."},
+    {432, u8"Vous avez augmenté les prestations sociales bien en-deçà de l'inflation et de la croissance. "
+          u8"Normalement ça ne se fait pas."},
     {333, u8"Au delà de 8 semaines de vacances, c'est du délire."},
-    {433, u8"Quand on dépasse 8 semaines de vacances, et encore, c'est une moyenne, ça devient énorme. Vraiment."},
+    {433,
+     u8"Quand on dépasse 8 semaines de vacances, et encore, c'est une moyenne, ça devient énorme. Vraiment."},
     {334, u8"En dessous de 5 semaines de vacances, alors là on n'est pas d'accord."},
-    {434, u8"En dessous de 5 semaines de vacances, et encore, c'est une moyenne, là, bon, là, c'est vraiment peu."},
+    {434, u8"En dessous de 5 semaines de vacances, et encore, c'est une moyenne, là, bon, là, c'est vraiment "
+          u8"peu."},
     {335, u8"Il y a beaucoup de chômeurs, et vous en indemnisez moins de la moitié."},
     {435, u8"Il y a beaucoup de chômeurs, et vous en indemnisez moins de la moitié."},
     {336, u8"Il y a énormément de chômeurs, et vous en indemnisez moins de la moitié."},
@@ -308,25 +333,35 @@ inline const TexteAttendu Sobres[] = {
     {438, u8"L'âge de la retraite est inférieur à 57 ans. Cela fait des bras en moins."},
     {339, u8"L'âge de la retraite est supérieur à 65 ans, ça ne va pas."},
     {439, u8"L'âge de la retraite est supérieur à 65 ans, ça ne va pas."},
-    {340, u8"L'âge de la scolarité obligatoire est vraiment très bas. Une population éduquée est la principale source de l'efficacité économique. Voyez le Japon..."},
-    {440, u8"L'âge de la scolarité obligatoire est vraiment très bas. Une population éduquée est la principale source de l'efficacité économique. Voyez le Japon..."},
+    {340, u8"L'âge de la scolarité obligatoire est vraiment très bas. Une population éduquée est la "
+          u8"principale source de l'efficacité économique. Voyez le Japon..."},
+    {440, u8"L'âge de la scolarité obligatoire est vraiment très bas. Une population éduquée est la "
+          u8"principale source de l'efficacité économique. Voyez le Japon..."},
     {341, u8"Pourquoi obliger tout le monde à continuer ses études après 20 ans?"},
     {441, u8"Pourquoi obliger tout le monde à continuer ses études après 20 ans?"},
-    {342, u8"La durée du Service National est tellement faible, que l'armée française devient une armée de métier."},
+    {342, u8"La durée du Service National est tellement faible, que l'armée française devient une armée de "
+          u8"métier."},
     {442, u8"La durée du Service National est faible. Pas très bon pour le taux de chômage, tout ça."},
     {343, u8"Avez-vous vraiment besoin d'obliger les jeunes à rester plus d'un an dans les casernes?"},
     {443, u8"Avez-vous vraiment besoin d'obliger les jeunes à rester plus d'un an dans les casernes?"},
     {344, u8"Le service militaire pour les femmes a un effet bénéfique sur le taux de chômage."},
-    {444, u8"Le service militaire pour les femmes a un effet bénéfique sur le taux de chômage.C 'est mauvais pour la natalité."},
-    {345, u8"Vous avez décidé de faire partir de nombreux travailleurs étrangers. Connaissez-vous les effets économiques de cette mesure?"},
-    {445, u8"Vous avez décidé de faire partir de nombreux travailleurs étrangers. Connaissez-vous les effets économiques de cette mesure?"},
-    {346, u8"Le secrétaire général du mouvement  France Propre: «{nomPremier} transforme la France en, un vaste souk. Ca va péter»."},
-    {446, u8"Le secrétaire général du mouvement  France Propre: «{nomPremier} transforme la France en, un vaste souk. Ca va péter»."},
+    {444, u8"Le service militaire pour les femmes a un effet bénéfique sur le taux de chômage.C 'est mauvais "
+          u8"pour la natalité."},
+    {345, u8"Vous avez décidé de faire partir de nombreux travailleurs étrangers. Connaissez-vous les effets "
+          u8"économiques de cette mesure?"},
+    {445, u8"Vous avez décidé de faire partir de nombreux travailleurs étrangers. Connaissez-vous les effets "
+          u8"économiques de cette mesure?"},
+    {346, u8"Le secrétaire général du mouvement  France Propre: «{nomPremier} transforme la France en, un "
+          u8"vaste souk. Ca va péter»."},
+    {446, u8"Le secrétaire général du mouvement  France Propre: «{nomPremier} transforme la France en, un "
+          u8"vaste souk. Ca va péter»."},
     {347, u8"Les femmes ne votent pas! Tiens, tiens, tiens! Un petit tour chez le psychanalyste?"},
     {447, u8"Vous avez supprimé le droit de vote des femmes; ça va mal se passer."},
     {349, u8"Le mouvement «Démocratie Vote des Mecs» tient déjà le sud de la Loire."},
     {449, u8"Vous avez supprimé le droit de vote des hommes; il va y avoir des remontées d'huile."},
-    {350, u8"Le droit de vote donné aux étrangers, vous vaut de solides difficultés politiques avec certaines catégories de la population. Vos adversaires essayeront d'exploiter ce mécontentement."},
+    {350,
+     u8"Le droit de vote donné aux étrangers, vous vaut de solides difficultés politiques avec certaines "
+     u8"catégories de la population. Vos adversaires essayeront d'exploiter ce mécontentement."},
     {450, u8"Le droit de vote donné aux étrangers, ça ne passera pas inaperçu aux élections."},
     {351, u8"On vote à partir de {v0} ans. Ce n'est pas un peu tôt?"},
     {451, u8"On vote à partir de {v0} ans. Ce n'est pas un peu tôt?"},
@@ -334,74 +369,117 @@ inline const TexteAttendu Sobres[] = {
     {452, u8"Encore une mesure imbécile! En dessous de {v0} ans, on est donc politiquement irresponsable!?"},
     {353, u8"Le salaire minimum est vraiment très élevé."},
     {453, u8"Le salaire minimum est vraiment très élevé."},
-    {354, u8"Le pouvoir d'achat du salaire minimum a beaucoup baissé. Les conséquences de cette situation sont très graves."},
-    {454, u8"Voyez la croissance, voyez l'inflation. Voyez le salaire minimum. Il n'y a pas un problème qui vous saute aux yeux? "},
-    {355, u8"Contrairement aux belles chansons de {nomPremier}, le Franc s'affaisse. 3615 code PIPO. Joie bruyante de {nomRival}."},
-    {455, u8"Contrairement aux belles chansons de {nomPremier}, le Franc s'affaisse. 3615 code PIPO. Joie bruyante de {nomRival}."},
-    {356, u8"Inconséquence: la dispendieuse politique de nationalisation consterne la communauté financière."},
+    {354, u8"Le pouvoir d'achat du salaire minimum a beaucoup baissé. Les conséquences de cette situation "
+          u8"sont très graves."},
+    {454, u8"Voyez la croissance, voyez l'inflation. Voyez le salaire minimum. Il n'y a pas un problème qui "
+          u8"vous saute aux yeux? "},
+    {355, u8"Contrairement aux belles chansons de {nomPremier}, le Franc s'affaisse. 3615 code PIPO. Joie "
+          u8"bruyante de {nomRival}."},
+    {455, u8"Contrairement aux belles chansons de {nomPremier}, le Franc s'affaisse. 3615 code PIPO. Joie "
+          u8"bruyante de {nomRival}."},
+    {356,
+     u8"Inconséquence: la dispendieuse politique de nationalisation consterne la communauté financière."},
     {456, u8"La ruineuse politique de nationalisation consterne la communauté financière."},
-    {357, u8"Liesse dans les milieux financiers: encore des privatisations en perspective. Les boursicoteurs confient en privé qu'ils sont contents. C'est merveilleux."},
+    {357, u8"Liesse dans les milieux financiers: encore des privatisations en perspective. Les boursicoteurs "
+          u8"confient en privé qu'ils sont contents. C'est merveilleux."},
     {457, u8"Liesse dans les milieux financiers: encore de juteuses privatisations en perspective."},
     {358, u8"Félicitations! {nomPremier}. La croissance a atteint {v6}% cette année."},
     {458, u8"La croissance a atteint {v6}% cette année. Belle relance!"},
     {359, u8"Pas de croissance. Pas de dynamisme. Un lent pourrissement économique."},
     {459, u8"Secouez-vous! Secouez-nous! Du nerf! De la passion! De la croissance!"},
     {360, u8"Les ressources de la Maison France ont baissé cette année de {v6}%"},
-    {460, u8"Le pays s'appauvrit. L'activité diminue. L'encéphalogramme économique devient plat. {v6}% cette année pour la croissance!"},
-    {361, u8"A la télévision, votre discours sur l'inflation nous avait presque arraché des larmes. Regardez le résultat!"},
+    {460, u8"Le pays s'appauvrit. L'activité diminue. L'encéphalogramme économique devient plat. {v6}% cette "
+          u8"année pour la croissance!"},
+    {361, u8"A la télévision, votre discours sur l'inflation nous avait presque arraché des larmes. Regardez "
+          u8"le résultat!"},
     {461, u8"L'inflation atteint des niveaux qui dépassent l'entendement."},
     {362, u8"Vous venez d'envoyer un grand coup derrière les oreilles de l'inflation."},
-    {462, u8"Le corps tronçonné en petits morceaux de l'hydre «Inflation» gît à vos pieds. Mais à quel Méphisto avez-vous dû vendre votre âme?"},
+    {462, u8"Le corps tronçonné en petits morceaux de l'hydre «Inflation» gît à vos pieds. Mais à quel "
+          u8"Méphisto avez-vous dû vendre votre âme?"},
     {363, u8"Globalement c'est parfait. Dans le détail c'est très bien. Il faut reconnaître..."},
     {463, u8"Nickel. La situation économique: ni-ckel!"},
-    {364, u8"Bon, bon, bon. Les auteurs de ce logiciel regrettent de l'avoir fait si facile. Mais vous n'avez pas encore tout vu."},
+    {364, u8"Bon, bon, bon. Les auteurs de ce logiciel regrettent de l'avoir fait si facile. Mais vous "
+          u8"n'avez pas encore tout vu."},
     {464, u8"C'est vraiment très bien. Dans le feu de l'action, certes, mais... très bien."},
-    {365, u8"On dirait que les choses ne se passent pas comme vous l'auriez souhaité. La presse étrangère n'est pas très optimiste."},
+    {365, u8"On dirait que les choses ne se passent pas comme vous l'auriez souhaité. La presse étrangère "
+          u8"n'est pas très optimiste."},
     {465, u8"Globalement les résultats économiques commencent, comme prévu, à ne pas être terribles."},
-    {366, u8"Votre interview dans «Lui» parue le jour de l'annonce de 40000 licenciements dans la métallurgie, a bien montré l'importance que vous attachez aux problèmes économiques. Au fait, ce métier de Premier Ministre vous plaît-il?"},
-    {466, u8"C'est la crise, la crise, la crise, la crise, la crise, la crise, la crise, la crise, la crise, la crise, c'est la crise."},
-    {367, u8"Ce que vous avez fait à l'économie française restera dans l'histoire. A côté, les grandes invasions étaient une matinée enfantine."},
+    {366, u8"Votre interview dans «Lui» parue le jour de l'annonce de 40000 licenciements dans la "
+          u8"métallurgie, a bien montré l'importance que vous attachez aux problèmes économiques. Au fait, "
+          u8"ce métier de Premier Ministre vous plaît-il?"},
+    {466, u8"C'est la crise, la crise, la crise, la crise, la crise, la crise, la crise, la crise, la crise, "
+          u8"la crise, c'est la crise."},
+    {367, u8"Ce que vous avez fait à l'économie française restera dans l'histoire. A côté, les grandes "
+          u8"invasions étaient une matinée enfantine."},
     {467, u8"Voulez-vous un conseil? Partez!"},
     {368, u8"Félicitations! Votre politique économique est vraiment très bien."},
-    {468, u8"Flair politique hors du commun? Profitant d'une conjoncture internationale favorable, vous tenez vos promesses."},
+    {468, u8"Flair politique hors du commun? Profitant d'une conjoncture internationale favorable, vous "
+          u8"tenez vos promesses."},
     {369, u8"Ce n'est pas bien. Vous ne tenez pas vos promesses."},
     {469, u8"C'est très mauvais, {nomPremier}. Très mauvais! Très très mauvais. Là, ça ne va plus."},
-    {370, u8"Votre politique, sans imagination, sans élan, sans grande qualité technique, erratique, chanceuse, n'est finalement pas si mal."},
-    {470, u8"Le règne de la médiocrité. Des mesures techniciennes sans imagination, la méthode {nomPremier} ennuie le pays à crever."},
-    {371, u8"Si vous n'étiez pas là, les Français ne s'en rendraient pas compte. Votre politique est transparente, fade comme du pain sans sel."},
-    {471, u8"Votre politique ne provoque pas beaucoup de réactions. Ne vous réjouissez pas pour autant. La sanction va venir."},
+    {370, u8"Votre politique, sans imagination, sans élan, sans grande qualité technique, erratique, "
+          u8"chanceuse, n'est finalement pas si mal."},
+    {470, u8"Le règne de la médiocrité. Des mesures techniciennes sans imagination, la méthode {nomPremier} "
+          u8"ennuie le pays à crever."},
+    {371, u8"Si vous n'étiez pas là, les Français ne s'en rendraient pas compte. Votre politique est "
+          u8"transparente, fade comme du pain sans sel."},
+    {471, u8"Votre politique ne provoque pas beaucoup de réactions. Ne vous réjouissez pas pour autant. La "
+          u8"sanction va venir."},
     {372, u8"On dirait que ça s'agite, dites-moi. Alors! ça vous dirait une petite cure d'opposition."},
-    {472, u8"Dites-donc, vous n'avez pas que des amis dans ce pays! Mais ici l'artiste est toujours gâté. Vous faisiez une drôle de tête l'autre jour à la télé, avec ces légumes écrasés sur votre costume..."},
-    {373, u8"Là, bravo! Vous avez pratiquement allumé tous les voyants rouges. Votre politique ne laisse pas indifférent. Pas très efficace, certes, mais quel panache!"},
-    {473, u8"Ne vous retournez pas, ne faites pas de mouvements brusques,... là, voilà,... maintenant lachez la souris TRES doucement."},
+    {472,
+     u8"Dites-donc, vous n'avez pas que des amis dans ce pays! Mais ici l'artiste est toujours gâté. Vous "
+     u8"faisiez une drôle de tête l'autre jour à la télé, avec ces légumes écrasés sur votre costume..."},
+    {373, u8"Là, bravo! Vous avez pratiquement allumé tous les voyants rouges. Votre politique ne laisse pas "
+          u8"indifférent. Pas très efficace, certes, mais quel panache!"},
+    {473, u8"Ne vous retournez pas, ne faites pas de mouvements brusques,... là, voilà,... maintenant lachez "
+          u8"la souris TRES doucement."},
 };
 
 // Satirical texts given in full.
 inline const TexteAttendu Complets[] = {
-    {2, u8"La CGT accuse: le Pouvoir organise la casse industrielle. {v13} milliards d'investissements publics, c'est insuffisant. Nous en appelons au Président {nomPresident}."},
-    {3, u8"La politique fiscale saigne le pays. Les riches tentent de lever une armée privée. A {v26}% d'imposition, c'est le socialisme primitif!"},
-    {5, u8"{nomPresident} et {nomPremier} réveillent les luttes de classes par leur politique de Hooligans. «Le Capital» réédité: 3 heures de file d'attente devant la FNAC."},
-    {6, u8"La Taille et la Gabelle pilonnent les salariés. Vietnam fiscal: Un percepteur écorché vif. {v27}% d'imposition, le cauchemar continue!"},
+    {2, u8"La CGT accuse: le Pouvoir organise la casse industrielle. {v13} milliards d'investissements "
+        u8"publics, c'est insuffisant. Nous en appelons au Président {nomPresident}."},
+    {3, u8"La politique fiscale saigne le pays. Les riches tentent de lever une armée privée. A {v26}% "
+        u8"d'imposition, c'est le socialisme primitif!"},
+    {5, u8"{nomPresident} et {nomPremier} réveillent les luttes de classes par leur politique de Hooligans. "
+        u8"«Le Capital» réédité: 3 heures de file d'attente devant la FNAC."},
+    {6, u8"La Taille et la Gabelle pilonnent les salariés. Vietnam fiscal: Un percepteur écorché vif. {v27}% "
+        u8"d'imposition, le cauchemar continue!"},
     {9, u8"Denis: T'as vu, ils ont dévalué. Odette: Les lâches! C'est la consternation."},
-    {11, u8"15 Août {v65}: Réunis à Bâle, en conseil extraordinaire, les ministres des Finances des Dix recommandent un niveau de {v53} francs pour un dollar, au lieu de {v51} actuellement."},
-    {13, u8"Un grand patron lors d'un diner en ville: «Les guignols du Ministère des Finances confondent taux d'intérêt et charité. C'est extravagant»."},
+    {11, u8"15 Août {v65}: Réunis à Bâle, en conseil extraordinaire, les ministres des Finances des Dix "
+         u8"recommandent un niveau de {v53} francs pour un dollar, au lieu de {v51} actuellement."},
+    {13, u8"Un grand patron lors d'un diner en ville: «Les guignols du Ministère des Finances confondent "
+         u8"taux d'intérêt et charité. C'est extravagant»."},
     {14, u8"Le degré de nationalisation atteint {v9}%. C'est beaucoup, non?"},
-    {16, u8"Ah non!! Le niveau des cotisations sociales transforme les entreprises commerciales en hospices. «Pour 100 francs donnés à un salarié, l'entreprise doit encore payer {v7} francs à la Sécurité Sociale. Est-ce normal?» demande le directeur de la communication du CNPF."},
-    {23, u8"1er Mai unitaire: «Qua-rante-et-un-on-veut-bien-{v12}-on-n'est-pas-des-boeufs!». Diminuez donc la durée légale du travail."},
-    {26, u8"Un spectre hante nos banlieues: la misère. Les dépenses de solidarité ne s'élèvent qu'à {v15} milliards de francs, alors qu'il en faudrait sans doute le double."},
-    {32, u8"«A force de nous serrer la vis, le gouvernement va nous péter le filetage». On entend ça dans les HLM. Les allocations tombent à un niveau humiliant. En moyenne, moins de {v30} francs par mois et par ménage!"},
+    {16, u8"Ah non!! Le niveau des cotisations sociales transforme les entreprises commerciales en hospices. "
+         u8"«Pour 100 francs donnés à un salarié, l'entreprise doit encore payer {v7} francs à la Sécurité "
+         u8"Sociale. Est-ce normal?» demande le directeur de la communication du CNPF."},
+    {23, u8"1er Mai unitaire: «Qua-rante-et-un-on-veut-bien-{v12}-on-n'est-pas-des-boeufs!». Diminuez donc "
+         u8"la durée légale du travail."},
+    {26, u8"Un spectre hante nos banlieues: la misère. Les dépenses de solidarité ne s'élèvent qu'à {v15} "
+         u8"milliards de francs, alors qu'il en faudrait sans doute le double."},
+    {32, u8"«A force de nous serrer la vis, le gouvernement va nous péter le filetage». On entend ça dans "
+         u8"les HLM. Les allocations tombent à un niveau humiliant. En moyenne, moins de {v30} francs par "
+         u8"mois et par ménage!"},
     {36, u8"SOS Chômage! Faites quelque chose. A peine {v49}% des chômeurs sont aidés. Et les autres?"},
-    {38, u8"Alors, comme ça, après {v42} ans, on n'est plus bon à rien? Les terroristes des Panthères Grises mitraillent à la sortie des lycées."},
+    {38, u8"Alors, comme ça, après {v42} ans, on n'est plus bon à rien? Les terroristes des Panthères Grises "
+         u8"mitraillent à la sortie des lycées."},
     {43, u8"Est-il raisonnable d'entasser si longtemps les jeunes pour rien dans les casernes?"},
     {47, u8"Enorme vague de réprobation dans le monde, à propos de la loi électorale excluant les femmes."},
     {52, u8"Gérontocrate! En dessous de {v0} ans, on est donc irresponsable!?"},
-    {53, u8"Embouteillages de puissantes limousines de marque allemande à la frontière Suisse. Le SMIC à {v45} francs met la France à genoux."},
-    {60, u8"{v6}% ! C'est le chiffre de la baisse de la richesse de la France. Laissée aux mains de {nomPremier}, l'économie de l'hexagone part à la dérive."},
-    {115, u8"Denis: «T'as vu, ils ont privatisé les feux rouges...» Odette: «Ouais, y parait que demain c'est les trottoirs». Je crains que Odette et Denis ne soient légèrement mécontents."},
-    {161, u8"L'inflation galopante ({v25}% cette année) excite la verve des chansonniers. Dans une célèbre émission de marionnettes à la télévision, on vous représente portant des billets de banque dans une brouette pour acheter votre pain."},
+    {53, u8"Embouteillages de puissantes limousines de marque allemande à la frontière Suisse. Le SMIC à "
+         u8"{v45} francs met la France à genoux."},
+    {60, u8"{v6}% ! C'est le chiffre de la baisse de la richesse de la France. Laissée aux mains de "
+         u8"{nomPremier}, l'économie de l'hexagone part à la dérive."},
+    {115, u8"Denis: «T'as vu, ils ont privatisé les feux rouges...» Odette: «Ouais, y parait que demain "
+          u8"c'est les trottoirs». Je crains que Odette et Denis ne soient légèrement mécontents."},
+    {161, u8"L'inflation galopante ({v25}% cette année) excite la verve des chansonniers. Dans une célèbre "
+          u8"émission de marionnettes à la télévision, on vous représente portant des billets de banque dans "
+          u8"une brouette pour acheter votre pain."},
     {209, u8"Sinistre constat: il faut désormais {v51} francs pour 1 dollar."},
     {222, u8"Une durée du travail de {v12} heures. L'équipe de {nomPremier} se croit-elle en guerre?"},
-    {355, u8"Contrairement aux belles chansons de {nomPremier}, le Franc s'affaisse. 3615 code PIPO. Joie bruyante de {nomRival}."},
+    {355, u8"Contrairement aux belles chansons de {nomPremier}, le Franc s'affaisse. 3615 code PIPO. Joie "
+          u8"bruyante de {nomRival}."},
 };
 
 struct SlotAttendu {
@@ -429,11 +507,14 @@ inline const SlotAttendu Slots[] = {
     {"v51", {11, 111, 209}},
     {"v53", {11, 111}},
     {"v65", {11, 111}},
-    {"nomPremier", {1, 5, 34, 50, 55, 58, 60, 68, 69, 70, 101, 110, 112, 114, 119, 126, 128, 134, 135, 141, 144, 147, 149, 155, 162, 169, 205, 207, 211, 218, 219, 222, 225, 228, 229, 234, 239, 241, 245, 246, 247, 250, 252, 254, 255, 258, 346, 355, 358, 446, 455, 469, 470}},
+    {"nomPremier", {1,   5,   34,  50,  55,  58,  60,  68,  69,  70,  101, 110, 112, 114, 119, 126, 128, 134,
+                    135, 141, 144, 147, 149, 155, 162, 169, 205, 207, 211, 218, 219, 222, 225, 228, 229, 234,
+                    239, 241, 245, 246, 247, 250, 252, 254, 255, 258, 346, 355, 358, 446, 455, 469, 470}},
     {"nomPresident", {2, 5, 114, 122, 129, 142, 155}},
     {"nomOpposant", {18, 20, 34, 102, 155, 162, 218}},
     {"nomRival", {55, 139, 355, 455}},
 };
 
 // Topics whose two plain registers read the same.
-inline constexpr int SobresIdentiques[] = {16, 18, 19, 28, 29, 30, 31, 32, 35, 36, 37, 38, 39, 40, 41, 43, 45, 46, 51, 53, 55};
+inline constexpr int SobresIdentiques[] = {16, 18, 19, 28, 29, 30, 31, 32, 35, 36, 37,
+                                           38, 39, 40, 41, 43, 45, 46, 51, 53, 55};

@@ -22,8 +22,7 @@ class TestFenetres : public QObject {
     Q_OBJECT
     BibliothequeScriptee lib;
 
-    template <class T>
-    static T* Controle(QWidget* w, const char* nom) {
+    template <class T> static T* Controle(QWidget* w, const char* nom) {
         T* c = w->findChild<T*>(QLatin1String(nom));
         if (!c)
             qFatal("contrôle %s introuvable", nom);
@@ -36,7 +35,7 @@ class TestFenetres : public QObject {
         Controle<QWidget>(j, "pont")->show();
     }
 
-private slots:
+  private slots:
     void init() {
         OublierEcrans();
         ReinitialiserJeu();
@@ -178,7 +177,8 @@ private slots:
         if (nombre > 1) {
             avant->click();
             QCOMPARE(Texte(r, "status"), compteur(nombre - 1));
-            QCOMPARE(lib.journal.filter(QStringLiteral("Reac ")).last(), QStringLiteral("Reac %1").arg(nombre - 1));
+            QCOMPARE(lib.journal.filter(QStringLiteral("Reac ")).last(),
+                     QStringLiteral("Reac %1").arg(nombre - 1));
         }
         QVERIFY(!lib.journal.contains(QStringLiteral("StopSound")));
         QTest::keyClick(r, Qt::Key_Escape);
@@ -229,7 +229,8 @@ private slots:
                                       << "Tormand et Molvander sont dans l'opposition";
         QTest::newRow("équipe 2 partout") << 0.0 << 0.0 << QString() << "Papote et Molvander gouvernent"
                                           << "Tormand et Vasquel sont dans l'opposition";
-        QTest::newRow("nom vide") << -1.0 << 0.0 << "130" << " et Vasquel gouvernent"
+        QTest::newRow("nom vide") << -1.0 << 0.0 << "130"
+                                  << " et Vasquel gouvernent"
                                   << "Tormand et Molvander sont dans l'opposition";
     }
     void journalistesLignes() {

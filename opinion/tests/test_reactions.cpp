@@ -10,15 +10,19 @@
 #include "miroir.hpp"
 #include "reactions.hpp"
 
-void PrintTo(const QString& s, std::ostream* os) { *os << s.toStdString(); }
+void PrintTo(const QString& s, std::ostream* os) {
+    *os << s.toStdString();
+}
 
 namespace {
 
-QString Q(const char8_t* s) { return QString::fromUtf8(reinterpret_cast<const char*>(s)); }
+QString Q(const char8_t* s) {
+    return QString::fromUtf8(reinterpret_cast<const char*>(s));
+}
 
 // Team 1 governs; every figure of last year is its index plus 10.25, this year's differ.
 class Catalogue : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ReinitialiserJeu();
         lib.Installer();
@@ -35,8 +39,10 @@ protected:
     // A template of the expected tables read the same way as the catalogue's.
     static QString Rendu(const QString& gabarit) {
         static const QRegularExpression slot(QStringLiteral("\\{(\\w+)\\}"));
-        const std::map<QString, QString> noms = {{"nomPremier", "Vasquel"}, {"nomPresident", "Tormand"},
-                                                 {"nomOpposant", "Molvander"}, {"nomRival", "Papote"}};
+        const std::map<QString, QString> noms = {{"nomPremier", "Vasquel"},
+                                                 {"nomPresident", "Tormand"},
+                                                 {"nomOpposant", "Molvander"},
+                                                 {"nomRival", "Papote"}};
         QString s;
         qsizetype depuis = 0;
         for (auto it = slot.globalMatch(gabarit); it.hasNext();) {
@@ -82,7 +88,8 @@ TEST_F(Catalogue, NumbersOutsideGiveTheEmptyText) {
 
 TEST_F(Catalogue, SatiricalTextsOpenWithTheirHeads) {
     for (const auto& t : Tetes)
-        EXPECT_TRUE(TexteReaction(t.numero).startsWith(Rendu(Q(t.texte)))) << t.numero << ": " << TexteReaction(t.numero).toStdString();
+        EXPECT_TRUE(TexteReaction(t.numero).startsWith(Rendu(Q(t.texte))))
+            << t.numero << ": " << TexteReaction(t.numero).toStdString();
 }
 
 TEST_F(Catalogue, PlainRegistersAndFullTemplatesWordForWord) {
@@ -123,8 +130,9 @@ TEST_F(Catalogue, NamesFollowTheGovernment) {
     EXPECT_TRUE(TexteReaction(2).endsWith(QStringLiteral("au Président Tormand.")));
     M(109) = 0.0;
     EXPECT_TRUE(TexteReaction(2).endsWith(QStringLiteral("au Président Papote.")));
-    EXPECT_EQ(TexteReaction(355), QStringLiteral("Contrairement aux belles chansons de Molvander, le Franc s'affaisse. "
-                                                  "3615 code PIPO. Joie bruyante de Tormand."));
+    EXPECT_EQ(TexteReaction(355),
+              QStringLiteral("Contrairement aux belles chansons de Molvander, le Franc s'affaisse. "
+                             "3615 code PIPO. Joie bruyante de Tormand."));
     M(130) = QString();
     EXPECT_TRUE(TexteReaction(2).endsWith(QStringLiteral("au Président .")));
     // A mirror never filled holds no names at all.
@@ -136,24 +144,28 @@ TEST_F(Catalogue, FiguresAreLastYearsInTheStandardForm) {
     lib.Fixer(6, 1, "-2.5");
     EXPECT_TRUE(TexteReaction(60).startsWith(QStringLiteral("-2.5% ! C'est le chiffre de la baisse")));
     lib.Fixer(6, 1, "3");
-    EXPECT_TRUE(TexteReaction(58).endsWith(QStringLiteral("La croissance a atteint  3%"))) << TexteReaction(58).toStdString();
+    EXPECT_TRUE(TexteReaction(58).endsWith(QStringLiteral("La croissance a atteint  3%")))
+        << TexteReaction(58).toStdString();
     EXPECT_EQ(TexteReaction(458), QStringLiteral("La croissance a atteint  3% cette année. Belle relance!"));
 
     lib.Fixer(65, 1, "1990");
     lib.Fixer(53, 1, "5.125");
     lib.Fixer(51, 1, "6.3");
-    EXPECT_EQ(TexteReaction(11), QStringLiteral("15 Août  1990: Réunis à Bâle, en conseil extraordinaire, les ministres des "
-                                                 "Finances des Dix recommandent un niveau de  5.13 francs pour un dollar, au "
-                                                 "lieu de  6.3 actuellement."));
+    EXPECT_EQ(TexteReaction(11),
+              QStringLiteral("15 Août  1990: Réunis à Bâle, en conseil extraordinaire, les ministres des "
+                             "Finances des Dix recommandent un niveau de  5.13 francs pour un dollar, au "
+                             "lieu de  6.3 actuellement."));
     struct Cas {
         const char* brut;
         const char* lu;
-    } cas[] = {{"2.125", " 2.13"}, {"-2.125", "-2.12"}, {"45", " 45"}, {"3,456", " 3"}, {"n/d", " 0"}, {"", " 0"}};
+    } cas[] = {{"2.125", " 2.13"}, {"-2.125", "-2.12"}, {"45", " 45"},
+               {"3,456", " 3"},    {"n/d", " 0"},       {"", " 0"}};
     for (const auto& c : cas) {
         lib.Fixer(26, 1, c.brut);
-        EXPECT_EQ(TexteReaction(3), QStringLiteral("La politique fiscale saigne le pays. Les riches tentent de lever une armée "
-                                                    "privée. A %1% d'imposition, c'est le socialisme primitif!")
-                                        .arg(QString::fromLatin1(c.lu)))
+        EXPECT_EQ(TexteReaction(3),
+                  QStringLiteral("La politique fiscale saigne le pays. Les riches tentent de lever une armée "
+                                 "privée. A %1% d'imposition, c'est le socialisme primitif!")
+                      .arg(QString::fromLatin1(c.lu)))
             << c.brut;
     }
 }

@@ -12,8 +12,8 @@
 #include "BUREAU.hpp"
 #include "GRAPHIQU.hpp"
 #include "LANCEMEN.hpp"
-#include "annee.hpp"
 #include "QUORVALE.hpp"
+#include "annee.hpp"
 #include "bibliotheque.hpp"
 #include "ecrans.hpp"
 #include "fenetres.hpp"
@@ -198,7 +198,8 @@ int main(int argc, char** argv) {
         OuvrirBureau();
         // Modal windows and the ones a year step opens by itself are measured by their callers.
         for (const QString& nom : FenetresDuJeu())
-            benchmark::RegisterBenchmark(("BM_OuvrirFenetre/" + nom).toStdString().c_str(), BM_OuvrirFenetre, nom)
+            benchmark::RegisterBenchmark(("BM_OuvrirFenetre/" + nom).toStdString().c_str(), BM_OuvrirFenetre,
+                                         nom)
                 ->Unit(benchmark::kMillisecond)
                 ->Iterations(50); // the untimed year steps would otherwise take minutes
     }

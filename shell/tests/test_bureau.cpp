@@ -16,8 +16,8 @@
 #include "ecrans.hpp"
 #include "fenetre.hpp"
 #include "fenetres.hpp"
-#include "messages.hpp"
 #include "membres.hpp"
+#include "messages.hpp"
 #include "miroir.hpp"
 #include "pages.hpp"
 #include "partie.hpp"
@@ -32,16 +32,17 @@ namespace {
 
 // A window still to come: it notes its closing in the journal, as a page stores its fields.
 class Factice : public Fenetre {
-public:
-    Factice(const QString& nom, QStringList* journal) : Fenetre(nom, Cadre::DialogueSansMenu, {3000, 2000}), journal(journal) {}
+  public:
+    Factice(const QString& nom, QStringList* journal)
+        : Fenetre(nom, Cadre::DialogueSansMenu, {3000, 2000}), journal(journal) {}
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* e) override {
         *journal << QStringLiteral("ferme ") + objectName();
         Fenetre::closeEvent(e);
     }
 
-private:
+  private:
     QStringList* journal;
 };
 
@@ -56,9 +57,9 @@ struct Boite {
 class TestBureau : public QObject {
     Q_OBJECT
     BibliothequeScriptee lib;
-    QStringList journal;  // the windows' side, and the hooks
+    QStringList journal; // the windows' side, and the hooks
     QList<Boite> boites;
-    QList<bool> reponses;  // answers to the questions, in order; Yes when none left
+    QList<bool> reponses; // answers to the questions, in order; Yes when none left
     int fins = 0;
     QTemporaryDir dossier;
     Boites boitesAvant;
@@ -73,7 +74,7 @@ class TestBureau : public QObject {
     }
     bool Visible(Bureau* b, int k) { return b->Ministre(k)->isVisibleTo(b->AuTravail()); }
 
-private slots:
+  private slots:
     void initTestCase() {
         QVERIFY(dossier.isValid());
         QDir::setCurrent(dossier.path());
@@ -155,16 +156,27 @@ private slots:
 
     void menusDuBureau() {
         Bureau* b = NouveauBureau();
-        const QList<QPair<QString, QString>> attendus = {
-            {"NouvellePartie", "&Nouvelle partie ..."}, {"sauverlapartie", "&Sauver la partie ..."},
-            {"records", "&Records ..."}, {"calculatrice", "&Calculatrice"}, {"onyva", "&Valider l'année"},
-            {"Quitter", "&Quitter"}, {"mineco", "Ministre de l'&Economie"},
-            {"minsoc", "Ministre des &Affaires Sociales"}, {"minint", "Ministre de l'&Intérieur"},
-            {"dircab", "Directeur de &Cabinet"}, {"dirpre", "Directeur de la &Prévision"},
-            {"gvtbdf", "&Gouverneur de la Banque de France"}, {"actions1", "Dossier des &actions chiffrées"},
-            {"actions2", "Dossier des &mesures spéciales"}, {"carré", "&Carré Magique"},
-            {"macroéconomiques", "&Macro-économiques"}, {"comptespublics", "C&omptes Publics"},
-            {"labase", "&Historique"}, {"pourquoi", "Po&urquoi ?"}, {"index", "&Index"}, {"aproposde", "A propos de Quorvale ..."}};
+        const QList<QPair<QString, QString>> attendus = {{"NouvellePartie", "&Nouvelle partie ..."},
+                                                         {"sauverlapartie", "&Sauver la partie ..."},
+                                                         {"records", "&Records ..."},
+                                                         {"calculatrice", "&Calculatrice"},
+                                                         {"onyva", "&Valider l'année"},
+                                                         {"Quitter", "&Quitter"},
+                                                         {"mineco", "Ministre de l'&Economie"},
+                                                         {"minsoc", "Ministre des &Affaires Sociales"},
+                                                         {"minint", "Ministre de l'&Intérieur"},
+                                                         {"dircab", "Directeur de &Cabinet"},
+                                                         {"dirpre", "Directeur de la &Prévision"},
+                                                         {"gvtbdf", "&Gouverneur de la Banque de France"},
+                                                         {"actions1", "Dossier des &actions chiffrées"},
+                                                         {"actions2", "Dossier des &mesures spéciales"},
+                                                         {"carré", "&Carré Magique"},
+                                                         {"macroéconomiques", "&Macro-économiques"},
+                                                         {"comptespublics", "C&omptes Publics"},
+                                                         {"labase", "&Historique"},
+                                                         {"pourquoi", "Po&urquoi ?"},
+                                                         {"index", "&Index"},
+                                                         {"aproposde", "A propos de Quorvale ..."}};
         for (const auto& [nom, texte] : attendus) {
             QAction* a = b->Entree(nom);
             QVERIFY2(a, qPrintable(nom));
@@ -206,14 +218,15 @@ private slots:
     void touchesDuTelephone() {
         Bureau* b = NouveauBureau();
         for (int k = 1; k <= 6; ++k) {
-            QTest::mouseClick(b->AuTravail()->findChild<QWidget*>(QStringLiteral("Image%1").arg(k)), Qt::LeftButton);
+            QTest::mouseClick(b->AuTravail()->findChild<QWidget*>(QStringLiteral("Image%1").arg(k)),
+                              Qt::LeftButton);
             QCOMPARE(Jeu().MembreConvoque, k);
         }
     }
 
     void convoquerFermeLesPagesDesAutres() {
-        const QStringList pages = {"MinEco1", "MinEco2", "MinSoc1", "MinSoc2", "MinInt1", "MinInt2",
-                                   "DirCab2", "DirPrev2", "GvtBdf2"};
+        const QStringList pages = {"MinEco1", "MinEco2", "MinSoc1",  "MinSoc2", "MinInt1",
+                                   "MinInt2", "DirCab2", "DirPrev2", "GvtBdf2"};
         Factices(pages);
         Bureau* b = NouveauBureau();
         for (const QString& p : pages)
@@ -253,15 +266,18 @@ private slots:
         QTest::addColumn<int>("membre");
         QTest::addColumn<QString>("titre");
         QTest::addColumn<QString>("debut");
-        QTest::newRow("Cabinet") << 4 << "Directeur du Cabinet"
-                                 << "La politique définie dans ce dossier se propose simplement de maintenir l'économie "
-                                    "en l'état.";
-        QTest::newRow("Prévision") << 5 << "Directeur de la Prévision"
-                                   << "Je vous ai fait part, dans l'autre dossier, de mon analyse de la situation. Je "
-                                      "vous propose ici une politique visant à relancer l'économie.";
-        QTest::newRow("Gouverneur") << 6 << "Gouverneur de la Banque de France"
-                                    << "J'ai préparé une politique destinée à garantir le retour aux équilibres "
-                                       "économiques.";
+        QTest::newRow("Cabinet")
+            << 4 << "Directeur du Cabinet"
+            << "La politique définie dans ce dossier se propose simplement de maintenir l'économie "
+               "en l'état.";
+        QTest::newRow("Prévision")
+            << 5 << "Directeur de la Prévision"
+            << "Je vous ai fait part, dans l'autre dossier, de mon analyse de la situation. Je "
+               "vous propose ici une politique visant à relancer l'économie.";
+        QTest::newRow("Gouverneur")
+            << 6 << "Gouverneur de la Banque de France"
+            << "J'ai préparé une politique destinée à garantir le retour aux équilibres "
+               "économiques.";
     }
     void questionDesConseillers() {
         QFETCH(int, membre);
@@ -276,10 +292,11 @@ private slots:
         b->PremierDossier();
         QCOMPARE(boites.size(), 1);
         QCOMPARE(boites[0].titre, titre);
-        QCOMPARE(boites[0].texte, debut + QStringLiteral("\n\nVoulez-vous que je la communique aux ministres concernés ?"));
+        QCOMPARE(boites[0].texte,
+                 debut + QStringLiteral("\n\nVoulez-vous que je la communique aux ministres concernés ?"));
         QCOMPARE(boites[0].icone, Icone::Aucune);
-        QVERIFY(Jeu().Miroir == miroir);        // declined: nothing changes
-        QVERIFY(!Ecran(QStringLiteral("Info_eco")));  // and what was closed stays closed
+        QVERIFY(Jeu().Miroir == miroir);             // declined: nothing changes
+        QVERIFY(!Ecran(QStringLiteral("Info_eco"))); // and what was closed stays closed
     }
 
     void politiqueAcceptee() {
@@ -293,10 +310,11 @@ private slots:
 
     void fermerEcransDansLOrdre() {
         const QStringList noms = EcransDuBureau();
-        QCOMPARE(noms, (QStringList{"MinEco1",   "MinSoc1",   "MinInt1",  "MinEco2",  "MinSoc2",   "MinInt2",
-                                    "DirCab2",   "DirPrev2",  "GvtBdf2",  "Info_cpte", "Info_dive", "Info_eco",
-                                    "Info_emp",  "Info_fin",  "Info_inte", "Info_pol", "Info_reve", "Graphique",
-                                    "Magique",   "HighScore", "Sondages", "historique", "Pourquoi"}));
+        QCOMPARE(noms,
+                 (QStringList{"MinEco1",  "MinSoc1",   "MinInt1",   "MinEco2",    "MinSoc2",   "MinInt2",
+                              "DirCab2",  "DirPrev2",  "GvtBdf2",   "Info_cpte",  "Info_dive", "Info_eco",
+                              "Info_emp", "Info_fin",  "Info_inte", "Info_pol",   "Info_reve", "Graphique",
+                              "Magique",  "HighScore", "Sondages",  "historique", "Pourquoi"}));
         Factices(noms);
         QStringList melange = noms;
         std::reverse(melange.begin(), melange.end());
@@ -356,7 +374,7 @@ private slots:
 
     void leviersDuMiroir() {
         Bureau* b = NouveauBureau();
-        M(57) = QStringLiteral("9,5");  // typed by the player
+        M(57) = QStringLiteral("9,5"); // typed by the player
         M(45) = 5123.4;
         lib.journal.clear();
         b->ValiderAnnee();
@@ -369,9 +387,18 @@ private slots:
         QTest::addColumn<QString>("v110");
         QTest::addColumn<QString>("nomA");
         QTest::addColumn<QString>("nomB");
-        QTest::newRow("équipe 1 partout") << "-1" << "1" << "Alain Premier" << "Paul Président";
-        QTest::newRow("équipe 2 au gouvernement") << "0" << "1" << "Bernard Second" << "Paul Président";
-        QTest::newRow("équipe 2 partout") << "0" << "0" << "Bernard Second" << "Rémi Rival";
+        QTest::newRow("équipe 1 partout") << "-1"
+                                          << "1"
+                                          << "Alain Premier"
+                                          << "Paul Président";
+        QTest::newRow("équipe 2 au gouvernement") << "0"
+                                                  << "1"
+                                                  << "Bernard Second"
+                                                  << "Paul Président";
+        QTest::newRow("équipe 2 partout") << "0"
+                                          << "0"
+                                          << "Bernard Second"
+                                          << "Rémi Rival";
     }
     void finDeLaDemocratie() {
         QFETCH(QString, v109);
@@ -395,12 +422,13 @@ private slots:
         QCOMPARE(boites[0].icone, Icone::Arret);
         QVERIFY(boites[0].systeme);
         QCOMPARE(boites[0].texte,
-                 QStringLiteral("Après une sombre prériode de massacres et de répression, la Dictature prit fin \n"
-                                " dans d'atroces convulsions. On retrouva les corps de %1 et de %2\n"
-                                " horriblement mutilés dans les décombres du Bunker.\nNe recommencez plus jamais çà.")
+                 QStringLiteral(
+                     "Après une sombre prériode de massacres et de répression, la Dictature prit fin \n"
+                     " dans d'atroces convulsions. On retrouva les corps de %1 et de %2\n"
+                     " horriblement mutilés dans les décombres du Bunker.\nNe recommencez plus jamais çà.")
                      .arg(nomA, nomB));
         QCOMPARE(fins, 1);
-        QVERIFY(journal.isEmpty());  // the program ends before the press review
+        QVERIFY(journal.isEmpty()); // the program ends before the press review
     }
 
     void unDroitDeVoteSuffit_data() {
@@ -431,36 +459,91 @@ private slots:
         QFETCH(bool, montrees);
         lib.nbReactions = nombre;
         Etapes().reactions = [this] {
-            journal << QStringLiteral("réactions devant=%1 sablier=%2").arg(Jeu().ReactionsDevant).arg(SablierActif());
+            journal << QStringLiteral("réactions devant=%1 sablier=%2")
+                           .arg(Jeu().ReactionsDevant)
+                           .arg(SablierActif());
         };
         Jeu().ReactionsDevant = true;
         NouveauBureau()->ValiderAnnee();
-        QCOMPARE(journal, montrees ? QStringList{QStringLiteral("réactions devant=0 sablier=0")} : QStringList{});
+        QCOMPARE(journal,
+                 montrees ? QStringList{QStringLiteral("réactions devant=0 sablier=0")} : QStringList{});
         QVERIFY(Jeu().ReactionsDevant);
     }
 
     void elections_data() {
-        QTest::addColumn<QString>("legis");   // variable 67
-        QTest::addColumn<QString>("pres");    // variable 68
+        QTest::addColumn<QString>("legis"); // variable 67
+        QTest::addColumn<QString>("pres");  // variable 68
         QTest::addColumn<QString>("v109");
-        QTest::addColumn<QString>("v110");    // after the presidential election, if any
-        QTest::addColumn<QString>("pop");     // variable 96
+        QTest::addColumn<QString>("v110"); // after the presidential election, if any
+        QTest::addColumn<QString>("pop");  // variable 96
         QTest::addColumn<QString>("attendu");
-        QTest::newRow("année calme") << "1993" << "1995" << "1" << "1" << "55" << "";
-        QTest::newRow("législatives prévues") << "1990" << "1995" << "1" << "1" << "55" << "annonce 3, objectifs";
-        QTest::newRow("présidentielle, même camp") << "1993" << "1990" << "1" << "1" << "30" << "présidentielle";
-        QTest::newRow("présidentielle, camp adverse") << "1993" << "1990" << "1" << "0" << "55"
+        QTest::newRow("année calme") << "1993"
+                                     << "1995"
+                                     << "1"
+                                     << "1"
+                                     << "55"
+                                     << "";
+        QTest::newRow("législatives prévues") << "1990"
+                                              << "1995"
+                                              << "1"
+                                              << "1"
+                                              << "55"
+                                              << "annonce 3, objectifs";
+        QTest::newRow("présidentielle, même camp") << "1993"
+                                                   << "1990"
+                                                   << "1"
+                                                   << "1"
+                                                   << "30"
+                                                   << "présidentielle";
+        QTest::newRow("présidentielle, camp adverse") << "1993"
+                                                      << "1990"
+                                                      << "1"
+                                                      << "0"
+                                                      << "55"
                                                       << "présidentielle, annonce 1, objectifs";
         QTest::newRow("présidentielle adverse et législatives prévues")
-            << "1990" << "1990" << "1" << "0" << "55" << "présidentielle, annonce 1, objectifs";
-        QTest::newRow("présidentielle et législatives prévues")
-            << "1990" << "1990" << "1" << "1" << "55" << "présidentielle, annonce 3, objectifs";
-        QTest::newRow("cohabitation impopulaire") << "1993" << "1995" << "1" << "0" << "49.99" << "annonce 2, objectifs";
-        QTest::newRow("cohabitation à 50") << "1993" << "1995" << "1" << "0" << "50" << "";
-        QTest::newRow("impopulaire sans cohabitation") << "1993" << "1995" << "0" << "0" << "20" << "";
-        QTest::newRow("cohabitation impopulaire l'année prévue") << "1990" << "1995" << "1" << "0" << "20"
+            << "1990"
+            << "1990"
+            << "1"
+            << "0"
+            << "55"
+            << "présidentielle, annonce 1, objectifs";
+        QTest::newRow("présidentielle et législatives prévues") << "1990"
+                                                                << "1990"
+                                                                << "1"
+                                                                << "1"
+                                                                << "55"
+                                                                << "présidentielle, annonce 3, objectifs";
+        QTest::newRow("cohabitation impopulaire") << "1993"
+                                                  << "1995"
+                                                  << "1"
+                                                  << "0"
+                                                  << "49.99"
+                                                  << "annonce 2, objectifs";
+        QTest::newRow("cohabitation à 50") << "1993"
+                                           << "1995"
+                                           << "1"
+                                           << "0"
+                                           << "50"
+                                           << "";
+        QTest::newRow("impopulaire sans cohabitation") << "1993"
+                                                       << "1995"
+                                                       << "0"
+                                                       << "0"
+                                                       << "20"
+                                                       << "";
+        QTest::newRow("cohabitation impopulaire l'année prévue") << "1990"
+                                                                 << "1995"
+                                                                 << "1"
+                                                                 << "0"
+                                                                 << "20"
                                                                  << "annonce 3, objectifs";
-        QTest::newRow("drapeaux -1 et 1") << "1993" << "1990" << "-1" << "1" << "20" << "présidentielle";
+        QTest::newRow("drapeaux -1 et 1") << "1993"
+                                          << "1990"
+                                          << "-1"
+                                          << "1"
+                                          << "20"
+                                          << "présidentielle";
     }
     void elections() {
         QFETCH(QString, legis);
@@ -521,7 +604,7 @@ private slots:
         QCOMPARE(boites.value(0).texte, QStringLiteral("Voulez-vous vraiment quitter ?"));
         QCOMPARE(fins, oui ? 1 : 0);
         QTest::qWait(0);
-        QVERIFY(!VisionneuseAide());  // closed even when the player stays
+        QVERIFY(!VisionneuseAide()); // closed even when the player stays
     }
 
     // The window manager's close button or Alt+F4 is the menu's "&Quitter", question included.
@@ -541,7 +624,7 @@ private slots:
         QCOMPARE(boites[0].texte, QStringLiteral("Voulez-vous vraiment quitter ?"));
         QCOMPARE(boites[0].icone, Icone::Question);
         QCOMPARE(fins, oui ? 1 : 0);
-        QVERIFY(b && b->isVisible());  // the program ends, or the game goes on
+        QVERIFY(b && b->isVisible()); // the program ends, or the game goes on
         QVERIFY(!Ecran(QStringLiteral("Info_eco")));
     }
 
@@ -598,7 +681,8 @@ private slots:
             for (const QString& nom : EcransDuBureau())
                 if (Ecran(nom) && Ecran(nom)->isVisible())
                     ouvertes << nom;
-            QVERIFY2(ouvertes.size() == 1, qPrintable(a->objectName() + QStringLiteral(" : ") + ouvertes.join(' ')));
+            QVERIFY2(ouvertes.size() == 1,
+                     qPrintable(a->objectName() + QStringLiteral(" : ") + ouvertes.join(' ')));
             FermerEcrans();
             QVERIFY(!Ecran(ouvertes.value(0)));
         }
@@ -607,9 +691,9 @@ private slots:
     // Hot spots show a pointing hand and the member or dossier they open.
     void bullesDesZones() {
         Bureau* b = NouveauBureau();
-        const QStringList titres = {"Ministre de l'Economie",         "Ministre des Affaires Sociales",
-                                    "Ministre de l'Intérieur",        "Directeur de Cabinet",
-                                    "Directeur de la Prévision",      "Gouverneur de la Banque de France"};
+        const QStringList titres = {"Ministre de l'Economie",    "Ministre des Affaires Sociales",
+                                    "Ministre de l'Intérieur",   "Directeur de Cabinet",
+                                    "Directeur de la Prévision", "Gouverneur de la Banque de France"};
         for (int k = 1; k <= 6; ++k) {
             QWidget* touche = b->AuTravail()->findChild<QWidget*>(QStringLiteral("Image%1").arg(k));
             QCOMPARE(touche->toolTip(), titres[k - 1]);
@@ -731,7 +815,7 @@ private slots:
         QVERIFY(LeBureau() && LeBureau()->isVisible());
         QCOMPARE(Jeu().NomPartie, NomNouvellePartie());
         QCOMPARE(NomNouvellePartie(), QDate::currentDate().toString(QStringLiteral("ddMMyy")));
-        QVERIFY(lib.journal.contains(QStringLiteral("Get 194 0")));  // the mirror was read
+        QVERIFY(lib.journal.contains(QStringLiteral("Get 194 0"))); // the mirror was read
         QVERIFY(!SablierActif());
         QTest::qWait(0);
         QVERIFY(!LeLancement());
@@ -758,7 +842,8 @@ private slots:
         QCOMPARE(boites.size(), 1);
         QVERIFY(boites[0].texte.contains(QStringLiteral("standard.dta")));
         if (copie) {
-            QVERIFY(boites[0].texte.contains(QDir::toNativeSeparators(QDir::current().absoluteFilePath("standard.dta"))));
+            QVERIFY(boites[0].texte.contains(
+                QDir::toNativeSeparators(QDir::current().absoluteFilePath("standard.dta"))));
             QVERIFY(boites[0].texte.contains(QStringLiteral("supprimez-la")));
             QVERIFY(!boites[0].texte.contains(QStringLiteral("Réinstallez")));
         } else {
@@ -825,10 +910,12 @@ private slots:
         QVERIFY(intro);
         QVERIFY(LeFond()->isVisible());
         QCOMPARE(intro->findChild<QTimer*>(QStringLiteral("Timer1"))->interval(), 18000);
-        QCOMPARE(intro->findChild<QLabel*>(QStringLiteral("Label1"))->text(), QStringLiteral("Cliquer pour continuer ..."));
+        QCOMPARE(intro->findChild<QLabel*>(QStringLiteral("Label1"))->text(),
+                 QStringLiteral("Cliquer pour continuer ..."));
         // A fixed border, no control-menu box, no minimise or maximise button.
-        for (Qt::WindowType sans : {Qt::WindowTitleHint, Qt::WindowSystemMenuHint, Qt::WindowMinimizeButtonHint,
-                                    Qt::WindowMaximizeButtonHint, Qt::WindowCloseButtonHint})
+        for (Qt::WindowType sans :
+             {Qt::WindowTitleHint, Qt::WindowSystemMenuHint, Qt::WindowMinimizeButtonHint,
+              Qt::WindowMaximizeButtonHint, Qt::WindowCloseButtonHint})
             QVERIFY(!(intro->windowFlags() & sans));
         // Label1's left edge at 6960 twips, its text centred, whole inside the window.
         auto* label = intro->findChild<QLabel*>(QStringLiteral("Label1"));
@@ -843,7 +930,7 @@ private slots:
         QTest::mouseClick(intro, Qt::LeftButton);
         QVERIFY(lib.journal.contains(QStringLiteral("StopSound")));
         QVERIFY(LeLancement() && LeLancement()->isVisible());
-        QVERIFY(!SablierActif());  // the launch dialog puts the pointer back
+        QVERIFY(!SablierActif()); // the launch dialog puts the pointer back
     }
 };
 

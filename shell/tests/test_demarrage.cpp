@@ -17,7 +17,7 @@ QProcessEnvironment Environnement(const QTemporaryDir& ici, const QString& donne
 
 class TestDemarrage : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void unSeulVerrou() {
         QTemporaryDir ici;
         auto premier = PrendreVerrou(ici.path());
@@ -56,7 +56,7 @@ private slots:
 
         premiere.kill();
         QVERIFY(premiere.waitForFinished());
-        QVERIFY(QFileInfo::exists(verrou));  // left behind by the crash
+        QVERIFY(QFileInfo::exists(verrou)); // left behind by the crash
         QVERIFY(PrendreVerrou(run));
     }
 };

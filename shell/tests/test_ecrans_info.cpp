@@ -21,7 +21,7 @@ class TestEcransInfo : public QObject {
 
     static bool FermeAvecLesAutres(const QString& nom) { return EcransDuBureau().contains(nom); }
 
-private slots:
+  private slots:
     void init() {
         lib = BibliothequeScriptee();
         lib.Installer();
@@ -77,7 +77,7 @@ private slots:
             QVERIFY2(!nouvelle->windowTitle().isEmpty(), qPrintable(a->text()));
             ++ouvertes;
         }
-        QVERIFY(ouvertes >= int(FenetresIndicateurs().size()) + 2);  // and the magic square, the history
+        QVERIFY(ouvertes >= int(FenetresIndicateurs().size()) + 2); // and the magic square, the history
         // The end of the period closes them all.
         FermerEcrans();
         QTest::qWait(0);

@@ -26,7 +26,7 @@ class TestPartie : public QObject {
     int fins = 0;
     int revues = 0;
 
-private slots:
+  private slots:
     void initTestCase() {
         QDir::setCurrent(dossier.path());
         QString erreur;
@@ -44,7 +44,8 @@ private slots:
             QWidget* w = QApplication::activeModalWidget();
             if (!w || w->objectName() != QStringLiteral("réactions"))
                 return;
-            if (auto* apres = w->findChild<QPushButton*>(QStringLiteral("apres")); apres && apres->isEnabled())
+            if (auto* apres = w->findChild<QPushButton*>(QStringLiteral("apres"));
+                apres && apres->isEnabled())
                 apres->click();
             else if (auto* fin = w->findChild<QPushButton*>(QStringLiteral("fin"))) {
                 ++revues;

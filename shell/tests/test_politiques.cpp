@@ -18,11 +18,13 @@ Q_DECLARE_METATYPE(Politique)
 namespace {
 // Last year (period 1) and the year before (period 2), as the library gives them.
 const std::pair<int, const char*> Annee1[] = {
-    {25, "-2"}, {6, "2.5"}, {45, "5000"}, {13, "200"}, {15, "300"}, {30, "1000"}, {57, "9"},  {26, "42"},
-    {27, "12"}, {44, "16"}, {42, "60"},   {33, "5"},   {12, "39"},  {7, "30"},    {8, "14"},  {10, "-100"}};
+    {25, "-2"}, {6, "2.5"}, {45, "5000"}, {13, "200"}, {15, "300"}, {30, "1000"}, {57, "9"}, {26, "42"},
+    {27, "12"}, {44, "16"}, {42, "60"},   {33, "5"},   {12, "39"},  {7, "30"},    {8, "14"}, {10, "-100"}};
 const std::pair<int, const char*> Annee2[] = {{15, "280"}, {46, "-10"}, {40, "950"}};
 
-double Lu(int k) { return MNombre(k); }
+double Lu(int k) {
+    return MNombre(k);
+}
 
 // Cabinet: p = 0 (inflation below 0), g = 2.5, m = 1.015.
 const Attendus Cabinet = {{57, 1}, {45, 5075}, {13, 203}, {15, 304.5}, {30, 1015}};
@@ -32,7 +34,7 @@ class TestPolitiques : public QObject {
     Q_OBJECT
     BibliothequeScriptee lib;
 
-private slots:
+  private slots:
     void init() {
         lib = BibliothequeScriptee();
         lib.Installer();
@@ -59,20 +61,21 @@ private slots:
         QTest::addColumn<double>("note85");
         QTest::addColumn<Attendus>("attendus");
         QTest::newRow("cabinet, inflation négative") << Politique::Maintien << 50.0 << 50.0 << Cabinet;
-        Attendus relance = {{57, 7.7}, {45, 5175}, {13, 206},  {26, 41},  {30, 1030},
-                            {15, 306}, {27, 11},   {186, 0},   {183, 1},  {184, 1}};
+        Attendus relance = {{57, 7.7}, {45, 5175}, {13, 206}, {26, 41}, {30, 1030},
+                            {15, 306}, {27, 11},   {186, 0},  {183, 1}, {184, 1}};
         QTest::newRow("relance") << Politique::Relance << 40.0 << 50.0 << relance;
         Attendus chomage = relance;
         chomage.insert({{44, 17}, {42, 59}, {23, 2}, {33, 6}, {12, 38}, {186, 1}});
         QTest::newRow("relance, chômage sous 40") << Politique::Relance << 39.99 << 50.0 << chomage;
         // f = 1 - 2/70; r = 1 + 0.5 × -10/950; s = 1 + 0.5 × -100/1000 = 0.95.
-        Attendus rigueur = {{57, 12},     {45, 5147.06}, {13, 200}, {15, 280}, {30, 1000}, {26, 44.21},
-                            {27, 12.63},  {7, 30.16},    {8, 14.07}, {185, 1}, {184, 0},   {183, 0},
-                            {192, 0},     {186, 0}};
+        Attendus rigueur = {{57, 12},    {45, 5147.06}, {13, 200},  {15, 280},  {30, 1000},
+                            {26, 44.21}, {27, 12.63},   {7, 30.16}, {8, 14.07}, {185, 1},
+                            {184, 0},    {183, 0},      {192, 0},   {186, 0}};
         QTest::newRow("rigueur") << Politique::Rigueur << 50.0 << 40.0 << rigueur;
         Attendus desequilibre = rigueur;
         desequilibre.insert({{182, 0}, {177, 0}});
-        QTest::newRow("rigueur, solde extérieur sous 40") << Politique::Rigueur << 50.0 << 39.99 << desequilibre;
+        QTest::newRow("rigueur, solde extérieur sous 40")
+            << Politique::Rigueur << 50.0 << 39.99 << desequilibre;
     }
     void affectations() {
         QFETCH(Politique, politique);
@@ -96,11 +99,13 @@ private slots:
         AppliquerPolitique(politique);
         for (const char* nom : {"MinEco1", "MinSoc1", "MinInt1", "MinEco2", "MinSoc2", "MinInt2"})
             QVERIFY2(!Ecran(QString::fromLatin1(nom)), nom);
-        QVERIFY(lib.Ecritures().isEmpty());  // the levers go at the next step or save
+        QVERIFY(lib.Ecritures().isEmpty()); // the levers go at the next step or save
         QCOMPARE(Lu(51), 6.9);              // stored by the page as it closed
         for (auto it = attendus.cbegin(); it != attendus.cend(); ++it)
-            QVERIFY2(qFuzzyCompare(1 + Lu(it.key()), 1 + it.value()),
-                     qPrintable(QStringLiteral("%1 : %2 au lieu de %3").arg(it.key()).arg(Lu(it.key())).arg(it.value())));
+            QVERIFY2(
+                qFuzzyCompare(1 + Lu(it.key()), 1 + it.value()),
+                qPrintable(
+                    QStringLiteral("%1 : %2 au lieu de %3").arg(it.key()).arg(Lu(it.key())).arg(it.value())));
         Attendus toutes = attendus;
         if (politique != Politique::Maintien)
             for (auto it = Cabinet.cbegin(); it != Cabinet.cend(); ++it)
@@ -115,7 +120,8 @@ private slots:
 
         // Opened again, the page shows what the adviser decided.
         page = MontrerEcran(QStringLiteral("MinEco1"));
-        QCOMPARE(NombreEnTete(page->findChild<QLineEdit*>(QStringLiteral("Text6"))->text()), attendus.value(57));
+        QCOMPARE(NombreEnTete(page->findChild<QLineEdit*>(QStringLiteral("Text6"))->text()),
+                 attendus.value(57));
     }
 
     void salaireMinimumAuPlancher() {

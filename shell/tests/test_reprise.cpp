@@ -35,7 +35,7 @@ class TestReprise : public QObject {
         b->Entree(QStringLiteral("sauverlapartie"))->trigger();
     }
 
-private slots:
+  private slots:
     void initTestCase() {
         QDir::setCurrent(dossier.path());
         QString erreur;
@@ -86,8 +86,9 @@ private slots:
         Lib().ModelesQuorvale();
         sauver();
         QVERIFY(QDir().rmdir(temporaire));
-        QCOMPARE(messages, QStringList{QStringLiteral("Impossible de sauver la partie sous le nom garde\n\nLa partie "
-                                                      "déjà sauvée sous ce nom est restée intacte.")});
+        QCOMPARE(messages,
+                 QStringList{QStringLiteral("Impossible de sauver la partie sous le nom garde\n\nLa partie "
+                                            "déjà sauvée sous ce nom est restée intacte.")});
         messages.clear();
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), avant);
@@ -127,7 +128,8 @@ private slots:
         LireModele();
         QCOMPARE(MNombre(65), 1989.0);
 
-        QList<QListWidgetItem*> trouves = lancement->File1->findItems(QStringLiteral("trois.qvr"), Qt::MatchExactly);
+        QList<QListWidgetItem*> trouves =
+            lancement->File1->findItems(QStringLiteral("trois.qvr"), Qt::MatchExactly);
         QCOMPARE(trouves.size(), 1);
         lancement->File1->setCurrentItem(trouves[0]);
         lancement->Commande2->click();
@@ -136,13 +138,16 @@ private slots:
         QCOMPARE(Jeu().NomPartie, QStringLiteral("trois"));
         // The pages left their fields as typed; the library gives numbers back.
         auto valeur = [](const Valeur& v, int k) -> Valeur {
-            return catalogue::EstTexte(k) || !EstTexte(v) ? v : Valeur{NombreEnTete(VirguleEnPoint(std::get<QString>(v)))};
+            return catalogue::EstTexte(k) || !EstTexte(v)
+                       ? v
+                       : Valeur{NombreEnTete(VirguleEnPoint(std::get<QString>(v)))};
         };
         for (int k = 0; k < catalogue::NbVariables; ++k)
-            QVERIFY2(valeur(Jeu().Miroir[size_t(k)], k) == valeur(sauve[size_t(k)], k),
-                     qPrintable(QStringLiteral("variable %1 : %2 au lieu de %3")
-                                    .arg(k)
-                                    .arg(FormatNombre(Jeu().Miroir[size_t(k)]), FormatNombre(sauve[size_t(k)]))));
+            QVERIFY2(
+                valeur(Jeu().Miroir[size_t(k)], k) == valeur(sauve[size_t(k)], k),
+                qPrintable(QStringLiteral("variable %1 : %2 au lieu de %3")
+                               .arg(k)
+                               .arg(FormatNombre(Jeu().Miroir[size_t(k)]), FormatNombre(sauve[size_t(k)]))));
         QCOMPARE(MNombre(57), 7.25);
 
         // The game goes on from there.

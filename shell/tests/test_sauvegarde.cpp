@@ -44,7 +44,7 @@ class TestSauvegarde : public QObject {
         return s;
     }
 
-private slots:
+  private slots:
     void initTestCase() {
         QDir::setCurrent(dossier.path());
         DefinirBoites({[this](const QString&, const QString& t, Icone) {
@@ -156,11 +156,13 @@ private slots:
     void echec_data() {
         QTest::addColumn<bool>("existait");
         QTest::addColumn<QString>("message");
-        QTest::newRow("nouvelle") << false << QStringLiteral("Impossible de sauver la partie sous le nom essai");
+        QTest::newRow("nouvelle") << false
+                                  << QStringLiteral("Impossible de sauver la partie sous le nom essai");
         QTest::newRow("déjà sauvée")
             << true
-            << QStringLiteral("Impossible de sauver la partie sous le nom essai\n\nLa partie déjà sauvée sous ce nom "
-                              "est restée intacte.");
+            << QStringLiteral(
+                   "Impossible de sauver la partie sous le nom essai\n\nLa partie déjà sauvée sous ce nom "
+                   "est restée intacte.");
     }
     void echec() {
         QFETCH(bool, existait);
@@ -218,7 +220,7 @@ private slots:
 
     void leviersEnvoyesAvant() {
         // From the office: the open pages store their fields, the levers go, then the dialog.
-        DefinirChargementPages({});  // no hidden page to write over the mirror set here
+        DefinirChargementPages({}); // no hidden page to write over the mirror set here
         Bureau* b = OuvrirBureau();
         QWidget* page = MontrerEcran(QStringLiteral("MinEco1"));
         QVERIFY(page);

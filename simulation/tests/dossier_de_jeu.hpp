@@ -8,13 +8,13 @@
 #include <unistd.h>
 
 class DossierDeJeu : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         namespace fs = std::filesystem;
         ancien = fs::current_path();
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        dossier = fs::temp_directory_path() /
-                  ("quorvale-" + std::to_string(::getpid()) + "-" + test->test_suite_name() + "-" + test->name());
+        dossier = fs::temp_directory_path() / ("quorvale-" + std::to_string(::getpid()) + "-" +
+                                               test->test_suite_name() + "-" + test->name());
         fs::remove_all(dossier);
         fs::create_directories(dossier);
         fs::current_path(dossier);

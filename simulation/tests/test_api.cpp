@@ -1,12 +1,12 @@
 // The entry points as the program sees them: text in, text out, files in the current directory.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <sstream>
 #include <string>
-#include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -50,7 +50,7 @@ void Ecrire(const fs::path& f, const std::string& s) {
 }
 
 class Api : public DossierDeJeu {
-protected:
+  protected:
     void SetUp() override {
         DossierDeJeu::SetUp();
         GraineQuorvale(1234);
@@ -66,7 +66,7 @@ TEST_F(Api, StartingStateIs1989WithThirteenYearsOfHistory) {
         EXPECT_EQ(Lire(65, p), std::to_string(1989 - p));
     EXPECT_EQ(Lire(67), "1993");
     EXPECT_EQ(Lire(68), "1995");
-    EXPECT_NEAR(std::stod(Lire(52)), 9.6, 0.05);  // unemployment as measured at the time
+    EXPECT_NEAR(std::stod(Lire(52)), 9.6, 0.05); // unemployment as measured at the time
 }
 
 TEST_F(Api, SetThenGetRoundTrips) {
@@ -75,8 +75,14 @@ TEST_F(Api, SetThenGetRoundTrips) {
         const char* ecrit;
         const char* lu;
     } cas[] = {
-        {57, " 9.5", "9.5"}, {57, "-1.25", "-1.25"}, {57, "7,75", "7.75"}, {45, " 5500", "5500"},
-        {57, " .5", "0.5"},  {51, "6.2abc", "6.2"},  {127, "Éloïse Martin", "Éloïse Martin"}, {128, "", ""},
+        {57, " 9.5", "9.5"},
+        {57, "-1.25", "-1.25"},
+        {57, "7,75", "7.75"},
+        {45, " 5500", "5500"},
+        {57, " .5", "0.5"},
+        {51, "6.2abc", "6.2"},
+        {127, "Éloïse Martin", "Éloïse Martin"},
+        {128, "", ""},
     };
     for (const auto& c : cas) {
         SetQuorvale(static_cast<int16_t>(c.index), 0, c.ecrit);
@@ -99,7 +105,8 @@ TEST_F(Api, SetThenGetRoundTrips) {
 
 TEST_F(Api, OutOfRangeIndicesAndPeriodsAreHarmless) {
     auto avant = ToutLire();
-    for (auto [k, p] : std::vector<std::pair<int, int>>{{-1, 0}, {195, 0}, {32767, 0}, {-32768, 0}, {0, 14}, {0, -1}, {194, 99}}) {
+    for (auto [k, p] : std::vector<std::pair<int, int>>{
+             {-1, 0}, {195, 0}, {32767, 0}, {-32768, 0}, {0, 14}, {0, -1}, {194, 99}}) {
         EXPECT_EQ(Lire(k, p), "");
         SetQuorvale(static_cast<int16_t>(k), static_cast<int16_t>(p), " 1");
     }
@@ -112,7 +119,7 @@ TEST_F(Api, OutOfRangeIndicesAndPeriodsAreHarmless) {
 TEST_F(Api, LongNameIsCutOnACharacterBoundary) {
     std::string nom;
     for (int i = 0; i < 30; ++i)
-        nom += "é";  // 2 bytes each
+        nom += "é"; // 2 bytes each
     SetQuorvale(129, 0, nom.c_str());
     char tampon[QUORVALE_TAILLE_TAMPON + 8];
     std::fill(std::begin(tampon), std::end(tampon), 'X');
@@ -120,7 +127,7 @@ TEST_F(Api, LongNameIsCutOnACharacterBoundary) {
     std::string lu = tampon;
     EXPECT_EQ(lu.size(), 48u);
     EXPECT_EQ(lu, nom.substr(0, 48));
-    EXPECT_EQ(tampon[QUORVALE_TAILLE_TAMPON], 'X');  // nothing beyond the 50 bytes
+    EXPECT_EQ(tampon[QUORVALE_TAILLE_TAMPON], 'X'); // nothing beyond the 50 bytes
 }
 
 TEST_F(Api, SaveThenLoadGivesTheSameStateAndTheSameFuture) {
@@ -272,7 +279,7 @@ TEST_F(Api, RandomBytesNeverCrashTheLoader) {
             s.resize(gen() % s.size());
         Ecrire("bruit.qvr", s);
         if (ChargeQuorvale("bruit.qvr") == 1) {
-            ASSERT_EQ(s, base);  // only an unchanged file may load
+            ASSERT_EQ(s, base); // only an unchanged file may load
             avant = ToutLire();
         }
         ASSERT_EQ(ToutLire(), avant);

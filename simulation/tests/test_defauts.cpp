@@ -31,7 +31,9 @@ std::string Contenu(const fs::path& f) {
     return s.str();
 }
 
-void Ecrire(const fs::path& f, const std::string& s) { std::ofstream(f, std::ios::binary) << s; }
+void Ecrire(const fs::path& f, const std::string& s) {
+    std::ofstream(f, std::ios::binary) << s;
+}
 
 // A process id that no process holds any more.
 pid_t PidMort() {
@@ -43,7 +45,7 @@ pid_t PidMort() {
 }
 
 class Defauts : public DossierDeJeu {
-protected:
+  protected:
     void SetUp() override {
         DossierDeJeu::SetUp();
         GraineQuorvale(99);
@@ -85,11 +87,12 @@ TEST_F(Defauts, FilesAreSizedBeforeTheyAreRead) {
 
 TEST_F(Defauts, InterruptedSavesLeaveNoTemporaryBehind) {
     const pid_t mort = PidMort();
-    const std::string restes[] = {"partie.qvr.tmp" + std::to_string(mort), ".qv" + std::to_string(mort) + ".tmp",
+    const std::string restes[] = {"partie.qvr.tmp" + std::to_string(mort),
+                                  ".qv" + std::to_string(mort) + ".tmp",
                                   "records.dat.tmp" + std::to_string(mort)};
     // Another game running in the same folder, and files that only look like ours.
-    const std::string gardes[] = {".qv" + std::to_string(::getppid()) + ".tmp", "notes.tmp" + std::to_string(mort),
-                                  "partie.qvr.tmpx"};
+    const std::string gardes[] = {".qv" + std::to_string(::getppid()) + ".tmp",
+                                  "notes.tmp" + std::to_string(mort), "partie.qvr.tmpx"};
     for (const auto& f : restes)
         Ecrire(f, "moitié d'une partie");
     for (const auto& f : gardes)
@@ -103,7 +106,7 @@ TEST_F(Defauts, InterruptedSavesLeaveNoTemporaryBehind) {
 
 TEST_F(Defauts, ALongLegalNameStillSaves) {
     ASSERT_EQ(ChargeQuorvale("standard.dta"), 1);
-    const std::string nom = std::string(251, 'p') + ".qvr";  // 255 bytes, the usual limit
+    const std::string nom = std::string(251, 'p') + ".qvr"; // 255 bytes, the usual limit
     EXPECT_EQ(SauveQuorvale(nom.c_str()), 1);
     EXPECT_EQ(ChargeQuorvale(nom.c_str()), 1);
 }
@@ -113,10 +116,13 @@ TEST_F(Defauts, NamesAreStoredAsValidUtf8) {
     struct Cas {
         std::string envoye, garde;
     } cas[] = {
-        {std::string(4094, 'a') + "é", std::string(4094, 'a')},  // cut between characters
-        {"\xff\xfe" "Tormand", "\xEF\xBF\xBD\xEF\xBF\xBD" "Tormand"},
+        {std::string(4094, 'a') + "é", std::string(4094, 'a')}, // cut between characters
+        {"\xff\xfe"
+         "Tormand",
+         "\xEF\xBF\xBD\xEF\xBF\xBD"
+         "Tormand"},
         {"Vas\xc3quel", "Vas\xEF\xBF\xBDquel"},
-        {"\xed\xa0\x80x", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBDx"},  // a surrogate is not a character
+        {"\xed\xa0\x80x", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBDx"}, // a surrogate is not a character
         {"Chloé", "Chloé"},
     };
     for (const auto& c : cas) {

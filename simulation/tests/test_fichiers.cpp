@@ -11,9 +11,17 @@ TEST(Fichiers, NumbersAsTheEntryPointsGiveThem) {
     struct Cas {
         double x;
         const char* texte;
-    } cas[] = {{0, "0"},          {-0.0, "0"},        {1989, "1989"},          {9.6, "9.6"},
-               {-0.25, "-0.25"},  {2.346, "2.346"},   {1e-9, "0"},             {123456789.5, "123456789.5"},
-               {1e20, "1e+20"},   {NAN, "0"},         {-1234.125, "-1234.125"}};
+    } cas[] = {{0, "0"},
+               {-0.0, "0"},
+               {1989, "1989"},
+               {9.6, "9.6"},
+               {-0.25, "-0.25"},
+               {2.346, "2.346"},
+               {1e-9, "0"},
+               {123456789.5, "123456789.5"},
+               {1e20, "1e+20"},
+               {NAN, "0"},
+               {-1234.125, "-1234.125"}};
     for (const auto& c : cas)
         EXPECT_EQ(NombreEnTexte(c.x), c.texte) << c.x;
     EXPECT_LE(NombreEnTexte(-1.7976931348623157e308).size(), 49u);
@@ -23,8 +31,8 @@ TEST(Fichiers, NumbersAsTheProgramSendsThem) {
     struct Cas {
         const char* texte;
         std::optional<double> x;
-    } cas[] = {{" 12.5", 12.5}, {"-3", -3.0},  {" .5", 0.5}, {"-.25", -0.25}, {"3,456", 3.456},
-               {"7abc", 7.0},   {"  +4", 4.0}, {"abc", {}},  {"", {}},        {" - ", {}},
+    } cas[] = {{" 12.5", 12.5}, {"-3", -3.0},  {" .5", 0.5},    {"-.25", -0.25},  {"3,456", 3.456},
+               {"7abc", 7.0},   {"  +4", 4.0}, {"abc", {}},     {"", {}},         {" - ", {}},
                {"5.", 5.0},     {"1e5", 1e5},  {"1e+15", 1e15}, {"2,5E-1", 0.25}, {"12e", 12.0},
                {"3e-", 3.0},    {"nan", {}},   {"inf", {}},     {"1e999", {}}};
     for (const auto& c : cas)
@@ -34,7 +42,8 @@ TEST(Fichiers, NumbersAsTheProgramSendsThem) {
 TEST(Fichiers, OnlyPlainNamesOfTheCurrentDirectory) {
     for (const char* bon : {"standard.dta", "partie-1.qvr", "a_b.qvr", "quorvale.out"})
         EXPECT_TRUE(NomFichierAcceptable(bon)) << bon;
-    for (const char* mauvais : {"", ".", "..", "../x.qvr", "a/b", "/etc/passwd", "x..qvr", "c:x", "a\\b", "a\nb"})
+    for (const char* mauvais :
+         {"", ".", "..", "../x.qvr", "a/b", "/etc/passwd", "x..qvr", "c:x", "a\\b", "a\nb"})
         EXPECT_FALSE(NomFichierAcceptable(mauvais)) << mauvais;
 }
 
@@ -76,8 +85,8 @@ TEST(Fichiers, StartingStateWithAFaultIsRefused) {
     const std::string texte = "57 tint 1 2 3 4 5 6 7 8 9 10 11 12 13 \"x\"";
     const std::string infini = "57 tint 1 2 3 4 5 6 7 8 9 10 11 12 13 inf";
     const std::string ouvert = "57 tint 1 2 3 4 5 6 7 8 9 10 11 12 13 \"x";
-    EXPECT_FALSE(LireEtat(Depart(42)));          // a variable missing
-    EXPECT_FALSE(LireEtat(Depart(-1, 42)));      // a variable twice
+    EXPECT_FALSE(LireEtat(Depart(42)));     // a variable missing
+    EXPECT_FALSE(LireEtat(Depart(-1, 42))); // a variable twice
     EXPECT_FALSE(LireEtat(Depart(-1, -1, court.c_str())));
     EXPECT_FALSE(LireEtat(Depart(-1, -1, texte.c_str())));
     EXPECT_FALSE(LireEtat(Depart(-1, -1, infini.c_str())));

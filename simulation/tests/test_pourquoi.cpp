@@ -34,7 +34,9 @@ Etat Depart(uint64_t graine) {
     return e;
 }
 
-double Part(const Explication& x, int i, Cause c) { return x.parts[i][catalogue::PartCause0 + static_cast<int>(c)]; }
+double Part(const Explication& x, int i, Cause c) {
+    return x.parts[i][catalogue::PartCause0 + static_cast<int>(c)];
+}
 
 double Somme(const Explication& x, int i) {
     double s = 0;
@@ -187,7 +189,7 @@ TEST_F(Pourquoi_, NothingDoneTheShadowIsTheGameAndItPartsWaysWithTheFirstChange)
     for (int an = 0; an < 4; ++an)
         annee();
     EXPECT_NE(ombre.v(n::cpib, 4), e.v(n::cpib, 4));
-    EXPECT_EQ(ombre.v(n::cpib, 5), e.v(n::cpib, 5));  // the years before the change
+    EXPECT_EQ(ombre.v(n::cpib, 5), e.v(n::cpib, 5)); // the years before the change
     EXPECT_EQ(ombre.v(57), taux);
     EXPECT_EQ(ombre.v(65), e.v(65));
     EXPECT_EQ(ombre.alea.s, e.alea.s);
@@ -251,7 +253,8 @@ TEST(PourquoiFichiers, VersionsAndDamagedShadowLines) {
     auto refaire = [](std::string corps) {
         corps += "fin ";
         char h[20];
-        std::snprintf(h, sizeof h, "%llx", static_cast<unsigned long long>(Empreinte(corps.substr(0, corps.size() - 4))));
+        std::snprintf(h, sizeof h, "%llx",
+                      static_cast<unsigned long long>(Empreinte(corps.substr(0, corps.size() - 4))));
         return corps + h + "\n";
     };
     auto corps = [](const std::string& s) { return s.substr(0, s.rfind("fin ")); };

@@ -26,7 +26,9 @@ std::string Lire(int k, int p = 0) {
     return tampon;
 }
 
-void Ecrire(int k, const std::string& v) { SetQuorvale(static_cast<int16_t>(k), 0, v.c_str()); }
+void Ecrire(int k, const std::string& v) {
+    SetQuorvale(static_cast<int16_t>(k), 0, v.c_str());
+}
 
 // Everything the two kinds of request give, and the game's own state.
 std::vector<std::string> Tout() {
@@ -52,7 +54,7 @@ void Jouer(int annees) {
 }
 
 class PourquoiApi : public DossierDeJeu {
-protected:
+  protected:
     void SetUp() override {
         DossierDeJeu::SetUp();
         GraineQuorvale(2024);
@@ -89,8 +91,19 @@ TEST_F(PourquoiApi, NothingToExplainBeforeTheFirstYearThenPartsThatAddUp) {
 
 TEST_F(PourquoiApi, OutOfRangeRequestsGiveNothing) {
     Jouer(1);
-    for (auto [q, i, j] : {std::array{0, 6, 0}, {0, -1, 0}, {0, 0, 10}, {0, 0, -1}, {1, 195, 0}, {1, 0, 14},
-                           {1, -1, 0}, {2, 1, 0}, {2, 0, 13}, {3, 1, 0}, {3, 57, 1}, {4, 0, 0}, {-1, 0, 0}})
+    for (auto [q, i, j] : {std::array{0, 6, 0},
+                           {0, -1, 0},
+                           {0, 0, 10},
+                           {0, 0, -1},
+                           {1, 195, 0},
+                           {1, 0, 14},
+                           {1, -1, 0},
+                           {2, 1, 0},
+                           {2, 0, 13},
+                           {3, 1, 0},
+                           {3, 57, 1},
+                           {4, 0, 0},
+                           {-1, 0, 0}})
         EXPECT_EQ(Pourquoi(q, i, j), "") << q << " " << i << " " << j;
     PourquoiQuorvale(0, 0, 0, nullptr);
 }
@@ -111,7 +124,7 @@ TEST_F(PourquoiApi, ASaveWithItsShadowReloadsAndGoesOnTheSame) {
 
 TEST_F(PourquoiApi, AVersionOneSaveLoadsAndStartsItsShadowThere) {
     Jouer(2);
-    Ecrire(57, "14");  // decided, not yet in force
+    Ecrire(57, "14"); // decided, not yet in force
     ASSERT_EQ(SauveQuorvale("neuf.qvr"), 1);
     // The same game as the first format wrote it: no shadow, no explanation.
     std::ifstream f("neuf.qvr", std::ios::binary);

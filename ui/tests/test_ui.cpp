@@ -1,11 +1,11 @@
 #include <QCloseEvent>
 #include <QFile>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
-#include <QScreen>
-#include <QLineEdit>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
@@ -22,22 +22,23 @@ namespace {
 
 // A window that records its close, as a decision page stores its fields.
 class Page : public Fenetre {
-public:
-    Page(const QString& nom, QStringList* journal) : Fenetre(nom, Cadre::DialogueSansMenu, {4000, 3000}), journal(journal) {}
+  public:
+    Page(const QString& nom, QStringList* journal)
+        : Fenetre(nom, Cadre::DialogueSansMenu, {4000, 3000}), journal(journal) {}
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* e) override {
         *journal << objectName();
         Fenetre::closeEvent(e);
     }
 
-private:
+  private:
     QStringList* journal;
 };
 
 // Records the strip's hiding and showing around the grab.
 class Temoin : public QObject {
-public:
+  public:
     QStringList vu;
     bool eventFilter(QObject*, QEvent* e) override {
         if (e->type() == QEvent::Hide)
@@ -52,7 +53,7 @@ public:
 
 class TestUi : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void cleanup() {
         OublierEcrans();
         FermerAide();
@@ -77,8 +78,9 @@ private slots:
     }
 
     void manuelLu() {
-        Manuel m = LireManuel(QStringLiteral("# note\r\n= 1 Sommaire\r\nBienvenue.\r\n\r\n= 12 Cours de la Bourse\r\n"
-                                             "La Bourse, voir [[1]] et [[54|le PIB]].\n- un\n- deux\n= 13\n"));
+        Manuel m = LireManuel(
+            QStringLiteral("# note\r\n= 1 Sommaire\r\nBienvenue.\r\n\r\n= 12 Cours de la Bourse\r\n"
+                           "La Bourse, voir [[1]] et [[54|le PIB]].\n- un\n- deux\n= 13\n"));
         QCOMPARE(m.size(), 3);
         QCOMPARE(m[1].titre, QStringLiteral("Sommaire"));
         QCOMPARE(m[1].texte, QStringLiteral("Bienvenue."));
@@ -92,10 +94,11 @@ private slots:
     }
 
     void sommaireListeLesSujets() {
-        Manuel m = LireManuel(QStringLiteral("= 1 Sommaire\nIci.\n= 30 Indice des prix\nTexte.\n= 31 Vide\n"));
+        Manuel m =
+            LireManuel(QStringLiteral("= 1 Sommaire\nIci.\n= 30 Indice des prix\nTexte.\n= 31 Vide\n"));
         QString index = PageManuel(m, 1);
         QVERIFY(index.contains(QStringLiteral("<a href=\"sujet:30\">Indice des prix</a>")));
-        QVERIFY(!index.contains(QStringLiteral("sujet:31\"")));  // nothing to read there yet
+        QVERIFY(!index.contains(QStringLiteral("sujet:31\""))); // nothing to read there yet
     }
 
     void sujetSansTexte_data() {
@@ -115,16 +118,19 @@ private slots:
     }
 
     void intertitresEtLiens() {
-        Manuel m = LireManuel(QStringLiteral("= 1 Sommaire\n§ Les règles\n**Voir :** [[12]], puis [[54|le PIB]].\n- [[12]]\n"
-                                             "= 12 Bourse\nTexte.\n= 54 PIB\nTexte.\n"));
+        Manuel m = LireManuel(
+            QStringLiteral("= 1 Sommaire\n§ Les règles\n**Voir :** [[12]], puis [[54|le PIB]].\n- [[12]]\n"
+                           "= 12 Bourse\nTexte.\n= 54 PIB\nTexte.\n"));
         QString page = PageManuel(m, 1);
-        QVERIFY(page.contains(QStringLiteral("<h3>Les règles</h3><p><b>Voir :</b> <a href=\"sujet:12\">Bourse</a>")));
+        QVERIFY(page.contains(
+            QStringLiteral("<h3>Les règles</h3><p><b>Voir :</b> <a href=\"sujet:12\">Bourse</a>")));
         QCOMPARE(Liens(m[1].texte), (QList<int>{12, 54, 12}));
-        QVERIFY(!page.contains(QStringLiteral("Autres sujets")));  // the index links every topic
+        QVERIFY(!page.contains(QStringLiteral("Autres sujets"))); // the index links every topic
     }
 
     void sommaireRattrapeLesOublies() {
-        Manuel m = LireManuel(QStringLiteral("= 1 Sommaire\nVoir [[12]].\n= 12 Bourse\nTexte.\n= 30 Prix\nTexte.\n"));
+        Manuel m = LireManuel(
+            QStringLiteral("= 1 Sommaire\nVoir [[12]].\n= 12 Bourse\nTexte.\n= 30 Prix\nTexte.\n"));
         QString page = PageManuel(m, 1);
         QCOMPARE(page.count(QStringLiteral("sujet:12\"")), 1);
         QVERIFY(page.contains(QStringLiteral("<h3>Autres sujets</h3><ul><li><a href=\"sujet:30\">Prix</a>")));
@@ -148,26 +154,29 @@ private slots:
     void recherche() {
         QFETCH(QString, demande);
         QFETCH(QList<int>, trouves);
-        Manuel m = LireManuel(QStringLiteral("= 1 Sommaire\nIci.\n- [[12]]\n"
-                                             "= 12 Cours de la Bourse\nLes prix des actions suivent l'intérêt, voir [[30]].\n"
-                                             "= 30 Indice des prix\nUn écart de prix.\n= 31 Vide\n"));
+        Manuel m = LireManuel(
+            QStringLiteral("= 1 Sommaire\nIci.\n- [[12]]\n"
+                           "= 12 Cours de la Bourse\nLes prix des actions suivent l'intérêt, voir [[30]].\n"
+                           "= 30 Indice des prix\nUn écart de prix.\n= 31 Vide\n"));
         QCOMPARE(Chercher(m, demande), trouves);
     }
 
     void pageDeRecherche() {
-        Manuel m = LireManuel(QStringLiteral("= 1 Sommaire\nIci.\n= 12 Bourse\nLa Bourse monte quand les <profits> montent.\n"));
+        Manuel m = LireManuel(QStringLiteral(
+            "= 1 Sommaire\nIci.\n= 12 Bourse\nLa Bourse monte quand les <profits> montent.\n"));
         QString page = PageRecherche(m, QStringLiteral("profits"));
         QVERIFY(page.contains(QStringLiteral("Un sujet trouvé")));
         QVERIFY(page.contains(QStringLiteral("<a href=\"sujet:12\">Bourse</a>")));
-        QVERIFY(page.contains(QStringLiteral("&lt;<b>profits</b>&gt;")));  // the player's text is escaped
+        QVERIFY(page.contains(QStringLiteral("&lt;<b>profits</b>&gt;"))); // the player's text is escaped
         QVERIFY(PageRecherche(m, QStringLiteral("dollar")).contains(QStringLiteral("Aucun sujet")));
     }
 
     void renvoisSansSujet() {
         Manuel m = LireManuel(QStringLiteral("= 1 Sommaire\nIci.\n= 12 Bourse\nTexte.\n= 31 Vide\n"));
-        QList<RenvoiAide> renvois = {{QStringLiteral("Info_fin"), QStringLiteral("Cours de la Bourse"), 12},
-                                     {QStringLiteral("MinEco1"), QStringLiteral("Investissements Publics"), 31},
-                                     {QStringLiteral("Info_eco"), QStringLiteral("Taux d'inflation"), 80}};
+        QList<RenvoiAide> renvois = {
+            {QStringLiteral("Info_fin"), QStringLiteral("Cours de la Bourse"), 12},
+            {QStringLiteral("MinEco1"), QStringLiteral("Investissements Publics"), 31},
+            {QStringLiteral("Info_eco"), QStringLiteral("Taux d'inflation"), 80}};
         QCOMPARE(RenvoisSansSujet(m, renvois),
                  (QStringList{QStringLiteral("MinEco1 « Investissements Publics » : sujet 31"),
                               QStringLiteral("Info_eco « Taux d'inflation » : sujet 80")}));
@@ -199,12 +208,12 @@ private slots:
         QCOMPARE(sujet(), 12);
         QVERIFY(!suivant->isEnabled());
         precedent->click();
-        Aide(54);  // a new page drops what lay ahead
+        Aide(54); // a new page drops what lay ahead
         QCOMPARE(sujet(), 54);
         QVERIFY(!suivant->isEnabled());
         precedent->click();
         QCOMPARE(sujet(), 1);
-        Aide(1);  // the page already shown is not stacked twice
+        Aide(1); // the page already shown is not stacked twice
         precedent->click();
         QCOMPARE(sujet(), 1);
         QVERIFY(!precedent->isEnabled());
@@ -245,7 +254,7 @@ private slots:
         QVERIFY(v->windowFlags() & Qt::WindowStaysOnTopHint);
         QCOMPARE(v->property("sujet").toInt(), 1);
         Aide(54);
-        QCOMPARE(VisionneuseAide(), v);  // the open viewer is reused
+        QCOMPARE(VisionneuseAide(), v); // the open viewer is reused
         QCOMPARE(v->property("sujet").toInt(), 54);
         FermerAide();
         QTest::qWait(0);
@@ -272,7 +281,7 @@ private slots:
         QCOMPARE(construites, 1);
         QVERIFY(a->isVisible());
         QVERIFY(a->windowFlags() & Qt::WindowStaysOnTopHint);
-        QVERIFY(!MontrerEcran(QStringLiteral("Magique")));  // not built yet: nothing happens
+        QVERIFY(!MontrerEcran(QStringLiteral("Magique"))); // not built yet: nothing happens
     }
 
     void dechargerFermeLaFenetre_data() {
@@ -283,10 +292,12 @@ private slots:
     void dechargerFermeLaFenetre() {
         QFETCH(bool, montree);
         QStringList journal;
-        DefinirFabrique(QStringLiteral("MinEco1"), [&] { return new Page(QStringLiteral("MinEco1"), &journal); });
-        QPointer<QWidget> w = montree ? MontrerEcran(QStringLiteral("MinEco1")) : ChargerEcran(QStringLiteral("MinEco1"));
+        DefinirFabrique(QStringLiteral("MinEco1"),
+                        [&] { return new Page(QStringLiteral("MinEco1"), &journal); });
+        QPointer<QWidget> w =
+            montree ? MontrerEcran(QStringLiteral("MinEco1")) : ChargerEcran(QStringLiteral("MinEco1"));
         DechargerEcran(QStringLiteral("MinEco1"));
-        QCOMPARE(journal, QStringList{QStringLiteral("MinEco1")});  // it stored its fields
+        QCOMPARE(journal, QStringList{QStringLiteral("MinEco1")}); // it stored its fields
         QVERIFY(!Ecran(QStringLiteral("MinEco1")));
         QTRY_VERIFY(w.isNull());
         DechargerEcran(QStringLiteral("MinEco1"));
@@ -302,14 +313,15 @@ private slots:
         });
         QWidget* w = MontrerEcran(QStringLiteral("Info_fin"));
         QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
-        QVERIFY(!Ecran(QStringLiteral("Info_fin")));  // gone at once, not at its destruction
+        QVERIFY(!Ecran(QStringLiteral("Info_fin"))); // gone at once, not at its destruction
         QWidget* neuve = MontrerEcran(QStringLiteral("Info_fin"));
         QVERIFY(neuve && neuve->isVisible());
     }
 
     void echapFerme() {
         QStringList journal;
-        DefinirFabrique(QStringLiteral("Sondages"), [&] { return new Page(QStringLiteral("Sondages"), &journal); });
+        DefinirFabrique(QStringLiteral("Sondages"),
+                        [&] { return new Page(QStringLiteral("Sondages"), &journal); });
         QPointer<QWidget> w = MontrerEcran(QStringLiteral("Sondages"));
         QTest::keyClick(w, Qt::Key_Escape);
         QCOMPARE(journal, QStringList{QStringLiteral("Sondages")});
@@ -324,7 +336,7 @@ private slots:
         QCOMPARE(b.bandeau->geometry(), QRect(0, p.height() - 25, p.width(), 25));
         QCOMPARE(b.fermer->text(), QStringLiteral("&Fermer"));
         QCOMPARE(b.imprimer->text(), QStringLiteral("&Imprimer"));
-        QVERIFY(b.imprimer->geometry().right() < b.fermer->geometry().left());  // "&Fermer" rightmost
+        QVERIFY(b.imprimer->geometry().right() < b.fermer->geometry().left()); // "&Fermer" rightmost
         QVERIFY(b.fermer->geometry().right() < p.width());
     }
 
@@ -349,7 +361,8 @@ private slots:
         b.bandeau->installEventFilter(&temoin);
         QTest::mouseClick(b.imprimer, Qt::LeftButton);
         QCOMPARE(QFile::exists(pdf), accepte);
-        const QStringList attendu = accepte ? QStringList{QStringLiteral("cache"), QStringLiteral("montre")} : QStringList{};
+        const QStringList attendu =
+            accepte ? QStringList{QStringLiteral("cache"), QStringLiteral("montre")} : QStringList{};
         QCOMPARE(temoin.vu, attendu);
         QVERIFY(b.bandeau->isVisible());
         DefinirDialogueImpression({});
