@@ -2,7 +2,7 @@
 foreach(nom test_pages test_pages_partie)
   add_executable(${nom} tests/${nom}.cpp)
   target_link_libraries(${nom} PRIVATE quorvale_pages quorvale_shell Qt6::Test)
-  target_include_directories(${nom} PRIVATE ${PROJECT_SOURCE_DIR}/model/tests)
+  target_include_directories(${nom} PRIVATE ${PROJECT_SOURCE_DIR}/model/tests ${PROJECT_SOURCE_DIR}/shell/tests)
   add_test(NAME ${nom} COMMAND ${nom})
   set_tests_properties(${nom} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endforeach()

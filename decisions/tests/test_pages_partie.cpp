@@ -17,6 +17,7 @@
 #include "bornes.hpp"
 #include "ecrans.hpp"
 #include "fenetres.hpp"
+#include "jeu_reel.hpp"
 #include "messages.hpp"
 #include "miroir.hpp"
 #include "pages.hpp"
@@ -43,11 +44,8 @@ QString Exporte(int k) {
 
 } // namespace
 
-class TestPagesPartie : public QObject {
+class TestPagesPartie : public QObject, JeuReel {
     Q_OBJECT
-    QTemporaryDir dossier;
-    QStringList messages;
-    int fins = 0;
     Bureau* bureau = nullptr;
 
     PageMinistere* PremierePage(int membre) {
@@ -61,16 +59,8 @@ class TestPagesPartie : public QObject {
 
   private slots:
     void initTestCase() {
-        QDir::setCurrent(dossier.path());
-        QString erreur;
-        QVERIFY2(ChargerBibliotheque(CheminBibliothequeParDefaut(), &erreur), qPrintable(erreur));
-        DefinirBoites({[this](const QString&, const QString& t, Icone) {
-                           messages << t;
-                           return true;
-                       },
-                       [this](const QString&, const QString& t, Icone, bool) { messages << t; }});
-        DefinirFinProgramme([this] { ++fins; });
-        InstallerFenetres();
+        const QString erreur = PreparerJeuReel();
+        QVERIFY2(erreur.isEmpty(), qPrintable(erreur));
         // From the intro, as a player starts.
         Demarrer();
         for (QWidget* w : QApplication::topLevelWidgets())

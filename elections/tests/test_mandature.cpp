@@ -13,6 +13,7 @@
 #include "ecrans.hpp"
 #include "fenetres.hpp"
 #include "hasard.hpp"
+#include "jeu_reel.hpp"
 #include "messages.hpp"
 #include "miroir.hpp"
 #include "partie.hpp"
@@ -20,24 +21,13 @@
 #include "routines.hpp"
 #include "scrutin.hpp"
 
-class TestMandature : public QObject {
+class TestMandature : public QObject, JeuReel {
     Q_OBJECT
-    QTemporaryDir dossier;
-    QStringList messages;
-    int fins = 0;
 
   private slots:
     void initTestCase() {
-        QDir::setCurrent(dossier.path());
-        QString erreur;
-        QVERIFY2(ChargerBibliotheque(CheminBibliothequeParDefaut(), &erreur), qPrintable(erreur));
-        DefinirBoites({[this](const QString&, const QString& t, Icone) {
-                           messages << t;
-                           return true;
-                       },
-                       [this](const QString&, const QString& t, Icone, bool) { messages << t; }});
-        DefinirFinProgramme([this] { ++fins; });
-        InstallerFenetres();
+        const QString erreur = PreparerJeuReel();
+        QVERIFY2(erreur.isEmpty(), qPrintable(erreur));
     }
 
     void jusquAuSeptennat() {

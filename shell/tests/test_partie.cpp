@@ -11,6 +11,7 @@
 #include "bibliotheque.hpp"
 #include "ecrans.hpp"
 #include "fenetres.hpp"
+#include "jeu_reel.hpp"
 #include "messages.hpp"
 #include "miroir.hpp"
 #include "partie.hpp"
@@ -19,25 +20,14 @@
 #include <QPushButton>
 #include <QTimer>
 
-class TestPartie : public QObject {
+class TestPartie : public QObject, JeuReel {
     Q_OBJECT
-    QTemporaryDir dossier;
-    QStringList messages;
-    int fins = 0;
     int revues = 0;
 
   private slots:
     void initTestCase() {
-        QDir::setCurrent(dossier.path());
-        QString erreur;
-        QVERIFY2(ChargerBibliotheque(CheminBibliothequeParDefaut(), &erreur), qPrintable(erreur));
-        DefinirBoites({[this](const QString&, const QString& t, Icone) {
-                           messages << t;
-                           return true;
-                       },
-                       [this](const QString&, const QString& t, Icone, bool) { messages << t; }});
-        DefinirFinProgramme([this] { ++fins; });
-        InstallerFenetres();
+        const QString erreur = PreparerJeuReel();
+        QVERIFY2(erreur.isEmpty(), qPrintable(erreur));
         // Each year's press review is read to its end and closed, as a player would.
         auto* lecteur = new QTimer(this);
         connect(lecteur, &QTimer::timeout, this, [this] {

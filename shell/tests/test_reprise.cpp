@@ -15,15 +15,14 @@
 #include "bibliotheque.hpp"
 #include "ecrans.hpp"
 #include "fenetres.hpp"
+#include "jeu_reel.hpp"
 #include "messages.hpp"
 #include "miroir.hpp"
 #include "partie.hpp"
 #include "routines.hpp"
 
-class TestReprise : public QObject {
+class TestReprise : public QObject, JeuReel {
     Q_OBJECT
-    QTemporaryDir dossier;
-    QStringList messages;
 
     void Sauver(Bureau* b, const QString& nom) {
         QTimer::singleShot(0, [nom] {
@@ -37,16 +36,8 @@ class TestReprise : public QObject {
 
   private slots:
     void initTestCase() {
-        QDir::setCurrent(dossier.path());
-        QString erreur;
-        QVERIFY2(ChargerBibliotheque(CheminBibliothequeParDefaut(), &erreur), qPrintable(erreur));
-        DefinirBoites({[this](const QString&, const QString& t, Icone) {
-                           messages << t;
-                           return true;
-                       },
-                       [this](const QString&, const QString& t, Icone, bool) { messages << t; }});
-        DefinirFinProgramme([] {});
-        InstallerFenetres();
+        const QString erreur = PreparerJeuReel();
+        QVERIFY2(erreur.isEmpty(), qPrintable(erreur));
         // The year's modal windows have tests of their own.
         Etapes() = {};
     }
