@@ -92,15 +92,6 @@ constexpr int AideNomPresident = 61;
 constexpr int AideNomPremier = 60;
 constexpr int LongueurNom = 12;
 
-QLabel* Etiquette(QWidget* parent, const QString& nom, const QString& texte, QRect place,
-                  Qt::Alignment alignement = Qt::AlignLeft | Qt::AlignVCenter) {
-    auto* l = new QLabel(texte, parent);
-    l->setObjectName(nom);
-    l->setGeometry(place);
-    l->setAlignment(alignement);
-    return l;
-}
-
 QLabel* SurBlanc(QLabel* l) {
     l->setAutoFillBackground(true);
     QPalette p = l->palette();

@@ -1,4 +1,5 @@
 #include "rapports_fenetres.hpp"
+#include "fenetre.hpp"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -22,15 +23,6 @@ constexpr LigneNotes Notes[] = {
     {"Inflation", n::NotesAbsolues + 2, n::NotesPromesses + 2},
     {"Solde extérieur", n::NotesAbsolues + 3, n::NotesPromesses + 3},
 };
-
-QLabel* Etiquette(QWidget* parent, const QString& nom, const QString& texte, QRect place,
-                  Qt::Alignment alignement = Qt::AlignLeft | Qt::AlignVCenter) {
-    auto* l = new QLabel(texte, parent);
-    l->setObjectName(nom);
-    l->setGeometry(place);
-    l->setAlignment(alignement);
-    return l;
-}
 
 void BandeauRapport(QWidget* fenetre) {
     BandeauStandard b = AjouterBandeauStandard(fenetre);

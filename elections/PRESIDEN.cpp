@@ -14,8 +14,9 @@
 
 namespace {
 
-QLabel* Etiquette(QWidget* parent, const QString& nom, const QString& texte, QRect place,
-                  double points = 9.75) {
+// Centred, wrapped, at the count's own size.
+QLabel* EtiquetteCentree(QWidget* parent, const QString& nom, const QString& texte, QRect place,
+                         double points = 9.75) {
     auto* l = new QLabel(texte, parent);
     l->setObjectName(nom);
     l->setGeometry(place);
@@ -55,19 +56,21 @@ Presidentielles::Presidentielles() {
     p.setColor(QPalette::Window, Qt::white);
     setPalette(p);
 
-    Etiquette(this, QStringLiteral("Label1"), QStringLiteral("Elections Présidentielles"),
-              Twips(120, 120, 8655, 375), 13.5);
-    Etiquette(this, QStringLiteral("Label2"),
-              QStringLiteral(
-                  "Conformément aux articles 6 et 7 du titre II de la Constitution de la Vème République, "
-                  "les français sont appelés à élire un Président."),
-              Twips(1680, 960, 5655, 855));
-    Etiquette(this, QStringLiteral("Label3"),
-              QStringLiteral(
-                  "Celui-ci, élu pour sept ans, disposera du pouvoir de dissoudre l'Assemblée Nationale, "
-                  "si la composition de celle-ci ne lui semble pas refléter les volontés actuelles du "
-                  "peuple."),
-              Twips(1680, 1800, 5655, 1335));
+    EtiquetteCentree(this, QStringLiteral("Label1"), QStringLiteral("Elections Présidentielles"),
+                     Twips(120, 120, 8655, 375), 13.5);
+    EtiquetteCentree(
+        this, QStringLiteral("Label2"),
+        QStringLiteral(
+            "Conformément aux articles 6 et 7 du titre II de la Constitution de la Vème République, "
+            "les français sont appelés à élire un Président."),
+        Twips(1680, 960, 5655, 855));
+    EtiquetteCentree(
+        this, QStringLiteral("Label3"),
+        QStringLiteral(
+            "Celui-ci, élu pour sept ans, disposera du pouvoir de dissoudre l'Assemblée Nationale, "
+            "si la composition de celle-ci ne lui semble pas refléter les volontés actuelles du "
+            "peuple."),
+        Twips(1680, 1800, 5655, 1335));
     Urnes[0] = new Urne(this, QStringLiteral("Urne(0)"), Twips(3000, 3720, 1215, 1455));
     Urnes[1] = new Urne(this, QStringLiteral("Urne(1)"), Twips(4920, 3720, 1215, 1455));
 
@@ -77,11 +80,12 @@ Presidentielles::Presidentielles() {
     // Names are often wider than the design's box: centred under their urn, they may overflow it.
     const int centres[] = {3240 + 735 / 2, 5160 + 735 / 2};
     for (int i = 0; i < 2; ++i) {
-        Candidat[size_t(i)] = Etiquette(this, QStringLiteral("Candidat(%1)").arg(i), i == 0 ? sortant : autre,
-                                        Twips(centres[i] - 900, 5280, 1800, 240));
+        Candidat[size_t(i)] =
+            EtiquetteCentree(this, QStringLiteral("Candidat(%1)").arg(i), i == 0 ? sortant : autre,
+                             Twips(centres[i] - 900, 5280, 1800, 240));
         Candidat[size_t(i)]->setWordWrap(false);
     }
-    Comment = Etiquette(this, QStringLiteral("Comment"), QString(), Twips(240, 6120, 6975, 495));
+    Comment = EtiquetteCentree(this, QStringLiteral("Comment"), QString(), Twips(240, 6120, 6975, 495));
     Command1 = new QPushButton(QStringLiteral("OK"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setGeometry(Twips(7680, 6240, 975, 375));

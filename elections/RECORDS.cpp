@@ -21,15 +21,6 @@ QString Pourcent(double x) {
 
 namespace {
 
-QLabel* Etiquette(QWidget* parent, const char* nom, const QString& texte, QRect place,
-                  Qt::Alignment alignement = Qt::AlignLeft | Qt::AlignVCenter) {
-    auto* l = new QLabel(texte, parent);
-    l->setObjectName(QString::fromLatin1(nom));
-    l->setGeometry(place);
-    l->setAlignment(alignement);
-    return l;
-}
-
 double Nombre(int k) {
     return std::get<double>(ValeurModele(k));
 }

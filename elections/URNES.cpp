@@ -55,20 +55,6 @@ namespace {
 
 const QColor BleuFonce{0x00, 0x00, 0x80};
 
-QLabel* Etiquette(QWidget* parent, const QString& nom, const QString& texte, QRect place,
-                  Qt::Alignment alignement = Qt::AlignLeft | Qt::AlignVCenter, double points = 0) {
-    auto* l = new QLabel(texte, parent);
-    l->setObjectName(nom);
-    l->setGeometry(place);
-    l->setAlignment(alignement);
-    if (points > 0) {
-        QFont f = l->font();
-        f.setPointSizeF(points);
-        l->setFont(f);
-    }
-    return l;
-}
-
 // The count panel: a click on it hurries the count.
 class Comptage : public QWidget {
   public:

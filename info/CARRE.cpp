@@ -1,4 +1,5 @@
 #include "CARRE.hpp"
+#include "fenetre.hpp"
 
 #include <QLabel>
 #include <QPainter>
@@ -65,15 +66,6 @@ class Image : public QWidget {
   private:
     QPixmap dessinFait;
 };
-
-QLabel* Etiquette(QWidget* parent, const char* nom, const QString& texte, QRect place,
-                  Qt::Alignment alignement) {
-    auto* l = new QLabel(texte, parent);
-    l->setObjectName(QString::fromLatin1(nom));
-    l->setGeometry(place);
-    l->setAlignment(alignement);
-    return l;
-}
 
 } // namespace
 

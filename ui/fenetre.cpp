@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMainWindow>
 #include <QPointer>
 #include <QScreen>
@@ -117,4 +118,18 @@ void Fenetre::reject() {
 
 void Fenetre::closeEvent(QCloseEvent* evenement) {
     evenement->accept();
+}
+
+QLabel* Etiquette(QWidget* parent, const QString& nom, const QString& texte, QRect place,
+                  Qt::Alignment alignement, double points) {
+    auto* l = new QLabel(texte, parent);
+    l->setObjectName(nom);
+    l->setGeometry(place);
+    l->setAlignment(alignement);
+    if (points > 0) {
+        QFont f = l->font();
+        f.setPointSizeF(points);
+        l->setFont(f);
+    }
+    return l;
 }

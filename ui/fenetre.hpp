@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QString>
 
+class QLabel;
 class QWidget;
 
 enum class Cadre {
@@ -26,6 +27,11 @@ void Centrer(QWidget* fenetre);
 void GarderDevant(QWidget* fenetre);
 // Shows the window (loading it if needed), in front and active.
 void MontrerDevant(QWidget* fenetre);
+
+// A label of a window: its name, text, place and alignment; a point size when it is not the
+// window's own.
+QLabel* Etiquette(QWidget* parent, const QString& nom, const QString& texte, QRect place,
+                  Qt::Alignment alignement = Qt::AlignLeft | Qt::AlignVCenter, double points = 0);
 
 // The hourglass for the length of a long step; one switch for the whole program.
 void Sablier(bool actif);
