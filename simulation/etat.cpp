@@ -7,11 +7,14 @@
 
 namespace qv {
 
+// Only the name variables hold texts; the others' stay empty, and copying them is most of a
+// year's cost.
 void DecalerPeriodes(Etat& e) {
     for (int k = 0; k < NbVariables; ++k) {
         for (int p = NbPeriodes - 1; p > 0; --p) {
             e.nombres[k][p] = e.nombres[k][p - 1];
-            e.textes[k][p] = e.textes[k][p - 1];
+            if (EstTexte(k))
+                e.textes[k][p] = e.textes[k][p - 1];
         }
     }
 }
@@ -32,13 +35,16 @@ Etat EtatDeCalcul(const Etat& e) {
     Etat calcul = e;
     for (int k = 0; k < NbVariables; ++k) {
         const bool entree = EcritParLeProgramme(k);
+        const bool texte = EstTexte(k);
         for (int p = NbPeriodes - 1; p >= 1; --p) {
             const int source = entree ? p - 1 : p;
             calcul.nombres[k][p] = e.nombres[k][source];
-            calcul.textes[k][p] = e.textes[k][source];
+            if (texte)
+                calcul.textes[k][p] = e.textes[k][source];
         }
         calcul.nombres[k][0] = calcul.nombres[k][1];
-        calcul.textes[k][0] = calcul.textes[k][1];
+        if (texte)
+            calcul.textes[k][0] = calcul.textes[k][1];
     }
     return calcul;
 }
@@ -51,7 +57,8 @@ void AvancerAnnee(Etat& e, const Variante* variante) {
     DecalerPeriodes(e);
     for (int k = 0; k < NbVariables; ++k) {
         e.nombres[k][1] = e.nombres[k][0] = calcul.nombres[k][0];
-        e.textes[k][1] = e.textes[k][0] = calcul.textes[k][0];
+        if (EstTexte(k))
+            e.textes[k][1] = e.textes[k][0] = calcul.textes[k][0];
     }
     e.v(var::Annee) = e.v(var::Annee, 1) + 1;
     e.reactions = std::move(calcul.reactions);
