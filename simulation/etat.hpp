@@ -41,11 +41,35 @@ constexpr bool PeriodeValide(int p) {
     return p >= 0 && p < NbPeriodes;
 }
 
+// The names of the five text variables by period. Any other variable reads as no text, and
+// what is written there is dropped: a state then copies five rows of names, not 195.
+class Textes {
+  public:
+    using Periodes = std::array<std::string, NbPeriodes>;
+    Periodes& operator[](int k) {
+        if (int i = Rang(k); i >= 0)
+            return noms[static_cast<size_t>(i)];
+        static Periodes rebut;
+        rebut = {};
+        return rebut;
+    }
+    const Periodes& operator[](int k) const {
+        static const Periodes vide{};
+        int i = Rang(k);
+        return i >= 0 ? noms[static_cast<size_t>(i)] : vide;
+    }
+    bool operator==(const Textes&) const = default;
+
+  private:
+    static constexpr int Rang(int k) { return k >= 127 && k <= 130 ? k - 127 : k == 171 ? 4 : -1; }
+    std::array<Periodes, 5> noms;
+};
+
 struct Etat {
     // nombres[k][p]: numeric value of variable k, p years back (unused for texts).
     std::array<std::array<double, NbPeriodes>, NbVariables> nombres{};
     // textes[k][p]: names, only for the text variables.
-    std::array<std::array<std::string, NbPeriodes>, NbVariables> textes;
+    Textes textes;
     // Reactions raised by the last computed year, most important first.
     std::vector<int16_t> reactions;
     Alea alea;
