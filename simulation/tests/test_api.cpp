@@ -13,41 +13,12 @@
 #include <vector>
 
 #include "dossier_de_jeu.hpp"
+#include "entrees.hpp"
 #include "quorvale.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string Lire(int k, int p = 0) {
-    char tampon[QUORVALE_TAILLE_TAMPON];
-    std::fill(std::begin(tampon), std::end(tampon), ' ');
-    GetQuorvale(static_cast<int16_t>(k), static_cast<int16_t>(p), tampon);
-    return tampon;
-}
-
-std::vector<std::string> ToutLire() {
-    std::vector<std::string> v;
-    for (int k = 0; k < 195; ++k)
-        for (int p = 0; p < 14; ++p)
-            v.push_back(Lire(k, p));
-    v.push_back(std::to_string(GetNbReac()));
-    for (int i = 1; i <= GetNbReac(); ++i)
-        v.push_back(std::to_string(GetReacNb(static_cast<int16_t>(i))));
-    return v;
-}
-
-std::string Contenu(const fs::path& f) {
-    std::ifstream in(f, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void Ecrire(const fs::path& f, const std::string& s) {
-    std::ofstream out(f, std::ios::binary);
-    out << s;
-}
 
 class Api : public DossierDeJeu {
   protected:

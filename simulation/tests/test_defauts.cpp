@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "dossier_de_jeu.hpp"
+#include "entrees.hpp"
 #include "fichiers.hpp"
 #include "quorvale.h"
 
@@ -17,23 +18,6 @@ namespace fs = std::filesystem;
 using namespace qv;
 
 namespace {
-
-std::string Lire(int k, int p = 0) {
-    char tampon[QUORVALE_TAILLE_TAMPON];
-    GetQuorvale(static_cast<int16_t>(k), static_cast<int16_t>(p), tampon);
-    return tampon;
-}
-
-std::string Contenu(const fs::path& f) {
-    std::ifstream in(f, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void Ecrire(const fs::path& f, const std::string& s) {
-    std::ofstream(f, std::ios::binary) << s;
-}
 
 // A process id that no process holds any more.
 pid_t PidMort() {

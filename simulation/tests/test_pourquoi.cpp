@@ -7,6 +7,7 @@
 #include <random>
 
 #include "catalogue.hpp"
+#include "depart.hpp"
 #include "dossier_de_jeu.hpp"
 #include "familles.hpp"
 #include "fichiers.hpp"
@@ -20,19 +21,6 @@ using catalogue::Cause;
 using catalogue::NbIndicateurs;
 
 namespace {
-
-Etat Depart(uint64_t graine) {
-    static const Etat standard = [] {
-        auto lu = ChargerFichier(fs::path(QUORVALE_DONNEES) / "standard.dta");
-        if (!lu)
-            throw std::runtime_error("standard.dta illisible");
-        return std::move(lu->etat);
-    }();
-    Etat e = standard;
-    e.alea.Graine(graine);
-    NouvellePartie(e);
-    return e;
-}
 
 double Part(const Explication& x, int i, Cause c) {
     return x.parts[i][catalogue::PartCause0 + static_cast<int>(c)];

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "dossier_de_jeu.hpp"
+#include "entrees.hpp"
 #include "quorvale.h"
 
 namespace {
@@ -17,12 +18,6 @@ std::string Pourquoi(int quoi, int i, int j) {
     char tampon[QUORVALE_TAILLE_TAMPON];
     std::fill(std::begin(tampon), std::end(tampon), ' ');
     PourquoiQuorvale(static_cast<int16_t>(quoi), static_cast<int16_t>(i), static_cast<int16_t>(j), tampon);
-    return tampon;
-}
-
-std::string Lire(int k, int p = 0) {
-    char tampon[QUORVALE_TAILLE_TAMPON];
-    GetQuorvale(static_cast<int16_t>(k), static_cast<int16_t>(p), tampon);
     return tampon;
 }
 

@@ -12,6 +12,7 @@
 
 #include "bornes.hpp"
 #include "catalogue.hpp"
+#include "depart.hpp"
 #include "dossier_de_jeu.hpp"
 #include "fichiers.hpp"
 #include "interne.hpp"
@@ -21,19 +22,6 @@ namespace fs = std::filesystem;
 using namespace qv;
 
 namespace {
-
-Etat Depart(uint64_t graine) {
-    static const Etat standard = [] {
-        auto lu = ChargerFichier(fs::path(QUORVALE_DONNEES) / "standard.dta");
-        if (!lu)
-            throw std::runtime_error("standard.dta illisible");
-        return std::move(lu->etat);
-    }();
-    Etat e = standard;
-    e.alea.Graine(graine);
-    NouvellePartie(e);
-    return e;
-}
 
 void Annee(Etat& e) {
     AvancerAnnee(e);
