@@ -15,6 +15,7 @@
 #include "catalogue.hpp"
 #include "causes.hpp"
 #include "indices.hpp"
+#include "installation.hpp"
 #include "politiques.hpp"
 #include "pourquoi.hpp"
 #include "routines.hpp"
@@ -60,6 +61,7 @@ const std::vector<Option>& TableOptions() {
          "",
          "réponses types du modèle (taux, dévaluation, investissement public, transferts, SMIC, retraite, "
          "semaine de travail) : écarts au compte central indexé, après 1, 2 et 5 ans"},
+        {{"v", "version"}, "", "la version du simulateur"},
         {{"h", "aide", "help"}, "", "cette aide"},
     };
     return t;
@@ -319,6 +321,10 @@ int main(int argc, char** argv) {
     }
     if (parseur.isSet("aide")) {
         std::fputs(TexteAide().toUtf8().constData(), stdout);
+        return 0;
+    }
+    if (parseur.isSet("version")) {
+        std::printf("quorvale-sim %s\n", installation::Version);
         return 0;
     }
     if (!parseur.positionalArguments().isEmpty())
