@@ -5,7 +5,7 @@
 #   verifier-paquet.sh appstream PAQUET           appstreamcli validate --no-net
 #   verifier-paquet.sh bureau PAQUET              desktop-file-validate
 #   verifier-paquet.sh lintian PAQUET             no error (the kept overrides are in the package)
-#   verifier-paquet.sh installation PAQUET ATTENDU   apt-get install, play, simulate, purge
+#   verifier-paquet.sh installation PAQUET ATTENDU   apt-get install, play, simulate, remove
 #   verifier-paquet.sh prefixe CONSTRUCTION ATTENDU  cmake --install into another prefix, same runs
 #   verifier-paquet.sh options PROGRAMME PAGE     every option of --help is in the man page
 #
@@ -66,8 +66,9 @@ case $action in
     [ "$(champ Section)" = games ] || echec "Section : $(champ Section)"
     [ "$(champ Architecture)" = "$architecture" ] || echec "Architecture : $(champ Architecture)"
     # Computed from the binaries: the libraries they link, with their versions.
+    dependances=$(champ Depends | tr ',' '\n' | awk '{print $1}')
     for dep in libc6 libstdc++6 libqt6core6 libqt6widgets6 libqt6svg6; do
-      grep -qE "(^|, )$dep( \(>= [^)]*\))?(,|$)" <<<"$(champ Depends)" || echec "Depends sans $dep : $(champ Depends)"
+      grep -qxF "$dep" <<<"$dependances" || echec "Depends sans $dep : $(champ Depends)"
     done
     multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
     for f in usr/bin/quorvale usr/bin/quorvale-sim "usr/lib/$multiarch/quorvale/libquorvale.so" \
@@ -82,7 +83,7 @@ case $action in
     # Each icon is the size its folder says.
     for png in "$travail"/arbre/usr/share/icons/hicolor/*x*/apps/quorvale.png; do
       cote=$(basename "$(dirname "$(dirname "$png")")")
-      file -b "$png" | grep -q "${cote/x/ x } " || echec "$png n'est pas en $cote : $(file -b "$png")"
+      file -b "$png" | grep -q "${cote/x/ x }," || echec "$png n'est pas en $cote : $(file -b "$png")"
     done
     # Nothing of the build: no test, no benchmark, no build path.
     autres=$(dpkg-deb -c "$paquet" | awk '{print $6}' | grep -vE '/$' |
@@ -106,7 +107,12 @@ case $action in
   lintian)
     [ -f "$1" ] || echec "paquet « $1 » introuvable"
     # Errors fail; warnings and infos are listed. Root is how CI runs, lintian only grumbles.
-    lintian --fail-on error --info "$1" 2>&1 | grep -v '^running with root privileges' || echec "lintian signale une erreur"
+    code=0
+    rapport=$(lintian --fail-on error --info "$1" 2>&1) || code=$?
+    grep -v '^running with root privileges' <<<"$rapport" || true
+    [ $code -eq 0 ] || echec "lintian signale une erreur"
+    # The overrides the package keeps, said once more (README: why).
+    lintian --show-overrides "$1" 2>/dev/null | grep '^O:' || true
     echo "lintian : aucune erreur"
     ;;
   installation)
@@ -127,13 +133,13 @@ case $action in
     [ "$(command -v quorvale)" = /usr/bin/quorvale ] || echec "quorvale n'est pas /usr/bin/quorvale sur le PATH"
     jouer /usr/bin "$attendu"
     man -w quorvale quorvale-sim >/dev/null || echec "man ne trouve pas les pages quorvale et quorvale-sim"
-    apt-get purge -y -q -o DPkg::Lock::Timeout=300 quorvale >"$travail/apt.log" 2>&1 ||
-      { cat "$travail/apt.log" >&2; echec "apt-get purge quorvale"; }
+    apt-get remove -y -q -o DPkg::Lock::Timeout=300 quorvale >"$travail/apt.log" 2>&1 ||
+      { cat "$travail/apt.log" >&2; echec "apt-get remove quorvale"; }
     restes=()
     for c in "${nouveaux[@]}"; do [ ! -e "$c" ] || restes+=("$c"); done
-    [ ${#restes[@]} -eq 0 ] || echec "après apt-get purge, il reste : ${restes[*]}"
+    [ ${#restes[@]} -eq 0 ] || echec "après apt-get remove, il reste : ${restes[*]}"
     noms_apres=$(find /usr -xdev -iname '*quorvale*' 2>/dev/null | sort)
-    [ "$noms_apres" = "$noms_avant" ] || echec "après apt-get purge, /usr a changé : $(diff <(echo "$noms_avant") <(echo "$noms_apres") || true)"
+    [ "$noms_apres" = "$noms_avant" ] || echec "après apt-get remove, /usr a changé : $(diff <(echo "$noms_avant") <(echo "$noms_apres") || true)"
     echo "installation : installé, joué, simulé, enlevé sans reste (${#nouveaux[@]} chemins)"
     ;;
   prefixe)
