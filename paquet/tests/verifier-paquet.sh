@@ -8,6 +8,7 @@
 #   verifier-paquet.sh installation PAQUET ATTENDU   apt-get install, play, simulate, remove
 #   verifier-paquet.sh prefixe CONSTRUCTION ATTENDU  cmake --install into another prefix, same runs
 #   verifier-paquet.sh options PROGRAMME PAGE     every option of --help is in the man page
+#   verifier-paquet.sh captures FICHE DOSSIER     every screenshot of the metadata is in the tree
 #
 # ATTENDU is the simulator's golden output for "-n 3 -g 3 --csv". Exit 77: skipped.
 set -euo pipefail
@@ -156,6 +157,16 @@ case $action in
       grep -qF -- "${o//-/\\-}" "$page" || echec "$(basename "$page") ne décrit pas $o"
     done
     echo "$(basename "$page") : les ${#options[@]} options de $(basename "$programme") sont décrites"
+    ;;
+  captures)
+    fiche=$1 dossier=$2
+    # Every screenshot the metadata names is one the site can publish from the tree.
+    mapfile -t images < <(sed -n 's|.*<image>.*/captures/\([^<]*\)</image>.*|\1|p' "$fiche")
+    [ ${#images[@]} -gt 0 ] || echec "$(basename "$fiche") ne nomme aucune capture"
+    for i in "${images[@]}"; do
+      file -b "$dossier/$i" | grep -q '^PNG image data' || echec "capture $i absente de $dossier"
+    done
+    echo "captures : ${images[*]}"
     ;;
   *) echec "action inconnue « $action »" ;;
 esac
