@@ -13,12 +13,18 @@ mkdir -p "$sortie"
 
 # Debian's own compiler and linker flags (hardening); their debug information is stripped again.
 eval "$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --export=sh)"
+# Each step's output goes to its log, shown when the step fails.
+etape() {
+  local journal=$sortie/$1
+  shift
+  "$@" >"$journal" 2>&1 || { tail -n 40 "$journal" >&2; echo "paquet.sh : échec, voir $journal" >&2; exit 1; }
+}
 lanceur=()
 command -v ccache >/dev/null && lanceur=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
-cmake -S . -B "$construction" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
-  -DQUORVALE_BENCHMARKS=OFF -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON "${lanceur[@]}" >"$sortie/configuration.log"
-cmake --build "$construction" --target quorvale_installe --parallel "$(nproc)" >"$sortie/construction.log"
-(cd "$construction" && cpack -G DEB -B "$sortie" >"$sortie/cpack.log")
+etape configuration.log cmake -S . -B "$construction" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
+  -DQUORVALE_BENCHMARKS=OFF -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON "${lanceur[@]}"
+etape construction.log cmake --build "$construction" --target quorvale_installe --parallel "$(nproc)"
+etape cpack.log cpack -G DEB -B "$sortie" --config "$construction/CPackConfig.cmake"
 rm -rf "$sortie/_CPack_Packages"
 paquet=$(find "$sortie" -maxdepth 1 -name 'quorvale_*.deb')
 [ -n "$paquet" ] || { echo "paquet.sh : CPack n'a pas fait de paquet (voir $sortie/cpack.log)" >&2; exit 1; }
