@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Checks of the Debian package and of an installed game, one per call:
 #
-#   verifier-paquet.sh contenu PAQUET VERSION     the files and control fields it must have
+#   verifier-paquet.sh contenu PAQUET VERSION ID  the files and control fields it must have
 #   verifier-paquet.sh appstream PAQUET           appstreamcli validate --no-net
 #   verifier-paquet.sh bureau PAQUET              desktop-file-validate
 #   verifier-paquet.sh lintian PAQUET             no error (the kept overrides are in the package)
@@ -57,7 +57,7 @@ jouer() {
 
 case $action in
   contenu)
-    paquet=$1 version=$2
+    paquet=$1 version=$2 id=$3
     deballer "$paquet"
     architecture=$(dpkg --print-architecture)
     [ "$(basename "$paquet")" = "quorvale_${version}_${architecture}.deb" ] || echec "nom du paquet : $(basename "$paquet")"
@@ -76,7 +76,7 @@ case $action in
              usr/share/quorvale/standard.dta usr/share/quorvale/qvridoc.txt \
              usr/share/applications/quorvale.desktop usr/share/icons/hicolor/scalable/apps/quorvale.svg \
              usr/share/icons/hicolor/{16x16,32x32,48x48,64x64,128x128,256x256}/apps/quorvale.png \
-             usr/share/metainfo/fr.quorvale.quorvale.metainfo.xml \
+             "usr/share/metainfo/$id.metainfo.xml" \
              usr/share/man/man6/quorvale.6.gz usr/share/man/man6/quorvale-sim.6.gz \
              usr/share/doc/quorvale/copyright usr/share/doc/quorvale/changelog.gz; do
       [ -f "$travail/arbre/$f" ] || echec "le paquet n'a pas $f"
@@ -99,6 +99,8 @@ case $action in
   appstream)
     deballer "$1"
     appstreamcli validate --no-net "$travail"/arbre/usr/share/metainfo/*.metainfo.xml
+    # And with the rest of the package: the desktop entry it launches, the icon.
+    appstreamcli validate-tree --no-net "$travail/arbre"
     ;;
   bureau)
     deballer "$1"
