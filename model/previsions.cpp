@@ -57,19 +57,19 @@ template <class F> auto AvecLeviers(const Miroir& m, F lire) {
     return r;
 }
 
-double ValeurAvant(int i) {
-    const catalogue::LectureIndicateur& l = catalogue::Lectures[size_t(i)];
-    const double x = ValeurModeleA(l.variable, 1);
-    if (l.diviseur < 0)
-        return x;
-    const double d = ValeurModeleA(l.diviseur, 1);
-    return std::fabs(d) > 1e-12 ? 100 * x / d : 0;
-}
-
 // An adviser's plan tried for its forecast changes nothing a window should follow.
 bool essaiDePlan = false;
 
 } // namespace
+
+double ValeurIndicateurA(int i, int p) {
+    const catalogue::LectureIndicateur& l = catalogue::Lectures[size_t(i)];
+    const double x = ValeurModeleA(l.variable, p);
+    if (l.diviseur < 0)
+        return x;
+    const double d = ValeurModeleA(l.diviseur, p);
+    return std::fabs(d) > 1e-12 ? 100 * x / d : 0;
+}
 
 bool PrevisionsFournies() {
     return static_cast<bool>(Lib().PourquoiQuorvale);
@@ -86,7 +86,7 @@ std::optional<AnneePrevue> LireAnneePrevue() {
     AnneePrevue a;
     a.annee = int(std::lround(ValeurModeleA(catalogue::nom::annee, 0)));
     for (int i = 0; i < NbIndicateurs; ++i)
-        a.avant[size_t(i)] = ValeurAvant(i);
+        a.avant[size_t(i)] = ValeurIndicateurA(i, 1);
     a.decisions = AvecLeviers(Jeu().Miroir, [] { return LireFourchettes(0); });
     a.sansRienFaire = LireFourchettes(NbIndicateurs);
     return a;

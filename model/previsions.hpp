@@ -27,6 +27,9 @@ struct AnneePrevue {
     Fourchettes sansRienFaire;                            // every lever left as last year
 };
 
+// Indicator i as the library holds it at period p (1: the last year computed).
+double ValeurIndicateurA(int i, int p);
+
 // True when the library in use forecasts at all.
 bool PrevisionsFournies();
 
