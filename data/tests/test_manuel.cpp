@@ -13,6 +13,7 @@
 #include "indicateurs.hpp"
 #include "manuel.hpp"
 #include "pages.hpp"
+#include "previsions.hpp"
 #include "scrutin.hpp"
 
 namespace {
@@ -42,6 +43,7 @@ QList<RenvoiAide> Renvois() {
     for (const LigneObjectif& l : LignesObjectifs)
         r << RenvoiAide{QStringLiteral("LesEquipes, AuxUrnes"), QString::fromUtf8(l.legende), l.aide};
     r << RenvoiAide{QStringLiteral("Pourquoi"), QStringLiteral("F1"), SujetManuelPourquoi};
+    r << RenvoiAide{QStringLiteral("Previsions"), QStringLiteral("F1"), SujetManuelPrevisions};
     return r;
 }
 
