@@ -21,11 +21,6 @@ QColor CouleurAvant() {
 
 namespace {
 
-QString TexteFourchette(const Fourchette& f) {
-    return QStringLiteral("%1  (%2 à %3)")
-        .arg(ChiffrePrevision(f.mediane), ChiffrePrevision(f.bas), ChiffrePrevision(f.haut));
-}
-
 // A step of 1, 2 or 5 times a power of ten that cuts the span in three to six.
 double Pas(double etendue) {
     const double p = std::pow(10.0, std::floor(std::log10(etendue / 4)));

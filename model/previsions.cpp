@@ -38,19 +38,13 @@ Fourchettes LireFourchettes(int premier) {
 using Miroir = std::array<Valeur, catalogue::NbVariables>;
 
 // Runs lire with the levers of the mirror m in the library, then gives the library back its
-// own levers, as exactly as it wrote them.
+// own levers as it reads them (six decimals: every model run and save sends all 43 first).
 template <class F> auto AvecLeviers(const Miroir& m, F lire) {
     QVector<QByteArray> siens;
     for (int16_t k : catalogue::Leviers)
         siens.push_back(TexteBrut(k, 0).toUtf8());
-    for (int16_t k : catalogue::Leviers) {
-        const Valeur& v = m[size_t(k)];
-        Lib().SetQuorvale(
-            k, 0,
-            VirguleEnPoint(EstTexte(v) ? std::get<QString>(v) : NombreEnTexte(std::get<double>(v)))
-                .toUtf8()
-                .constData());
-    }
+    for (int16_t k : catalogue::Leviers)
+        EcrireValeur(k, m[size_t(k)]);
     auto r = lire();
     for (qsizetype n = 0; n < siens.size(); ++n)
         Lib().SetQuorvale(catalogue::Leviers[size_t(n)], 0, siens[n].constData());
@@ -75,13 +69,19 @@ bool PrevisionsFournies() {
     return static_cast<bool>(Lib().PourquoiQuorvale);
 }
 
-std::optional<AnneePrevue> LireAnneePrevue() {
+namespace {
+// The entry point, and a library that knows forecasts: an older one answers with nothing.
+bool Disponible() {
     if (!PrevisionsFournies())
-        return std::nullopt;
-    // A library that knows no forecast answers with nothing.
+        return false;
     char tampon[50] = {};
     Lib().PourquoiQuorvale(int16_t(QuoiPrevision), 0, Mediane, tampon);
-    if (QByteArray(tampon).trimmed().isEmpty())
+    return !QByteArray(tampon).trimmed().isEmpty();
+}
+} // namespace
+
+std::optional<AnneePrevue> LireAnneePrevue() {
+    if (!Disponible())
         return std::nullopt;
     AnneePrevue a;
     a.annee = int(std::lround(ValeurModeleA(catalogue::nom::annee, 0)));
@@ -93,7 +93,7 @@ std::optional<AnneePrevue> LireAnneePrevue() {
 }
 
 std::optional<Fourchettes> PrevoirPolitique(Politique p) {
-    if (!LireAnneePrevue())
+    if (!Disponible())
         return std::nullopt;
     const Miroir garde = Jeu().Miroir;
     essaiDePlan = true;
@@ -115,23 +115,24 @@ QString ChiffrePrevision(double x) {
     return x < 0 && s != QStringLiteral("0,0") ? QStringLiteral("−") + s : s;
 }
 
+QString TexteFourchette(const Fourchette& f) {
+    return QStringLiteral("%1 (%2 à %3)")
+        .arg(ChiffrePrevision(f.mediane), ChiffrePrevision(f.bas), ChiffrePrevision(f.haut));
+}
+
 QString TextePrevisionPolitique(Politique p) {
     auto actuelle = LireAnneePrevue();
     auto plan = actuelle ? PrevoirPolitique(p) : std::nullopt;
     if (!plan)
         return {};
-    auto fourchette = [](const Fourchette& f) {
-        return QStringLiteral("%1 (%2 à %3)")
-            .arg(ChiffrePrevision(f.mediane), ChiffrePrevision(f.bas), ChiffrePrevision(f.haut));
-    };
     QString s = QStringLiteral("\n\nPrévisions pour %1, avec cette politique puis avec vos décisions "
                                "actuelles (au centre, et entre parenthèses la fourchette où l'année a "
                                "huit chances sur dix de tomber) :")
                     .arg(actuelle->annee);
     for (int i = 0; i < NbIndicateurs; ++i)
         s += QStringLiteral("\n%1 : %2, contre %3")
-                 .arg(LibellePrevision(i), fourchette((*plan)[size_t(i)]),
-                      fourchette(actuelle->decisions[size_t(i)]));
+                 .arg(LibellePrevision(i), TexteFourchette((*plan)[size_t(i)]),
+                      TexteFourchette(actuelle->decisions[size_t(i)]));
     return s;
 }
 

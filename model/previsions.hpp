@@ -34,7 +34,7 @@ double ValeurIndicateurA(int i, int p);
 bool PrevisionsFournies();
 
 // The coming year with the mirror's levers and without any change. The library computes
-// with those levers and is then given back its own: it is left as it was.
+// with those levers and is then given back its own: every read of it stays as it was.
 std::optional<AnneePrevue> LireAnneePrevue();
 
 // The coming year with the levers an adviser's plan would set; neither the mirror nor the
@@ -50,6 +50,9 @@ QString LibellePrevision(int i);
 
 // "2,4" / "−0,3": one decimal, French comma and minus sign.
 QString ChiffrePrevision(double x);
+
+// "2,4 (1,2 à 3,5)": the median, then the band.
+QString TexteFourchette(const Fourchette& f);
 
 // Windows showing forecasts follow the levers: the pages and the advisers' plans say when they
 // change; the window layer registers what to do then (none: nothing).

@@ -20,10 +20,10 @@
 
 namespace {
 
-// "2,4  (1,2 à 3,5)" as three numbers.
+// "2,4 (1,2 à 3,5)" as three numbers.
 std::array<double, 3> Chiffres(const QString& texte) {
     static const QRegularExpression forme(
-        QStringLiteral("^(−?[0-9]+,[0-9])  \\((−?[0-9]+,[0-9]) à (−?[0-9]+,[0-9])\\)$"));
+        QStringLiteral("^(−?[0-9]+,[0-9]) \\((−?[0-9]+,[0-9]) à (−?[0-9]+,[0-9])\\)$"));
     auto m = forme.match(texte);
     auto nombre = [&](int n) {
         return m.captured(n)
