@@ -2,6 +2,7 @@
 
 #include <QGridLayout>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QShortcut>
 #include <QTimer>
@@ -10,6 +11,7 @@
 #include "GRAPHIQU.hpp"
 #include "aide.hpp"
 #include "bandeau.hpp"
+#include "indicateurs.hpp"
 #include "twips.hpp"
 
 QColor CouleurDecisions() {
@@ -31,6 +33,15 @@ double Pas(double etendue) {
 }
 
 } // namespace
+
+int SujetPrevision(int i) {
+    const int k = catalogue::Lectures[size_t(i)].variable;
+    for (const DescriptionIndicateurs& d : FenetresIndicateurs())
+        for (const LigneIndicateur& l : d.lignes)
+            if (l.index == k && l.sujet > 0)
+                return l.sujet;
+    return SujetManuelPrevisions;
+}
 
 BandesPrevision::BandesPrevision(QWidget* parent) : QWidget(parent) {
     setMinimumSize(Twips(3000), Twips(570));
@@ -136,6 +147,9 @@ FenetrePrevisions::FenetrePrevisions()
             Rangee& r = rangees[size_t(i)];
             auto* libelle = new QLabel(LibellePrevision(i), tableau);
             libelle->setObjectName(QStringLiteral("Libelle%1").arg(i));
+            // A click on the caption opens the manual, as on the indicator windows.
+            libelle->setProperty("sujet", SujetPrevision(i));
+            libelle->installEventFilter(this);
             grille->addWidget(libelle, i + 2, 0);
             auto chiffres = [&](const QString& nom, int colonne) {
                 auto* l = new QLabel(tableau);
@@ -169,7 +183,9 @@ FenetrePrevisions::FenetrePrevisions()
             prevu = true;
             QTimer::singleShot(0, this, [this] {
                 prevu = false;
-                Remplir();
+                // Closed meanwhile, as the year step closes it: nothing to show.
+                if (isVisible())
+                    Remplir();
             });
         });
     }
@@ -182,6 +198,16 @@ FenetrePrevisions::FenetrePrevisions()
 FenetrePrevisions::~FenetrePrevisions() {
     if (tableau)
         DefinirSuiviLeviers({});
+}
+
+bool FenetrePrevisions::eventFilter(QObject* objet, QEvent* evenement) {
+    if (evenement->type() == QEvent::MouseButtonPress &&
+        static_cast<QMouseEvent*>(evenement)->button() == Qt::LeftButton &&
+        objet->property("sujet").isValid()) {
+        Aide(objet->property("sujet").toInt());
+        return true;
+    }
+    return Fenetre::eventFilter(objet, evenement);
 }
 
 void FenetrePrevisions::Remplir() {

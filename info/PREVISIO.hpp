@@ -15,6 +15,10 @@ class QLabel;
 QColor CouleurDecisions();
 QColor CouleurAvant();
 
+// The manual's topic of indicator i's caption: its variable's in the indicator windows, else
+// the forecasts' own.
+int SujetPrevision(int i);
+
 // One indicator's two bands, last year's value and a few graduations, on the scale that holds
 // them all.
 class BandesPrevision : public QWidget {
@@ -43,6 +47,9 @@ class FenetrePrevisions : public Fenetre {
     // Null when there is nothing to show; Message then says why.
     QWidget* Tableau() const { return tableau; }
     QLabel* Message() const { return message; }
+
+  protected:
+    bool eventFilter(QObject* objet, QEvent* evenement) override;
 
   private:
     struct Rangee {

@@ -118,6 +118,13 @@ class TestPrevisionsFenetre : public QObject {
         QCOMPARE(ToutLire(), avant);
         f->grab();
 
+        // A caption opens its indicator's topic; popularity, which has none, the forecasts'.
+        QCOMPARE(SujetPrevision(0), 76);
+        QCOMPARE(SujetPrevision(5), SujetManuelPrevisions);
+        QTest::mouseClick(f->findChild<QLabel*>(QStringLiteral("Libelle0")), Qt::LeftButton);
+        QVERIFY(VisionneuseAide());
+        FermerAide();
+
         // F1 opens the manual at its topic, which the manual has.
         QApplication::setActiveWindow(f);
         QTest::keyClick(f, Qt::Key_F1);
