@@ -15,7 +15,7 @@ namespace {
 constexpr uint64_t SelPrevision = 0x5052455649534953ull;
 constexpr Variante SansFichiers{};
 
-// Linear between the two nearest runs; sorted holds at least one value.
+// Linear between the two nearest of the sorted runs (at least one).
 double Quantile(const std::vector<double>& tries, double q) {
     const double position = q * static_cast<double>(tries.size() - 1);
     const size_t bas = static_cast<size_t>(position);

@@ -146,23 +146,32 @@ class TestPrevisionsFenetre : public QObject {
     void planDUnConseillerSansLAdopter() {
         const QStringList avant = ToutLire();
         const auto miroir = Jeu().Miroir;
-        const QString texte = TextePrevisionPolitique(Politique::Rigueur);
-        const QStringList lignes = texte.split(QLatin1Char('\n'));
-        QCOMPARE(lignes.size(), 2 + 1 + catalogue::NbIndicateurs);
-        QVERIFY(lignes[2].startsWith(QStringLiteral("Prévisions pour 1990")));
-        // "Croissance (%) : 1,9 (0,9 à 2,9), contre 2,2 (1,2 à 3,2)": the rate three points up
-        // costs growth.
+        // "Croissance (%) : 1,9 (0,9 à 2,9), contre 2,2 (1,2 à 3,2)": the plan's, then the
+        // levers' as they stand.
         static const QRegularExpression ligne(
             QStringLiteral("^Croissance \\(%\\) : (−?[0-9]+,[0-9]) .*, contre (−?[0-9]+,[0-9]) "));
-        auto m = ligne.match(lignes[3]);
-        QVERIFY2(m.hasMatch(), qPrintable(lignes[3]));
-        auto nombre = [&](int n) {
-            return m.captured(n)
-                .replace(QChar(0x2212), QLatin1Char('-'))
-                .replace(QLatin1Char(','), QLatin1Char('.'))
-                .toDouble();
+        auto croissances = [](const QString& texte) {
+            const QStringList lignes = texte.split(QLatin1Char('\n'));
+            auto m = ligne.match(lignes.value(3));
+            auto nombre = [&](int n) {
+                return m.captured(n)
+                    .replace(QChar(0x2212), QLatin1Char('-'))
+                    .replace(QLatin1Char(','), QLatin1Char('.'))
+                    .toDouble();
+            };
+            return m.hasMatch() && lignes.size() == 3 + catalogue::NbIndicateurs &&
+                           lignes[2].startsWith(QStringLiteral("Prévisions pour 1990"))
+                       ? std::pair{nombre(1), nombre(2)}
+                       : std::pair{double(NAN), double(NAN)};
         };
-        QVERIFY2(nombre(1) < nombre(2), qPrintable(lignes[3]));
+        const QString relance = TextePrevisionPolitique(Politique::Relance);
+        const QString rigueur = TextePrevisionPolitique(Politique::Rigueur);
+        auto [avecRelance, actuelle] = croissances(relance);
+        auto [avecRigueur, actuelleAussi] = croissances(rigueur);
+        QVERIFY2(!std::isnan(avecRelance) && !std::isnan(avecRigueur), qPrintable(relance + rigueur));
+        // Both boxes give the same forecast of the levers in force; the plans differ as they should.
+        QCOMPARE(actuelle, actuelleAussi);
+        QVERIFY2(avecRelance > avecRigueur, qPrintable(relance + rigueur));
         QVERIFY(Jeu().Miroir == miroir);
         QCOMPARE(ToutLire(), avant);
     }
