@@ -166,8 +166,8 @@ FenetrePrevisions::FenetrePrevisions()
             r.sansRienFaire = chiffres(QStringLiteral("SansRienFaire%1"), 4);
         }
         auto* note = new QLabel(
-            QStringLiteral("Chaque chiffre est la médiane de 100 années tirées au hasard par le modèle, "
-                           "avec ses aléas et ceux du monde ; entre parenthèses, et en trait plein, la "
+            QStringLiteral("Chaque chiffre est la médiane des années que le modèle refait en tirant au "
+                           "hasard ses aléas et ceux du monde ; entre parenthèses, et en trait plein, la "
                            "fourchette où l'année a huit chances sur dix de tomber (du 1er au 9e décile). "
                            "Le pointillé marque l'an dernier."),
             tableau);
