@@ -5,6 +5,7 @@
 #include "HISTORIQ.hpp"
 #include "INFOS.hpp"
 #include "POURQUOI.hpp"
+#include "PREVISIO.hpp"
 #include "ecrans.hpp"
 
 void InstallerFenetresInfo() {
@@ -14,4 +15,5 @@ void InstallerFenetresInfo() {
     DefinirFabrique(QStringLiteral("Magique"), [] { return new Magique; });
     DefinirFabrique(QStringLiteral("About"), [] { return new About; });
     DefinirFabrique(QStringLiteral("Pourquoi"), [] { return new FenetrePourquoi; });
+    DefinirFabrique(QStringLiteral("Previsions"), [] { return new FenetrePrevisions; });
 }

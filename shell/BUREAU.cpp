@@ -19,6 +19,7 @@
 #include "miroir.hpp"
 #include "partie.hpp"
 #include "politiques.hpp"
+#include "previsions.hpp"
 #include "routines.hpp"
 #include "twips.hpp"
 
@@ -29,7 +30,7 @@ QStringList EcransDuBureau() {
                     QStringLiteral("Info_emp"),   QStringLiteral("Info_fin"),  QStringLiteral("Info_inte"),
                     QStringLiteral("Info_pol"),   QStringLiteral("Info_reve"), QStringLiteral("Graphique"),
                     QStringLiteral("Magique"),    QStringLiteral("HighScore"), QStringLiteral("Sondages"),
-                    QStringLiteral("historique"), QStringLiteral("Pourquoi")};
+                    QStringLiteral("historique"), QStringLiteral("Pourquoi"),  QStringLiteral("Previsions")};
     return ecrans;
 }
 
@@ -105,7 +106,7 @@ struct MenuBureau {
 void ConseilDuConseiller(const Membre& m) {
     FermerEcrans();
     if (Question(QString::fromUtf8(m.titreConseil),
-                 QString::fromUtf8(m.conseil) +
+                 QString::fromUtf8(m.conseil) + TextePrevisionPolitique(*m.politique) +
                      QStringLiteral("\n\nVoulez-vous que je la communique aux ministres concernés ?"),
                  Icone::Aucune))
         AppliquerPolitique(*m.politique);
@@ -165,6 +166,7 @@ const std::vector<MenuBureau>& MenusDuBureau() {
                MontrerEcran(QStringLiteral("historique"));
                Sablier(false);
            }},
+          {"previsions", "Pré&visions", [](Bureau&) { Informations("Previsions"); }},
           {"pourquoi", "Po&urquoi ?", [](Bureau&) { Informations("Pourquoi"); }}}},
         {"aide",
          "&Aide",
