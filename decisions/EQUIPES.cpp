@@ -15,10 +15,10 @@
 
 #include "URNES.hpp"
 #include "champs.hpp"
+#include "deroulement.hpp"
 #include "ecrans.hpp"
 #include "fenetre.hpp"
 #include "hasard.hpp"
-#include "partie.hpp"
 #include "routines.hpp"
 #include "scrutin.hpp"
 #include "twips.hpp"
@@ -370,7 +370,7 @@ void LesEquipes::Demarrer() {
         EcrireValeur(var::Equipe1Preside, choix);
         EcrireValeur(var::Equipe1Gouverne, choix);
     }
-    OuvrirBureau();
+    deroulement::OuvrirBureau();
     parti = true;
     close();
     MontrerJournalistes(false);

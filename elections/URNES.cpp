@@ -8,13 +8,12 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "BUREAU.hpp"
 #include "champs.hpp"
+#include "deroulement.hpp"
 #include "ecrans.hpp"
 #include "fenetre.hpp"
 #include "messages.hpp"
 #include "miroir.hpp"
-#include "partie.hpp"
 #include "routines.hpp"
 #include "twips.hpp"
 #include "urne.hpp"
@@ -77,7 +76,7 @@ constexpr int LargeurChamp = 960;
 
 } // namespace
 
-AuxUrnes::AuxUrnes(Bureau* b) : bureau(b) {
+AuxUrnes::AuxUrnes(BureauDeJeu* b) : bureau(b) {
     setObjectName(QStringLiteral("AuxUrnes"));
     setAutoFillBackground(true);
     QPalette p = palette();
@@ -242,7 +241,7 @@ void AuxUrnes::Voter() {
         M(k) = Maintien[size_t(c)]->isChecked() ? 1.0 : 0.0;
         EcrireValeur(k, M(k));
     }
-    FermerEcrans();
+    deroulement::FermerEcrans();
     double attrait;
     if (EvaluerProposition(-1) > EcartCatastrophique) {
         Message(
@@ -313,7 +312,7 @@ void AuxUrnes::Fermer() {
             Sablier(false);
             MontrerJournalistes(true);
             Sablier(true);
-            MontrerLancement();
+            deroulement::MontrerLancement();
         } else {
             MontrerJournalistes(false);
         }
@@ -322,7 +321,7 @@ void AuxUrnes::Fermer() {
 }
 
 AuxUrnes* PanneauElectoral() {
-    Bureau* b = LeBureau();
+    BureauDeJeu* b = deroulement::LeBureau();
     if (!b)
         return nullptr;
     if (auto* p = b->findChild<AuxUrnes*>())
