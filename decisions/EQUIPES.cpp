@@ -19,6 +19,7 @@
 #include "ecrans.hpp"
 #include "fenetre.hpp"
 #include "hasard.hpp"
+#include "noms.hpp"
 #include "routines.hpp"
 #include "scrutin.hpp"
 #include "twips.hpp"
@@ -56,7 +57,7 @@ QString TitrePourEquipe(const QString& titre, int k) {
 }
 
 void InstallerFenetresEquipes() {
-    DefinirFabrique(QStringLiteral("LesEquipes"), [] {
+    DefinirFabrique(QString(ecran::LesEquipes), [] {
         auto* w = new LesEquipes;
         Centrer(w);
         return w;
@@ -171,7 +172,7 @@ void Toupie::keyPressEvent(QKeyEvent* e) {
 }
 
 LesEquipes::LesEquipes() {
-    setObjectName(QStringLiteral("LesEquipes"));
+    setObjectName(QString(ecran::LesEquipes));
     setWindowTitle(QStringLiteral("Les équipes"));
     setAttribute(Qt::WA_DeleteOnClose);
     FixerCadre(this, Cadre::DialogueSansMenu, TailleTwips(8100, 5280));

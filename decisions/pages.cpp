@@ -1,5 +1,7 @@
 #include "pages.hpp"
 
+#include "noms.hpp"
+
 namespace pages {
 namespace {
 
@@ -99,12 +101,12 @@ constexpr Ligne MinInt2[] = {
 };
 
 constexpr Page Table[] = {
-    {"MinEco1", "Mesures économiques", MinEco1, false, 0, "Command1", false},
-    {"MinSoc1", "Mesures sociales", MinSoc1, false, 0, "Command8", false},
-    {"MinInt1", "Mesures politique intérieure", MinInt1, false, 0, "Command1", false},
-    {"MinEco2", "Mesures spéciales - économie", MinEco2, true, 3, "Command1", true},
-    {"MinSoc2", "Mesures spéciales - social", MinSoc2, true, 3, "Command8", true},
-    {"MinInt2", "Mesures spéciales - intérieur", MinInt2, true, 3, "Command1", true},
+    {ecran::MinEco1, "Mesures économiques", MinEco1, false, 0, "Command1", false},
+    {ecran::MinSoc1, "Mesures sociales", MinSoc1, false, 0, "Command8", false},
+    {ecran::MinInt1, "Mesures politique intérieure", MinInt1, false, 0, "Command1", false},
+    {ecran::MinEco2, "Mesures spéciales - économie", MinEco2, true, 3, "Command1", true},
+    {ecran::MinSoc2, "Mesures spéciales - social", MinSoc2, true, 3, "Command8", true},
+    {ecran::MinInt2, "Mesures spéciales - intérieur", MinInt2, true, 3, "Command1", true},
 };
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "fenetre.hpp"
+#include "noms.hpp"
 #include "routines.hpp"
 #include "scrutin.hpp"
 #include "twips.hpp"
@@ -28,7 +29,7 @@ double Nombre(int k) {
 } // namespace
 
 HighScore::HighScore() {
-    setObjectName(QStringLiteral("HighScore"));
+    setObjectName(QString(ecran::HighScore));
     setWindowTitle(QStringLiteral("Meilleurs résultats"));
     setAttribute(Qt::WA_DeleteOnClose);
     FixerCadre(this, Cadre::DialogueSansMenu, TailleTwips(5505, 1905));

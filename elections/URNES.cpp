@@ -14,6 +14,7 @@
 #include "fenetre.hpp"
 #include "messages.hpp"
 #include "miroir.hpp"
+#include "noms.hpp"
 #include "routines.hpp"
 #include "twips.hpp"
 #include "urne.hpp"
@@ -77,7 +78,7 @@ constexpr int LargeurChamp = 960;
 } // namespace
 
 AuxUrnes::AuxUrnes(BureauDeJeu* b) : bureau(b) {
-    setObjectName(QStringLiteral("AuxUrnes"));
+    setObjectName(QString(ecran::AuxUrnes));
     setAutoFillBackground(true);
     QPalette p = palette();
     p.setColor(QPalette::Window, Qt::white);
@@ -333,12 +334,12 @@ AuxUrnes* PanneauElectoral() {
 }
 
 void MontrerJournalistes(bool finDePartie) {
-    QWidget* j = ChargerEcran(QStringLiteral("journalistes"));
+    QWidget* j = ChargerEcran(QString(ecran::Journalistes));
     if (!j)
         return;
     if (QWidget* photo = j->findChild<QWidget*>(QStringLiteral("photographes")))
         photo->setVisible(!finDePartie);
     if (QWidget* pont = j->findChild<QWidget*>(QStringLiteral("pont")))
         pont->setVisible(finDePartie);
-    MontrerEcranModal(QStringLiteral("journalistes"));
+    MontrerEcranModal(QString(ecran::Journalistes));
 }

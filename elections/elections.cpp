@@ -3,8 +3,9 @@
 #include "PRESIDEN.hpp"
 #include "RECORDS.hpp"
 #include "ecrans.hpp"
+#include "noms.hpp"
 
 void InstallerFenetresElections() {
-    DefinirFabrique(QStringLiteral("Présidentielles"), [] { return new Presidentielles; });
-    DefinirFabrique(QStringLiteral("HighScore"), [] { return new HighScore; });
+    DefinirFabrique(QString(ecran::Presidentielles), [] { return new Presidentielles; });
+    DefinirFabrique(QString(ecran::HighScore), [] { return new HighScore; });
 }

@@ -1,5 +1,6 @@
 #include "CARRE.hpp"
 #include "fenetre.hpp"
+#include "noms.hpp"
 
 #include <QLabel>
 #include <QPainter>
@@ -92,7 +93,7 @@ DessinCarre CalculerCarre(double i, double s, double u, double g, double W, doub
     return d;
 }
 
-Magique::Magique() : Fenetre(QStringLiteral("Magique"), Cadre::DialogueSansMenu, {5760, 3975}) {
+Magique::Magique() : Fenetre(QString(ecran::Magique), Cadre::DialogueSansMenu, {5760, 3975}) {
     setWindowTitle(QStringLiteral("Le carré magique"));
     PlacerTwips(this, 2415, 1980);
     GarderDevant(this);

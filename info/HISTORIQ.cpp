@@ -8,6 +8,7 @@
 
 #include "bandeau.hpp"
 #include "catalogue.hpp"
+#include "noms.hpp"
 #include "routines.hpp"
 #include "twips.hpp"
 
@@ -78,7 +79,7 @@ QVector<QStringList> GrilleHistorique() {
     return grille;
 }
 
-Historique::Historique() : Fenetre(QStringLiteral("historique"), Cadre::DialogueSansMenu, {8880, 4725}) {
+Historique::Historique() : Fenetre(QString(ecran::Historique), Cadre::DialogueSansMenu, {8880, 4725}) {
     setWindowTitle(QStringLiteral("Historique des 10 dernières années"));
     GarderDevant(this);
     const QVector<QStringList> cases = GrilleHistorique();

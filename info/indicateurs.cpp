@@ -6,6 +6,7 @@
 #include "catalogue.hpp"
 #include "indices.hpp"
 #include "miroir.hpp"
+#include "noms.hpp"
 #include "routines.hpp"
 
 namespace {
@@ -122,14 +123,14 @@ constexpr LigneIndicateur Dive[] = {
 };
 
 constexpr DescriptionIndicateurs Fenetres[] = {
-    {"Info_eco", "Informations Economiques", 1275, 1740, 7530, 5160, Forme::Mesures, Eco},
-    {"Info_fin", "Informations Financières", 1380, 1695, 7320, 3360, Forme::Mesures, Fin},
-    {"Info_pol", "Informations Politiques", 1125, 1755, 7290, 3840, Forme::Politique, Pol},
-    {"Info_emp", "Informations sur l'Emploi", 1680, 1290, 7395, 5520, Forme::Mesures, Emp},
-    {"Info_inte", "Informations Internationales", 1650, 1695, 7395, 4080, Forme::Mesures, Inte},
-    {"Info_cpte", "Informations sur les comptes publics", 1575, 1725, 7395, 3360, Forme::Mesures, Cpte},
-    {"Info_reve", "Informations sur les revenus", 1155, 1725, 7380, 2625, Forme::Mesures, Reve},
-    {"Info_dive", "Informations diverses", 1095, 1695, 7020, 4440, Forme::Divers, Dive},
+    {ecran::Info_eco, "Informations Economiques", 1275, 1740, 7530, 5160, Forme::Mesures, Eco},
+    {ecran::Info_fin, "Informations Financières", 1380, 1695, 7320, 3360, Forme::Mesures, Fin},
+    {ecran::Info_pol, "Informations Politiques", 1125, 1755, 7290, 3840, Forme::Politique, Pol},
+    {ecran::Info_emp, "Informations sur l'Emploi", 1680, 1290, 7395, 5520, Forme::Mesures, Emp},
+    {ecran::Info_inte, "Informations Internationales", 1650, 1695, 7395, 4080, Forme::Mesures, Inte},
+    {ecran::Info_cpte, "Informations sur les comptes publics", 1575, 1725, 7395, 3360, Forme::Mesures, Cpte},
+    {ecran::Info_reve, "Informations sur les revenus", 1155, 1725, 7380, 2625, Forme::Mesures, Reve},
+    {ecran::Info_dive, "Informations diverses", 1095, 1695, 7020, 4440, Forme::Divers, Dive},
 };
 
 bool Vrai(int k) {

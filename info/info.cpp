@@ -6,12 +6,13 @@
 #include "INFOS.hpp"
 #include "POURQUOI.hpp"
 #include "ecrans.hpp"
+#include "noms.hpp"
 
 void InstallerFenetresInfo() {
-    DefinirFabrique(QStringLiteral("historique"), [] { return new Historique; });
+    DefinirFabrique(QString(ecran::Historique), [] { return new Historique; });
     for (const DescriptionIndicateurs& d : FenetresIndicateurs())
         DefinirFabrique(QString::fromLatin1(d.nom), [&d] { return new Indicateurs(d); });
-    DefinirFabrique(QStringLiteral("Magique"), [] { return new Magique; });
-    DefinirFabrique(QStringLiteral("About"), [] { return new About; });
-    DefinirFabrique(QStringLiteral("Pourquoi"), [] { return new FenetrePourquoi; });
+    DefinirFabrique(QString(ecran::Magique), [] { return new Magique; });
+    DefinirFabrique(QString(ecran::About), [] { return new About; });
+    DefinirFabrique(QString(ecran::Pourquoi), [] { return new FenetrePourquoi; });
 }

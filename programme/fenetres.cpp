@@ -11,6 +11,7 @@
 #include "ecrans.hpp"
 #include "elections.hpp"
 #include "info.hpp"
+#include "noms.hpp"
 #include "opinion.hpp"
 #include "pages.hpp"
 #include "partie.hpp"
@@ -38,7 +39,7 @@ void InstallerFenetres() {
                           [] { FermerEcrans(); }});
     EtapesAnnee& e = Etapes();
     e.reactions = [] { MontrerEcranModal(NomReactions); };
-    e.presidentielle = [] { MontrerEcranModal(QStringLiteral("Présidentielles")); };
+    e.presidentielle = [] { MontrerEcranModal(QString(ecran::Presidentielles)); };
     e.annonce = [](int annonce) {
         if (AuxUrnes* p = PanneauElectoral())
             p->Annoncer(annonce);

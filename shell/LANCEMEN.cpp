@@ -13,6 +13,7 @@
 #include "images.hpp"
 #include "messages.hpp"
 #include "miroir.hpp"
+#include "noms.hpp"
 #include "partie.hpp"
 #include "routines.hpp"
 #include "twips.hpp"
@@ -84,7 +85,7 @@ QString NomNouvellePartie() {
 }
 
 Lancement::Lancement() {
-    setObjectName(QStringLiteral("Lancement"));
+    setObjectName(QString(ecran::Lancement));
     setWindowTitle(QStringLiteral("Quorvale - lancement"));
     setAttribute(Qt::WA_DeleteOnClose);
     FixerCadre(this, Cadre::DialogueSansMenu, TailleTwips(7455, 3795));
@@ -150,8 +151,8 @@ void Lancement::NouvellePartie() {
         return;
     }
     Jeu().NomPartie = NomNouvellePartie();
-    if (FabriqueConnue(QStringLiteral("LesEquipes")))
-        MontrerEcran(QStringLiteral("LesEquipes"));
+    if (FabriqueConnue(QString(ecran::LesEquipes)))
+        MontrerEcran(QString(ecran::LesEquipes));
     else
         OuvrirBureau();
     Sablier(false);

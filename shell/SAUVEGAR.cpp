@@ -12,6 +12,7 @@
 #include "fenetre.hpp"
 #include "messages.hpp"
 #include "miroir.hpp"
+#include "noms.hpp"
 #include "routines.hpp"
 #include "twips.hpp"
 
@@ -42,7 +43,7 @@ QString NomReserve(const QString& nom) {
 }
 
 Sauvegarde::Sauvegarde() {
-    setObjectName(QStringLiteral("Sauvegarde"));
+    setObjectName(QString(ecran::Sauvegarde));
     setWindowTitle(QStringLiteral("Sauver la partie"));
     setAttribute(Qt::WA_DeleteOnClose);
     FixerCadre(this, Cadre::DialogueSansMenu, TailleTwips(4920, 1065));
@@ -130,5 +131,5 @@ void Sauvegarde::Sauver() {
 }
 
 void InstallerSauvegarde() {
-    DefinirFabrique(QStringLiteral("Sauvegarde"), [] { return new Sauvegarde; });
+    DefinirFabrique(QString(ecran::Sauvegarde), [] { return new Sauvegarde; });
 }
