@@ -122,10 +122,6 @@ class ValideurNom : public QValidator {
     }
 };
 
-double Nombre(int k) {
-    return std::get<double>(ValeurModele(k));
-}
-
 int DecalageObjectifs(int equipe) {
     return equipe == 1 ? var::Objectifs1 : var::Objectifs2;
 }
@@ -309,11 +305,11 @@ void LesEquipes::MontrerEquipe(int k) {
     StockerEquipe();
     int o = DecalageObjectifs(k);
     for (size_t r = 0; r < LignesObjectifs.size(); ++r)
-        Objectifs[r]->setText(TexteSimple(Nombre(o + LignesObjectifs[r].decalage)));
-    c_valeurfranc->setChecked(Nombre(o + var::MaintienDuFranc) != 0);
+        Objectifs[r]->setText(TexteSimple(NombreModele(o + LignesObjectifs[r].decalage)));
+    c_valeurfranc->setChecked(NombreModele(o + var::MaintienDuFranc) != 0);
     int p = DecalagePreferences(k);
     for (size_t i = 0; i < preferences.size(); ++i)
-        preferences[i] = Nombre(p + int(i));
+        preferences[i] = NombreModele(p + int(i));
     p_objectifs->setTitle(TitrePourEquipe(p_objectifs->title(), k));
     p_preferences->setTitle(TitrePourEquipe(p_preferences->title(), k));
     affichee = k;

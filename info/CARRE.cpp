@@ -25,11 +25,6 @@ double Garder(double x, double a, double b) {
     return x < a ? a : x > b ? b : x;
 }
 
-double Lire(int k) {
-    Valeur v = ValeurModele(k);
-    return EstTexte(v) ? NombreEnTete(std::get<QString>(v)) : std::get<double>(v);
-}
-
 // The loop runs over whole twips, its bounds rounded as a whole-number counter takes them.
 int Entier(double x) {
     return int(std::nearbyint(x));
@@ -97,8 +92,8 @@ Magique::Magique() : Fenetre(QString(ecran::Magique), Cadre::DialogueSansMenu, {
     setWindowTitle(QStringLiteral("Le carré magique"));
     PlacerTwips(this, 2415, 1980);
     GarderDevant(this);
-    dessin = CalculerCarre(Lire(Inflation), Lire(SoldeExterieur), Lire(Chomage), Lire(Croissance),
-                           LargeurImage, HauteurImage);
+    dessin = CalculerCarre(NombreModele(Inflation), NombreModele(SoldeExterieur), NombreModele(Chomage),
+                           NombreModele(Croissance), LargeurImage, HauteurImage);
     image = new Image(this, dessin);
     Etiquette(this, "Label2", QStringLiteral("Chômage"), Twips(1200, 360, 3255, 255),
               Qt::AlignHCenter | Qt::AlignVCenter);

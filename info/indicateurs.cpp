@@ -137,16 +137,6 @@ bool Vrai(int k) {
     return MNombre(k) != 0;
 }
 
-double Nombre(int k) {
-    Valeur v = ValeurModele(k);
-    return EstTexte(v) ? NombreEnTete(std::get<QString>(v)) : std::get<double>(v);
-}
-
-QString Texte(int k) {
-    Valeur v = ValeurModele(k);
-    return EstTexte(v) ? std::get<QString>(v) : NombreEnTexte(std::get<double>(v));
-}
-
 int Equipe(int index) {
     return Vrai(n::Equipe1Gouverne) ? index : index + EcartObjectifs;
 }
@@ -156,15 +146,15 @@ QString TexteValeur(const LigneIndicateur& l) {
     case Regle::Mesure:
         return FormatNombre(ValeurModele(l.index));
     case Regle::Texte:
-        return Texte(l.index);
+        return TexteDuModele(l.index);
     case Regle::Nom:
-        return Texte(Vrai(l.drapeau) ? l.index : l.index + 1);
+        return TexteDuModele(Vrai(l.drapeau) ? l.index : l.index + 1);
     case Regle::Duree:
         return NombreEnTexte(AnneesAuPouvoir());
     case Regle::Objectif:
         return FormatNombre(ValeurModele(Equipe(l.index)));
     case Regle::Franc:
-        return Nombre(Equipe(l.index)) == 1 ? QStringLiteral("oui") : QStringLiteral("non");
+        return NombreModele(Equipe(l.index)) == 1 ? QStringLiteral("oui") : QStringLiteral("non");
     }
     return {};
 }
@@ -207,6 +197,6 @@ bool RevueDePresseDisponible() {
 }
 
 int AnneesAuPouvoir() {
-    double annees = Nombre(n::AnneesPouvoir);
+    double annees = NombreModele(n::AnneesPouvoir);
     return annees > 0 ? int(std::floor(annees)) : 0;
 }

@@ -17,6 +17,11 @@ Valeur& M(int k) {
     return etatProgramme.Miroir.at(static_cast<size_t>(k));
 }
 
+QString MTexte(int k) {
+    const Valeur& v = M(k);
+    return EstTexte(v) ? std::get<QString>(v) : NombreEnTexte(std::get<double>(v));
+}
+
 double MNombre(int k) {
     const Valeur& v = M(k);
     if (const double* x = std::get_if<double>(&v))

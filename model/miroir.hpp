@@ -33,3 +33,5 @@ void ReinitialiserJeu();
 Valeur& M(int k);
 // Numeric reading of a mirror entry: a text entry gives its leading number.
 double MNombre(int k);
+// Text of a mirror entry: a number in the number-to-text form.
+QString MTexte(int k);

@@ -14,6 +14,7 @@
 #include "messages.hpp"
 #include "miroir.hpp"
 #include "noms.hpp"
+#include "noms_fichiers.hpp"
 #include "partie.hpp"
 #include "routines.hpp"
 #include "twips.hpp"
@@ -68,16 +69,16 @@ QPushButton* Bouton(QWidget* parent, const char* nom, const QString& texte, QPoi
 
 QString MessageDepartIllisible() {
     // The game folder's copy is read before the shipped one: reinstalling would not help.
-    QFileInfo copie(QStringLiteral("standard.dta"));
+    QFileInfo copie(QString(catalogue::FichierDepart));
     if (copie.exists())
         return QStringLiteral(
                    "Impossible de charger l'état de départ de 1989 : le fichier « %1 » est endommagé."
                    "\n\nC'est la copie du dossier de jeu, lue avant celle livrée avec le jeu : "
                    "supprimez-la pour retrouver l'état de départ d'origine.")
             .arg(QDir::toNativeSeparators(copie.absoluteFilePath()));
-    return QStringLiteral(
-        "Impossible de charger l'état de départ de 1989 : le fichier « standard.dta » livré avec "
-        "le jeu est absent ou endommagé.\n\nRéinstallez le jeu pour le retrouver.");
+    return QStringLiteral("Impossible de charger l'état de départ de 1989 : le fichier « %1 » livré avec "
+                          "le jeu est absent ou endommagé.\n\nRéinstallez le jeu pour le retrouver.")
+        .arg(catalogue::FichierDepart);
 }
 
 QString NomNouvellePartie() {

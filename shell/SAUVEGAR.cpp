@@ -13,6 +13,7 @@
 #include "messages.hpp"
 #include "miroir.hpp"
 #include "noms.hpp"
+#include "noms_fichiers.hpp"
 #include "routines.hpp"
 #include "twips.hpp"
 
@@ -21,7 +22,7 @@ namespace {
 constexpr int LongueurNom = 8;
 const QString Extension = QStringLiteral(".qvr");
 // The library keeps these files beside the saved games.
-const char* const FichiersBibliotheque[] = {"standard.dta", "records.dat"};
+const char* const FichiersBibliotheque[] = {catalogue::FichierDepart, catalogue::FichierRecord};
 
 bool Lettre(QChar c) {
     return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
