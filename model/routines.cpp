@@ -138,13 +138,11 @@ Valeur ValeurModele(int k) {
 }
 
 double NombreModele(int k) {
-    Valeur v = ValeurModele(k);
-    return EstTexte(v) ? NombreEnTete(std::get<QString>(v)) : std::get<double>(v);
+    return EnNombre(ValeurModele(k));
 }
 
 QString TexteDuModele(int k) {
-    Valeur v = ValeurModele(k);
-    return EstTexte(v) ? std::get<QString>(v) : NombreEnTexte(std::get<double>(v));
+    return EnTexte(ValeurModele(k));
 }
 
 QString TexteModele(int k, int p) {
@@ -156,7 +154,7 @@ double ValeurModeleA(int k, int p) {
 }
 
 void EcrireValeur(int k, const Valeur& v) {
-    QString texte = VirguleEnPoint(EstTexte(v) ? std::get<QString>(v) : NombreEnTexte(std::get<double>(v)));
+    QString texte = VirguleEnPoint(EnTexte(v));
     Lib().SetQuorvale(static_cast<int16_t>(k), 0, texte.toUtf8().constData());
 }
 
