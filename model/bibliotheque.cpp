@@ -5,6 +5,8 @@
 #include <QLibrary>
 #include <memory>
 
+#include "installation.hpp"
+
 namespace {
 
 Bibliotheque bibliotheque;
@@ -65,10 +67,11 @@ QString CheminBibliothequeParDefaut() {
     QString dossier = QCoreApplication::instance()
                           ? QCoreApplication::applicationDirPath()
                           : QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
-    // Build tree: beside the program; installed: the program's own library folder.
+    // Build tree: beside the program; installed: the game's private library folder.
     for (const QString& candidat :
          {dossier + QLatin1Char('/') + QLatin1String(NomFichierBibliotheque),
-          dossier + QStringLiteral("/../lib/quorvale/") + QLatin1String(NomFichierBibliotheque)})
+          dossier + QLatin1Char('/') + QLatin1String(installation::BibliothequeDepuisProgrammes) +
+              QLatin1Char('/') + QLatin1String(NomFichierBibliotheque)})
         if (QFileInfo::exists(candidat))
             return QFileInfo(candidat).absoluteFilePath();
     return dossier + QLatin1Char('/') + QLatin1String(NomFichierBibliotheque);

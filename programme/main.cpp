@@ -9,6 +9,7 @@
 #include "demarrage.hpp"
 #include "fenetres.hpp"
 #include "images.hpp"
+#include "installation.hpp"
 #include "noms.hpp"
 #include "partie.hpp"
 #include "style.hpp"
@@ -26,9 +27,41 @@ class QuitterAuPremierAffichage : public QObject {
     }
 };
 
+// The command line, one description for the help, the version and the game.
+void DecrireOptions(QCommandLineParser& options, const QCommandLineOption& mesure) {
+    options.setApplicationDescription(
+        QStringLiteral("Simulation politique et économique : gouvernez la France à partir de 1989."));
+    // Ours rather than Qt's built-in ones, whose descriptions are in English.
+    options.addOption({{QStringLiteral("h"), QStringLiteral("help"), QStringLiteral("?")},
+                       QStringLiteral("Affiche cette aide.")});
+    options.addOption(
+        {{QStringLiteral("v"), QStringLiteral("version")}, QStringLiteral("Affiche la version.")});
+    options.addOption(mesure);
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
+    QCoreApplication::setApplicationName(QStringLiteral("quorvale"));
+    QCoreApplication::setApplicationVersion(QLatin1String(installation::Version));
+    const QCommandLineOption mesure(
+        QStringLiteral("quitter-au-premier-affichage"),
+        QStringLiteral("Quitte dès que le générique est affiché (mesure du démarrage)."));
+    {
+        // Help and version need no display, and asking for them is no second copy of the game.
+        QStringList arguments;
+        for (int i = 0; i < argc; ++i)
+            arguments << QString::fromLocal8Bit(argv[i]);
+        QCommandLineParser options;
+        DecrireOptions(options, mesure);
+        options.parse(arguments);
+        if (options.isSet(QStringLiteral("version")))
+            options.showVersion();
+        if (options.isSet(QStringLiteral("help"))) {
+            QCoreApplication ligne(argc, argv);
+            options.showHelp();
+        }
+    }
     // A second copy leaves before it shows anything.
     auto verrou = PrendreVerrou();
     if (!verrou)
@@ -38,18 +71,13 @@ int main(int argc, char* argv[]) {
     // Qt takes the user's locale for the C library too: numbers between the program, the library
     // and the files are written and read with a point, whatever the player's language.
     std::setlocale(LC_NUMERIC, "C");
-    QApplication::setApplicationName(QStringLiteral("quorvale"));
     // No display name: the platform would append it to every caption.
     QApplication::setWindowIcon(IconeJeu());
     QApplication::setQuitOnLastWindowClosed(false);
     InstallerStyle();
 
     QCommandLineParser options;
-    options.addHelpOption();
-    QCommandLineOption mesure(
-        QStringLiteral("quitter-au-premier-affichage"),
-        QStringLiteral("Quitte dès que le générique est affiché (mesure du démarrage)."));
-    options.addOption(mesure);
+    DecrireOptions(options, mesure);
     options.process(app);
     QuitterAuPremierAffichage quitter;
     if (options.isSet(mesure))

@@ -15,6 +15,7 @@
 #include "catalogue.hpp"
 #include "causes.hpp"
 #include "indices.hpp"
+#include "installation.hpp"
 #include "noms_fichiers.hpp"
 #include "politiques.hpp"
 #include "pourquoi.hpp"
@@ -53,9 +54,7 @@ const std::vector<Option>& TableOptions() {
         {{"x", "colonnes"}, "K1,K2,…", "variables ajoutées en colonnes (index ou mnémoniques)"},
         {{"g", "graine"}, "N", "graine du hasard (sinon tirée au sort)"},
         {{"c", "csv"}, "", "sortie CSV (séparateur « ; ») au lieu du tableau"},
-        {{"b", "bibliotheque"},
-         "F",
-         "bibliothèque de simulation (libquorvale.so à côté du programme par défaut)"},
+        {{"b", "bibliotheque"}, "F", "bibliothèque de simulation (celle du jeu par défaut)"},
         {{"s", "sauver"}, "NOM", "sauve la partie à la fin (NOM.qvr dans le dossier courant)"},
         {{"t", "textes"}, "", "imprime, au lieu du tableau, tous les textes de la revue de presse"},
         {{"pourquoi"}, "", "ce qui a fait bouger les six indicateurs, cause par cause, chaque année"},
@@ -63,6 +62,7 @@ const std::vector<Option>& TableOptions() {
          "",
          "réponses types du modèle (taux, dévaluation, investissement public, transferts, SMIC, retraite, "
          "semaine de travail) : écarts au compte central indexé, après 1, 2 et 5 ans"},
+        {{"v", "version"}, "", "la version du simulateur"},
         {{"h", "aide", "help"}, "", "cette aide"},
     };
     return t;
@@ -322,6 +322,10 @@ int main(int argc, char** argv) {
     }
     if (parseur.isSet("aide")) {
         std::fputs(TexteAide().toUtf8().constData(), stdout);
+        return 0;
+    }
+    if (parseur.isSet("version")) {
+        std::printf("quorvale-sim %s\n", installation::Version);
         return 0;
     }
     if (!parseur.positionalArguments().isEmpty())

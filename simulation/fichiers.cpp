@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include "catalogue.hpp"
+#include "installation.hpp"
 
 namespace qv {
 namespace {
@@ -687,7 +688,7 @@ std::filesystem::path DossierDonneesLivrees() {
         std::filesystem::path lib = std::filesystem::path(info.dli_fname).parent_path();
         std::error_code ec;
         for (auto candidat :
-             {lib / "data", lib / ".." / ".." / "share" / "quorvale", lib / ".." / "share" / "quorvale"})
+             {lib / installation::DonneesConstruction, lib / installation::DonneesDepuisBibliotheque})
             if (std::filesystem::exists(candidat / NomFichierDepart, ec))
                 return candidat;
     }

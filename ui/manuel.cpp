@@ -7,6 +7,8 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include "installation.hpp"
+
 Manuel LireManuel(const QString& contenu) {
     static const QRegularExpression entete(QStringLiteral("^=\\s*(\\d+)\\s*(.*)$"));
     Manuel manuel;
@@ -288,10 +290,11 @@ QString& CheminImpose() {
 QString DossierDonnees() {
     QString programme = QCoreApplication::applicationDirPath();
     for (const QString& candidat :
-         {programme + QStringLiteral("/data"), programme + QStringLiteral("/../share/quorvale")})
+         {programme + QLatin1Char('/') + QLatin1String(installation::DonneesConstruction),
+          programme + QLatin1Char('/') + QLatin1String(installation::DonneesDepuisProgrammes)})
         if (QFileInfo(candidat).isDir())
             return QDir(candidat).absolutePath();
-    return programme + QStringLiteral("/data");
+    return programme + QLatin1Char('/') + QLatin1String(installation::DonneesConstruction);
 }
 
 QString CheminManuel() {
