@@ -7,6 +7,7 @@
 #include <span>
 
 #include "fiches_leviers.hpp"
+#include "indices.hpp"
 
 namespace catalogue {
 
@@ -47,6 +48,21 @@ inline constexpr std::array<std::span<const int16_t>, NbFamilles> Familles = [] 
 // The indicators whose change is split, in this order.
 enum class Indicateur : uint8_t { Croissance, Chomage, Inflation, SoldePublic, SoldeExterieur, Popularite };
 inline constexpr int NbIndicateurs = 6;
+
+// How an indicator reads from the variables: the variable, or 100 × it over the divisor
+// (0 when the divisor is 0).
+struct LectureIndicateur {
+    int16_t variable;
+    int16_t diviseur = -1;
+};
+inline constexpr std::array<LectureIndicateur, NbIndicateurs> Lectures = {{
+    {nom::cpib},
+    {nom::tcho},
+    {nom::inf},
+    {nom::dfpu, nom::pib},
+    {nom::tdex},
+    {nom::Popularite},
+}};
 
 // The parts of one indicator's change, as the library gives them: its value the year before,
 // the seven causes, the remainder (the economy's own momentum), its value in the year computed.

@@ -22,6 +22,7 @@
 #include "ecrans.hpp"
 #include "images.hpp"
 #include "leviers.hpp"
+#include "previsions.hpp"
 #include "twips.hpp"
 
 namespace {
@@ -301,6 +302,7 @@ void PageMinistere::EcrireMiroir() {
         }
         }
     }
+    SignalerLeviersChanges();
 }
 
 void PageMinistere::closeEvent(QCloseEvent* evenement) {

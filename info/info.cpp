@@ -5,6 +5,7 @@
 #include "HISTORIQ.hpp"
 #include "INFOS.hpp"
 #include "POURQUOI.hpp"
+#include "PREVISIO.hpp"
 #include "ecrans.hpp"
 #include "noms.hpp"
 
@@ -15,4 +16,5 @@ void InstallerFenetresInfo() {
     DefinirFabrique(QString(ecran::Magique), [] { return new Magique; });
     DefinirFabrique(QString(ecran::About), [] { return new About; });
     DefinirFabrique(QString(ecran::Pourquoi), [] { return new FenetrePourquoi; });
+    DefinirFabrique(QString(ecran::Previsions), [] { return new FenetrePrevisions; });
 }

@@ -1,6 +1,7 @@
 #include "politiques.hpp"
 
 #include "indices.hpp"
+#include "previsions.hpp"
 #include "routines.hpp"
 
 namespace {
@@ -104,4 +105,5 @@ void AppliquerPolitique(Politique p) {
         PolitiqueStabilite();
         break;
     }
+    SignalerLeviersChanges();
 }

@@ -20,6 +20,7 @@
 #include "noms.hpp"
 #include "partie.hpp"
 #include "politiques.hpp"
+#include "previsions.hpp"
 #include "routines.hpp"
 #include "twips.hpp"
 
@@ -30,7 +31,7 @@ QStringList EcransDuBureau() {
                     QString(ecran::Info_emp),   QString(ecran::Info_fin),  QString(ecran::Info_inte),
                     QString(ecran::Info_pol),   QString(ecran::Info_reve), QString(ecran::Graphique),
                     QString(ecran::Magique),    QString(ecran::HighScore), QString(ecran::Sondages),
-                    QString(ecran::Historique), QString(ecran::Pourquoi)};
+                    QString(ecran::Historique), QString(ecran::Pourquoi),  QString(ecran::Previsions)};
     return ecrans;
 }
 
@@ -106,7 +107,7 @@ struct MenuBureau {
 void ConseilDuConseiller(const Membre& m) {
     FermerEcrans();
     if (Question(QString::fromUtf8(m.titreConseil),
-                 QString::fromUtf8(m.conseil) +
+                 QString::fromUtf8(m.conseil) + TextePrevisionPolitique(*m.politique) +
                      QStringLiteral("\n\nVoulez-vous que je la communique aux ministres concernés ?"),
                  Icone::Aucune))
         AppliquerPolitique(*m.politique);
@@ -166,6 +167,7 @@ const std::vector<MenuBureau>& MenusDuBureau() {
                MontrerEcran(QString(ecran::Historique));
                Sablier(false);
            }},
+          {"previsions", "Pré&visions", [](Bureau&) { Informations(ecran::Previsions); }},
           {"pourquoi", "Po&urquoi ?", [](Bureau&) { Informations(ecran::Pourquoi); }}}},
         {"aide",
          "&Aide",

@@ -14,6 +14,7 @@
 #include "bibliotheque.hpp"
 #include "catalogue.hpp"
 #include "causes.hpp"
+#include "fourchettes.hpp"
 #include "indices.hpp"
 #include "installation.hpp"
 #include "noms_fichiers.hpp"
@@ -58,6 +59,10 @@ const std::vector<Option>& TableOptions() {
         {{"s", "sauver"}, "NOM", "sauve la partie à la fin (NOM.qvr dans le dossier courant)"},
         {{"t", "textes"}, "", "imprime, au lieu du tableau, tous les textes de la revue de presse"},
         {{"pourquoi"}, "", "ce qui a fait bouger les six indicateurs, cause par cause, chaque année"},
+        {{"previsions"},
+         "",
+         "la fourchette prévue de chaque indicateur (1er au 9e décile, médiane) à côté du résultat, chaque "
+         "année, puis la part des résultats dans la fourchette et les écarts moyens"},
         {{"reponses"},
          "",
          "réponses types du modèle (taux, dévaluation, investissement public, transferts, SMIC, retraite, "
@@ -364,7 +369,7 @@ int main(int argc, char** argv) {
         extra.push_back(*k);
     }
     const bool csv = parseur.isSet("csv"), textes = parseur.isSet("textes"),
-               pourquoi = parseur.isSet("pourquoi");
+               pourquoi = parseur.isSet("pourquoi"), previsions = parseur.isSet("previsions");
 
     QString chemin =
         parseur.isSet("bibliotheque") ? parseur.value("bibliotheque") : CheminBibliothequeParDefaut();
@@ -396,14 +401,19 @@ int main(int argc, char** argv) {
     const auto colonnes = Colonnes(extra);
     if (pourquoi && !PourquoiFourni())
         Erreur(QStringLiteral("la bibliothèque « %1 » ne fournit pas « Pourquoi ? »").arg(chemin));
+    if (previsions && !PrevisionsFournies())
+        Erreur(QStringLiteral("la bibliothèque « %1 » ne fournit pas de prévisions").arg(chemin));
     if (pourquoi) {
         EnTetePourquoi(sortie, csv);
+    } else if (previsions) {
+        EnTetePrevisions(sortie, csv);
     } else {
         for (const Colonne& c : colonnes)
             sortie << (csv ? c.csv + ';' : QStringLiteral("%1 ").arg(c.titre, c.largeur));
         sortie << (csv ? "reactions\n" : QStringLiteral(" réactions\n"));
     }
     LireModele();
+    BilanPrevisions bilan;
     for (int an = 0; an < annees; ++an) {
         const int anneeGouvernee = static_cast<int>(MNombre(nom::annee));
         if (politique)
@@ -411,9 +421,15 @@ int main(int argc, char** argv) {
         for (const Consigne& c : consignes)
             if (c.Active(anneeGouvernee))
                 c.Appliquer();
+        // Forecast with the levers the year is about to be computed with.
+        std::optional<AnneePrevue> prevue = previsions ? LireAnneePrevue() : std::nullopt;
         PasserAnnee();
         if (pourquoi) {
             LignesPourquoi(sortie, csv);
+            continue;
+        }
+        if (prevue) {
+            LignesPrevisions(sortie, csv, *prevue, bilan);
             continue;
         }
         QStringList reactions;
@@ -425,6 +441,8 @@ int main(int argc, char** argv) {
         }
         sortie << (csv ? QString() : QStringLiteral(" ")) << reactions.join(' ') << '\n';
     }
+    if (previsions)
+        ImprimerBilan(sortie, csv, bilan);
     sortie.flush();
     if (textes) {
         QTextStream texte(stdout);

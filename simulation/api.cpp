@@ -15,6 +15,7 @@
 #include "fichiers.hpp"
 #include "modele.hpp"
 #include "pourquoi.hpp"
+#include "prevision.hpp"
 
 namespace {
 
@@ -228,6 +229,11 @@ void PourquoiQuorvale(int16_t quoi, int16_t i, int16_t j, char* tampon) {
         if (!pourquoi.explication || place == leviers.end() || j != 0)
             return;
         x = pourquoi.explication->leviersAvant[static_cast<size_t>(place - leviers.begin())];
+    } else if (quoi == 4) {
+        auto v = Garde([&] { return qv::ValeurPrevision(etat, i, j); });
+        if (!v)
+            return;
+        x = *v;
     } else {
         return;
     }

@@ -43,21 +43,8 @@ constexpr Variante SansFichiers{};
 } // namespace
 
 double ValeurIndicateur(const Etat& e, int i, int p) {
-    switch (static_cast<catalogue::Indicateur>(i)) {
-    case catalogue::Indicateur::Croissance:
-        return e.v(n::cpib, p);
-    case catalogue::Indicateur::Chomage:
-        return e.v(n::tcho, p);
-    case catalogue::Indicateur::Inflation:
-        return e.v(n::inf, p);
-    case catalogue::Indicateur::SoldePublic:
-        return 100 * Ratio(e.v(n::dfpu, p), e.v(n::pib, p));
-    case catalogue::Indicateur::SoldeExterieur:
-        return e.v(n::tdex, p);
-    case catalogue::Indicateur::Popularite:
-        return e.v(n::Popularite, p);
-    }
-    return 0;
+    const catalogue::LectureIndicateur& l = catalogue::Lectures[size_t(i)];
+    return l.diviseur < 0 ? e.v(l.variable, p) : 100 * Ratio(e.v(l.variable, p), e.v(l.diviseur, p));
 }
 
 double CroissanceMarchesMondiaux(const Etat& e, int p) {

@@ -6,6 +6,7 @@
 #include <QTextBrowser>
 
 #include "EQUIPES.hpp"
+#include "PREVISIO.hpp"
 #include "aide.hpp"
 #include "bibliotheque_scriptee.hpp"
 #include "bornes.hpp"
@@ -13,6 +14,7 @@
 #include "indicateurs.hpp"
 #include "manuel.hpp"
 #include "pages.hpp"
+#include "previsions.hpp"
 #include "scrutin.hpp"
 
 namespace {
@@ -42,6 +44,9 @@ QList<RenvoiAide> Renvois() {
     for (const LigneObjectif& l : LignesObjectifs)
         r << RenvoiAide{QStringLiteral("LesEquipes, AuxUrnes"), QString::fromUtf8(l.legende), l.aide};
     r << RenvoiAide{QStringLiteral("Pourquoi"), QStringLiteral("F1"), SujetManuelPourquoi};
+    r << RenvoiAide{QStringLiteral("Previsions"), QStringLiteral("F1"), SujetManuelPrevisions};
+    for (int i = 0; i < catalogue::NbIndicateurs; ++i)
+        r << RenvoiAide{QStringLiteral("Previsions"), LibellePrevision(i), SujetPrevision(i)};
     return r;
 }
 

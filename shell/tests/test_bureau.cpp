@@ -174,6 +174,7 @@ class TestBureau : public QObject {
                                                          {"macroéconomiques", "&Macro-économiques"},
                                                          {"comptespublics", "C&omptes Publics"},
                                                          {"labase", "&Historique"},
+                                                         {"previsions", "Pré&visions"},
                                                          {"pourquoi", "Po&urquoi ?"},
                                                          {"index", "&Index"},
                                                          {"aproposde", "A propos de Quorvale ..."}};
@@ -183,7 +184,20 @@ class TestBureau : public QObject {
             QCOMPARE(a->text(), texte);
         }
         QCOMPARE(b->Menu(QStringLiteral("jeu"))->title(), QStringLiteral("&Jeu"));
-        QCOMPARE(b->Menu(QStringLiteral("Informations"))->actions().size(), 12);
+        QCOMPARE(b->Menu(QStringLiteral("Informations"))->actions().size(), 13);
+        // Each access key of the information menu reaches one entry (the convocation menu's
+        // captions share the "a" of "Affaires" and "actions").
+        for (const char* menu : {"jeu", "Informations", "aide"}) {
+            QSet<QChar> cles;
+            for (QAction* a : b->Menu(QString::fromLatin1(menu))->actions()) {
+                const qsizetype et = a->text().indexOf(QLatin1Char('&'));
+                if (et < 0 || et + 1 >= a->text().size())
+                    continue;
+                const QChar cle = a->text().at(et + 1).toLower();
+                QVERIFY2(!cles.contains(cle), qPrintable(a->text()));
+                cles.insert(cle);
+            }
+        }
         QVERIFY(b->Entree(QStringLiteral("sep5"))->isSeparator());
     }
 
@@ -299,6 +313,41 @@ class TestBureau : public QObject {
         QVERIFY(!Ecran(QStringLiteral("Info_eco"))); // and what was closed stays closed
     }
 
+    // The box shows the plan's forecast beside the levers' as they stand, worked out on the
+    // library and taken back from it: declined, nothing stays.
+    void questionAvecLaPrevisionDuPlan() {
+        Lib().PourquoiQuorvale = [this](int16_t q, int16_t i, int16_t j, char* tampon) {
+            std::string s;
+            if (q == 4 && i >= 0 && i < 12 && j >= 0 && j < 4) {
+                double taux = std::stod(lib.valeurs[{57, i < 6 ? 0 : 1}]);
+                double x = (i % 6 == 0 ? 3 : 50) - 0.1 * taux;
+                s = std::to_string(j == 1 ? x - 1 : j == 2 ? x + 1 : x);
+            }
+            std::memcpy(tampon, s.c_str(), s.size() + 1);
+        };
+        lib.Fixer(65, 0, "1991");
+        lib.Fixer(57, 0, "9.75");
+        lib.Fixer(57, 1, "8");
+        lib.Fixer(25, 1, "3");
+        Bureau* b = NouveauBureau();
+        M(57) = 8.0;
+        b->Convoquer(6);
+        auto miroir = Jeu().Miroir;
+        reponses << false;
+        b->PremierDossier();
+        QCOMPARE(boites.size(), 1);
+        const QStringList lignes = boites[0].texte.split(QLatin1Char('\n'));
+        QVERIFY2(lignes.value(2).startsWith(QStringLiteral("Prévisions pour 1991")),
+                 qPrintable(lignes.value(2)));
+        // The plan raises the rate to 11 %; the mirror holds 8 %.
+        QCOMPARE(lignes.value(3), QStringLiteral("Croissance (%) : 1,9 (0,9 à 2,9), contre 2,2 (1,2 à 3,2)"));
+        QCOMPARE(lignes.size(), 3 + 6 + 2);
+        QVERIFY(lignes.last().startsWith(QStringLiteral("Voulez-vous")));
+        QVERIFY(Jeu().Miroir == miroir);
+        QCOMPARE(QString::fromStdString(lib.valeurs[std::make_pair(57, 0)]), QStringLiteral("9.75"));
+        Lib().PourquoiQuorvale = {};
+    }
+
     void politiqueAcceptee() {
         lib.Fixer(57, 1, "8");
         lib.Fixer(25, 1, "3");
@@ -310,11 +359,11 @@ class TestBureau : public QObject {
 
     void fermerEcransDansLOrdre() {
         const QStringList noms = EcransDuBureau();
-        QCOMPARE(noms,
-                 (QStringList{"MinEco1",  "MinSoc1",   "MinInt1",   "MinEco2",    "MinSoc2",   "MinInt2",
-                              "DirCab2",  "DirPrev2",  "GvtBdf2",   "Info_cpte",  "Info_dive", "Info_eco",
-                              "Info_emp", "Info_fin",  "Info_inte", "Info_pol",   "Info_reve", "Graphique",
-                              "Magique",  "HighScore", "Sondages",  "historique", "Pourquoi"}));
+        QCOMPARE(noms, (QStringList{"MinEco1",   "MinSoc1",    "MinInt1",   "MinEco2",   "MinSoc2",
+                                    "MinInt2",   "DirCab2",    "DirPrev2",  "GvtBdf2",   "Info_cpte",
+                                    "Info_dive", "Info_eco",   "Info_emp",  "Info_fin",  "Info_inte",
+                                    "Info_pol",  "Info_reve",  "Graphique", "Magique",   "HighScore",
+                                    "Sondages",  "historique", "Pourquoi",  "Previsions"}));
         Factices(noms);
         QStringList melange = noms;
         std::reverse(melange.begin(), melange.end());
@@ -693,12 +742,12 @@ class TestBureau : public QObject {
     void fenetresInstallees() {
         OublierEcrans();
         InstallerFenetres();
-        QStringList attendus = {"LesEquipes",      "MinEco1",   "MinSoc1",   "MinInt1",      "MinEco2",
-                                "MinSoc2",         "MinInt2",   "DirCab2",   "DirPrev2",     "GvtBdf2",
-                                "Info_eco",        "Info_fin",  "Info_pol",  "Info_emp",     "Info_inte",
-                                "Info_cpte",       "Info_reve", "Info_dive", "Magique",      "historique",
-                                "Pourquoi",        "About",     "réactions", "journalistes", "Sondages",
-                                "Présidentielles", "HighScore", "Sauvegarde"};
+        QStringList attendus = {"LesEquipes", "MinEco1",         "MinSoc1",   "MinInt1",   "MinEco2",
+                                "MinSoc2",    "MinInt2",         "DirCab2",   "DirPrev2",  "GvtBdf2",
+                                "Info_eco",   "Info_fin",        "Info_pol",  "Info_emp",  "Info_inte",
+                                "Info_cpte",  "Info_reve",       "Info_dive", "Magique",   "historique",
+                                "Pourquoi",   "Previsions",      "About",     "réactions", "journalistes",
+                                "Sondages",   "Présidentielles", "HighScore", "Sauvegarde"};
         QStringList connus = FabriquesConnues();
         attendus.sort();
         connus.sort();

@@ -53,6 +53,13 @@ QUORVALE_API void GraineQuorvale(uint64_t graine);
  * did as the game's figures do not show it.
  * quoi = 3, j = 0: lever i as it stood the year before the year explained (the value its
  * family goes back to); a lever in force at another value was changed by the player.
+ * quoi = 4: the forecast of the year the next ModelesQuorvale computes, statistic j of
+ * indicator i over 100 runs of that year, each with the model's random draws (the world's next
+ * year included) made afresh; j = 0 the median, 1 the 10th percentile, 2 the 90th, 3 the mean.
+ * i = 0..5: the indicators of quoi 0 with the levers as they stand at period 0; i = 6..11: the
+ * same indicators (i - 6) with every lever left as the year before ("Sans rien faire").
+ * The call changes nothing (state, random generator, next year); a forecast is computed once
+ * and kept until a lever or the state changes.
  * Numbers in their shortest exact form ("." decimal, maybe an exponent); empty when out of range. */
 QUORVALE_API void PourquoiQuorvale(int16_t quoi, int16_t i, int16_t j, char* tampon);
 

@@ -97,7 +97,10 @@ TEST_F(PourquoiApi, OutOfRangeRequestsGiveNothing) {
                            {2, 0, 13},
                            {3, 1, 0},
                            {3, 57, 1},
-                           {4, 0, 0},
+                           {4, 12, 0},
+                           {4, -1, 0},
+                           {4, 0, 4},
+                           {5, 0, 0},
                            {-1, 0, 0}})
         EXPECT_EQ(Pourquoi(q, i, j), "") << q << " " << i << " " << j;
     PourquoiQuorvale(0, 0, 0, nullptr);

@@ -1,0 +1,145 @@
+// "Prévisions": the forecast of the coming year, on the inner routines and through the entry point.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "depart.hpp"
+#include "dossier_de_jeu.hpp"
+#include "entrees.hpp"
+#include "interne.hpp"
+#include "pourquoi.hpp"
+#include "prevision.hpp"
+#include "quorvale.h"
+
+using namespace qv;
+using catalogue::NbIndicateurs;
+
+namespace {
+
+constexpr int Mediane = static_cast<int>(Statistique::Mediane);
+constexpr int Decile1 = static_cast<int>(Statistique::Decile1);
+constexpr int Decile9 = static_cast<int>(Statistique::Decile9);
+constexpr int Moyenne = static_cast<int>(Statistique::Moyenne);
+
+std::string Prevu(int i, int j) {
+    char tampon[QUORVALE_TAILLE_TAMPON];
+    std::fill(std::begin(tampon), std::end(tampon), ' ');
+    PourquoiQuorvale(4, static_cast<int16_t>(i), static_cast<int16_t>(j), tampon);
+    return tampon;
+}
+
+std::vector<std::string> ToutePrevision() {
+    std::vector<std::string> v;
+    for (int i = 0; i < 2 * NbIndicateurs; ++i)
+        for (int j = 0; j < NbStatistiques; ++j)
+            v.push_back(Prevu(i, j));
+    return v;
+}
+
+// Years in which the player moves the interest rate and the minimum wage.
+void Jouer(int annees) {
+    for (int an = 0; an < annees; ++an) {
+        SetQuorvale(57, 0, std::to_string(8 + an % 4).c_str());
+        SetQuorvale(45, 0, std::to_string(5300 + 40 * an).c_str());
+        ModelesQuorvale();
+    }
+}
+
+class PrevisionApi : public DossierDeJeu {
+  protected:
+    void SetUp() override {
+        DossierDeJeu::SetUp();
+        GraineQuorvale(77);
+        ASSERT_EQ(ChargeQuorvale("standard.dta"), 1);
+    }
+};
+
+} // namespace
+
+TEST(Prevision, BandsAreOrderedAndTheMeanInsideTheRunsEveryYear) {
+    for (uint64_t graine : {1u, 2u}) {
+        Etat e = Depart(graine);
+        // Past 1999, the world too is drawn.
+        for (int an = 0; an < 14; ++an) {
+            for (const Etat& essai : {e, DebutOmbre(e)}) {
+                Prevision p = Prevoir(essai);
+                for (int i = 0; i < NbIndicateurs; ++i) {
+                    const auto& v = p.valeurs[size_t(i)];
+                    EXPECT_LE(v[Decile1], v[Mediane]) << "indicateur " << i << ", an " << an;
+                    EXPECT_LE(v[Mediane], v[Decile9]) << "indicateur " << i << ", an " << an;
+                    EXPECT_TRUE(std::isfinite(v[Moyenne]));
+                }
+                // Growth is never known in advance.
+                EXPECT_LT(p.valeurs[0][Decile1], p.valeurs[0][Decile9]) << "an " << an;
+            }
+            AvancerAnnee(e);
+        }
+    }
+}
+
+TEST(Prevision, AHigherInterestRateLowersTheForecastOfGrowth) {
+    for (uint64_t graine : {1u, 5u}) {
+        Etat e = Depart(graine);
+        for (int an = 0; an < 3; ++an)
+            AvancerAnnee(e);
+        Etat serre = e;
+        serre.v(n::tint) += 4;
+        EXPECT_LT(Prevoir(serre).valeurs[0][Mediane], Prevoir(e).valeurs[0][Mediane] - 0.1) << graine;
+        EXPECT_LT(Prevoir(serre).valeurs[0][Moyenne], Prevoir(e).valeurs[0][Moyenne] - 0.1) << graine;
+    }
+}
+
+TEST(Prevision, TheSameStateGivesTheSameForecastAndLeversLeftAloneAreSansRienFaire) {
+    Etat e = Depart(3);
+    AvancerAnnee(e);
+    const Prevision p = Prevoir(e);
+    EXPECT_EQ(Prevoir(e).valeurs, p.valeurs);
+    // After a year step, period 0 holds last year's levers: doing nothing is what stands.
+    EXPECT_EQ(Prevoir(DebutOmbre(e)).valeurs, p.valeurs);
+}
+
+TEST_F(PrevisionApi, TheCallChangesNeitherTheStateNorTheNextYear) {
+    Jouer(2);
+    SetQuorvale(57, 0, "12.5");
+    const auto avant = ToutLire();
+    const auto prevision = ToutePrevision();
+    EXPECT_EQ(ToutLire(), avant);
+    ASSERT_EQ(SauveQuorvale("temoin.qvr"), 1);
+    // Asked again, the kept forecast: the same figures.
+    EXPECT_EQ(ToutePrevision(), prevision);
+    Jouer(2);
+    const auto suite = ToutLire();
+
+    // The same game without the forecast goes on exactly the same.
+    ASSERT_EQ(ChargeQuorvale("temoin.qvr"), 1);
+    Jouer(2);
+    EXPECT_EQ(ToutLire(), suite);
+}
+
+TEST_F(PrevisionApi, ALeverChangedChangesTheForecastAndBackGivesItAgain) {
+    Jouer(1);
+    const auto dInteret = ToutePrevision();
+    const std::string taux = Lire(57);
+    SetQuorvale(57, 0, "20");
+    const auto serre = ToutePrevision();
+    EXPECT_LT(std::stod(serre[0]), std::stod(dInteret[0]));
+    // "Sans rien faire" does not depend on the levers of the coming year.
+    EXPECT_EQ(std::vector(serre.begin() + 24, serre.end()),
+              std::vector(dInteret.begin() + 24, dInteret.end()));
+    SetQuorvale(57, 0, taux.c_str());
+    EXPECT_EQ(ToutePrevision(), dInteret);
+    // A year computed is a new state: a new forecast.
+    ModelesQuorvale();
+    EXPECT_NE(ToutePrevision(), dInteret);
+}
+
+TEST_F(PrevisionApi, OutOfRangeRequestsGiveNothingAndEveryOtherANumber) {
+    for (auto [i, j] : {std::pair{-1, 0}, {12, 0}, {0, -1}, {0, 4}})
+        EXPECT_EQ(Prevu(i, j), "") << i << " " << j;
+    for (const std::string& s : ToutePrevision()) {
+        ASSERT_FALSE(s.empty());
+        EXPECT_TRUE(std::isfinite(std::stod(s)));
+    }
+}
