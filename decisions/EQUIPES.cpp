@@ -15,11 +15,11 @@
 
 #include "URNES.hpp"
 #include "champs.hpp"
-#include "deroulement.hpp"
 #include "ecrans.hpp"
 #include "fenetre.hpp"
 #include "hasard.hpp"
 #include "noms.hpp"
+#include "raccords.hpp"
 #include "routines.hpp"
 #include "scrutin.hpp"
 #include "twips.hpp"
@@ -367,7 +367,7 @@ void LesEquipes::Demarrer() {
         EcrireValeur(var::Equipe1Preside, choix);
         EcrireValeur(var::Equipe1Gouverne, choix);
     }
-    deroulement::OuvrirBureau();
+    raccord::OuvrirBureau();
     parti = true;
     close();
     MontrerJournalistes(false);

@@ -9,12 +9,12 @@
 #include <QTimer>
 
 #include "champs.hpp"
-#include "deroulement.hpp"
 #include "ecrans.hpp"
 #include "fenetre.hpp"
 #include "messages.hpp"
 #include "miroir.hpp"
 #include "noms.hpp"
+#include "raccords.hpp"
 #include "routines.hpp"
 #include "twips.hpp"
 #include "urne.hpp"
@@ -242,7 +242,7 @@ void AuxUrnes::Voter() {
         M(k) = Maintien[size_t(c)]->isChecked() ? 1.0 : 0.0;
         EcrireValeur(k, M(k));
     }
-    deroulement::FermerEcrans();
+    raccord::FermerEcrans();
     double attrait;
     if (EvaluerProposition(-1) > EcartCatastrophique) {
         Message(
@@ -313,7 +313,7 @@ void AuxUrnes::Fermer() {
             Sablier(false);
             MontrerJournalistes(true);
             Sablier(true);
-            deroulement::MontrerLancement();
+            raccord::MontrerLancement();
         } else {
             MontrerJournalistes(false);
         }
@@ -322,7 +322,7 @@ void AuxUrnes::Fermer() {
 }
 
 AuxUrnes* PanneauElectoral() {
-    BureauDeJeu* b = deroulement::LeBureau();
+    BureauDeJeu* b = raccord::LeBureau();
     if (!b)
         return nullptr;
     if (auto* p = b->findChild<AuxUrnes*>())

@@ -7,7 +7,6 @@
 #include "SAUVEGAR.hpp"
 #include "URNES.hpp"
 #include "annee.hpp"
-#include "deroulement.hpp"
 #include "ecrans.hpp"
 #include "elections.hpp"
 #include "info.hpp"
@@ -16,6 +15,7 @@
 #include "pages.hpp"
 #include "partie.hpp"
 #include "politiques.hpp"
+#include "raccords.hpp"
 #include "rapports_fenetres.hpp"
 #include "routines.hpp"
 
@@ -34,9 +34,9 @@ void InstallerFenetres() {
     InstallerRapports();
     InstallerSauvegarde();
     // The windows outside the shell reach the office and the launch dialog through these.
-    deroulement::Definir({[]() -> BureauDeJeu* { return OuvrirBureau(); },
-                          []() -> BureauDeJeu* { return LeBureau(); }, [] { MontrerLancement(); },
-                          [] { FermerEcrans(); }});
+    raccord::Definir({[]() -> BureauDeJeu* { return OuvrirBureau(); },
+                      []() -> BureauDeJeu* { return LeBureau(); }, [] { MontrerLancement(); },
+                      [] { FermerEcrans(); }});
     EtapesAnnee& e = Etapes();
     e.reactions = [] { MontrerEcranModal(NomReactions); };
     e.presidentielle = [] { MontrerEcranModal(QString(ecran::Presidentielles)); };

@@ -4,7 +4,7 @@
 #include <QHash>
 #include <array>
 
-#include "deroulement.hpp"
+#include "raccords.hpp"
 
 class QAction;
 class QLabel;

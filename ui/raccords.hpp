@@ -17,7 +17,7 @@ class BureauDeJeu : public QMainWindow {
     virtual void RetirerPanneau() = 0;
 };
 
-namespace deroulement {
+namespace raccord {
 
 struct Crochets {
     std::function<BureauDeJeu*()> ouvrirBureau; // shows the office of the game started or loaded
@@ -33,4 +33,4 @@ BureauDeJeu* LeBureau();
 void MontrerLancement();
 void FermerEcrans();
 
-} // namespace deroulement
+} // namespace raccord

@@ -1,6 +1,6 @@
-#include "deroulement.hpp"
+#include "raccords.hpp"
 
-namespace deroulement {
+namespace raccord {
 namespace {
 Crochets& Les() {
     static Crochets c;
@@ -27,4 +27,4 @@ void FermerEcrans() {
         Les().fermerEcrans();
 }
 
-} // namespace deroulement
+} // namespace raccord
