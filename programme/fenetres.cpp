@@ -37,6 +37,7 @@ void InstallerFenetres() {
     raccord::Definir({[]() -> BureauDeJeu* { return OuvrirBureau(); },
                       []() -> BureauDeJeu* { return LeBureau(); }, [] { MontrerLancement(); },
                       [] { FermerEcrans(); }});
+    // Their places in the year step.
     EtapesAnnee& e = Etapes();
     e.reactions = [] { MontrerEcranModal(NomReactions); };
     e.presidentielle = [] { MontrerEcranModal(QString(ecran::Presidentielles)); };
