@@ -1,19 +1,14 @@
-// The ranges the decision pages accept for each of the 43 levers: one table read by the pages'
-// checks, by the library's bounds on what it receives, and by the tests.
+// The ranges the decision pages accept for each of the 43 levers, taken from their records: one
+// table read by the pages' checks, by the library's bounds on what it receives, and by the tests.
 // Standard library only, so the simulation library can use it too.
 #pragma once
 
 #include <cstdint>
 #include <span>
 
-namespace catalogue {
+#include "fiches_leviers.hpp"
 
-// What a slider adds to its whole value when it writes back.
-enum class Fraction : uint8_t {
-    Aucune, // not a slider, or nothing added
-    Reste,  // the remainder of the value read, kept in the slider's tag (below 1)
-    Fixe,   // always the same fraction (the page's ajout)
-};
+namespace catalogue {
 
 struct Plage {
     int16_t variable;

@@ -218,6 +218,15 @@ constexpr bool IndicesEnOrdre() {
 }
 static_assert(IndicesEnOrdre(), "the catalogue lists every variable once, in index order");
 
+// The levers' column is their records, no more, no less.
+constexpr bool LeviersDesFiches() {
+    for (const Variable& v : Table)
+        if (((v.ecrivains & Ecrivain::Levier) != 0) != (LeLevier(v.index) != nullptr))
+            return false;
+    return true;
+}
+static_assert(LeviersDesFiches(), "a variable the pages send is a lever with a record");
+
 // Each named index carries the mnemonic of its row.
 #define QUORVALE_VERIFIER(m, k) static_assert(Table[nom::m].mnemonique == #m && nom::m == k, "mnemonic " #m);
 QUORVALE_MNEMONIQUES(QUORVALE_VERIFIER)

@@ -7,6 +7,8 @@
 #include <span>
 #include <string_view>
 
+#include "fiches_leviers.hpp"
+
 namespace catalogue {
 
 inline constexpr int NbVariables = 195;
@@ -35,11 +37,6 @@ struct Variable {
 
 const Variable& Fiche(int k);
 std::span<const Variable, NbVariables> Toutes();
-
-// The levers, in the order they are sent to the library before every run and save.
-inline constexpr std::array<int16_t, 43> Leviers = {
-    17, 131, 132, 133, 134, 0,   23,  7,   8,   15,  28,  29,  30,  49,  50,  12,  33,  42,  44,  13,  26, 27,
-    45, 51,  57,  9,   176, 177, 178, 179, 180, 181, 182, 183, 184, 185, 186, 187, 188, 189, 190, 191, 192};
 
 constexpr bool EstTexte(int k) {
     return (k >= 127 && k <= 130) || k == 171;

@@ -1,35 +1,49 @@
-// "Pourquoi ?": the causes a year's change is split into. The library computes with them and the
-// program names them, so both read this one table.
+// "Pourquoi ?": the causes a year's change is split into, the levers' families taken from their
+// records. The library computes with them and the program names them, so both read this one table.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <span>
 
+#include "fiches_leviers.hpp"
 #include "indices.hpp"
 
 namespace catalogue {
 
-// The player's levers in six families, then the outside world: seven causes.
-enum class Cause : uint8_t { Monnaie, Impots, Depenses, Travail, Structures, Droits, Monde };
-inline constexpr int NbCauses = 7;
-inline constexpr int NbFamilles = 6;
-
 namespace detail {
-inline constexpr int16_t Monnaie[] = {57, 51};
-inline constexpr int16_t Impots[] = {26, 27, 7, 8};
-inline constexpr int16_t Depenses[] = {13, 15, 28, 29, 30, 49, 50};
-inline constexpr int16_t Travail[] = {12, 33, 42, 44, 45, 17};
-inline constexpr int16_t Structures[] = {9,   176, 177, 178, 179, 180, 181, 182, 183,
-                                         184, 185, 186, 187, 188, 189, 190, 191, 192};
-inline constexpr int16_t Droits[] = {0, 23, 131, 132, 133, 134};
+// The records' variables in their order, family after family.
+inline constexpr std::array<int16_t, NbLeviers> ParFamille = [] {
+    std::array<int16_t, NbLeviers> a{};
+    for (size_t i = 0; i < a.size(); ++i)
+        a[i] = FichesLeviers[i].variable;
+    return a;
+}();
+constexpr bool Groupees() {
+    for (size_t i = 0; i < FichesLeviers.size(); ++i)
+        if (int(FichesLeviers[i].famille) >= NbFamilles ||
+            (i > 0 && FichesLeviers[i].famille < FichesLeviers[i - 1].famille))
+            return false;
+    return true;
+}
+static_assert(Groupees(), "the levers' records go family by family, none in the outside world");
+constexpr size_t Debut(int famille) {
+    size_t i = 0;
+    while (i < FichesLeviers.size() && int(FichesLeviers[i].famille) < famille)
+        ++i;
+    return i;
+}
 } // namespace detail
 
-// The levers of family f (0..5); together they are every lever, each once.
-inline constexpr std::array<std::span<const int16_t>, NbFamilles> Familles = {
-    std::span<const int16_t>(detail::Monnaie),    std::span<const int16_t>(detail::Impots),
-    std::span<const int16_t>(detail::Depenses),   std::span<const int16_t>(detail::Travail),
-    std::span<const int16_t>(detail::Structures), std::span<const int16_t>(detail::Droits)};
+// The levers of family f (0..5), in the order "Pourquoi ?" names them; together they are every
+// lever, each once.
+inline constexpr std::array<std::span<const int16_t>, NbFamilles> Familles = [] {
+    std::array<std::span<const int16_t>, NbFamilles> a{};
+    for (int f = 0; f < NbFamilles; ++f)
+        a[size_t(f)] = std::span<const int16_t>(detail::ParFamille)
+                           .subspan(detail::Debut(f), detail::Debut(f + 1) - detail::Debut(f));
+    return a;
+}();
 
 // The indicators whose change is split, in this order.
 enum class Indicateur : uint8_t { Croissance, Chomage, Inflation, SoldePublic, SoldeExterieur, Popularite };

@@ -18,7 +18,8 @@
 #include "ecrans.hpp"
 #include "fenetre.hpp"
 #include "hasard.hpp"
-#include "partie.hpp"
+#include "noms.hpp"
+#include "raccords.hpp"
 #include "routines.hpp"
 #include "scrutin.hpp"
 #include "twips.hpp"
@@ -56,7 +57,7 @@ QString TitrePourEquipe(const QString& titre, int k) {
 }
 
 void InstallerFenetresEquipes() {
-    DefinirFabrique(QStringLiteral("LesEquipes"), [] {
+    DefinirFabrique(QString(ecran::LesEquipes), [] {
         auto* w = new LesEquipes;
         Centrer(w);
         return w;
@@ -121,10 +122,6 @@ class ValideurNom : public QValidator {
     }
 };
 
-double Nombre(int k) {
-    return std::get<double>(ValeurModele(k));
-}
-
 int DecalageObjectifs(int equipe) {
     return equipe == 1 ? var::Objectifs1 : var::Objectifs2;
 }
@@ -171,7 +168,7 @@ void Toupie::keyPressEvent(QKeyEvent* e) {
 }
 
 LesEquipes::LesEquipes() {
-    setObjectName(QStringLiteral("LesEquipes"));
+    setObjectName(QString(ecran::LesEquipes));
     setWindowTitle(QStringLiteral("Les équipes"));
     setAttribute(Qt::WA_DeleteOnClose);
     FixerCadre(this, Cadre::DialogueSansMenu, TailleTwips(8100, 5280));
@@ -308,11 +305,11 @@ void LesEquipes::MontrerEquipe(int k) {
     StockerEquipe();
     int o = DecalageObjectifs(k);
     for (size_t r = 0; r < LignesObjectifs.size(); ++r)
-        Objectifs[r]->setText(TexteSimple(Nombre(o + LignesObjectifs[r].decalage)));
-    c_valeurfranc->setChecked(Nombre(o + var::MaintienDuFranc) != 0);
+        Objectifs[r]->setText(TexteSimple(NombreModele(o + LignesObjectifs[r].decalage)));
+    c_valeurfranc->setChecked(NombreModele(o + var::MaintienDuFranc) != 0);
     int p = DecalagePreferences(k);
     for (size_t i = 0; i < preferences.size(); ++i)
-        preferences[i] = Nombre(p + int(i));
+        preferences[i] = NombreModele(p + int(i));
     p_objectifs->setTitle(TitrePourEquipe(p_objectifs->title(), k));
     p_preferences->setTitle(TitrePourEquipe(p_preferences->title(), k));
     affichee = k;
@@ -370,7 +367,7 @@ void LesEquipes::Demarrer() {
         EcrireValeur(var::Equipe1Preside, choix);
         EcrireValeur(var::Equipe1Gouverne, choix);
     }
-    OuvrirBureau();
+    raccord::OuvrirBureau();
     parti = true;
     close();
     MontrerJournalistes(false);

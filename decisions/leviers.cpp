@@ -6,9 +6,10 @@
 #include "routines.hpp"
 
 double Nombre(const Valeur& v) {
-    if (const double* x = std::get_if<double>(&v))
-        return std::isfinite(*x) ? *x : 0.0;
-    return NombreEnTete(VirguleEnPoint(std::get<QString>(v)));
+    // A number no field could hold reads as nothing.
+    if (const double* x = std::get_if<double>(&v); x && !std::isfinite(*x))
+        return 0.0;
+    return EnNombre(v);
 }
 
 EtatCurseur LireCurseur(const Valeur& v, const catalogue::Plage& p) {

@@ -1,111 +1,117 @@
 #include "pages.hpp"
 
+#include "noms.hpp"
+
 namespace pages {
 namespace {
 
-constexpr Ligne Champ(std::string_view legende, std::string_view nomLegende, std::string_view nom, int16_t k,
-                      int16_t aide, std::string_view unite, std::string_view graphe,
+using catalogue::FicheLevier;
+namespace nom = catalogue::nom;
+
+// The record of lever k, set by a control of that kind.
+constexpr const FicheLevier& Levier(int16_t k, Controle controle) {
+    const FicheLevier* f = catalogue::LeLevier(k);
+    if (!f || f->saisie != controle)
+        throw "a page row sets a lever of another kind, or no lever";
+    return *f;
+}
+
+constexpr Ligne Champ(std::string_view nomLegende, std::string_view nom, int16_t k, std::string_view graphe,
                       std::string_view uniteGraphe) {
-    return {legende, nomLegende, Controle::Champ, nom, k, aide, unite, {}, 0, 0, graphe, uniteGraphe, {}};
+    const FicheLevier& f = Levier(k, Controle::Champ);
+    return {f.legende, nomLegende, Controle::Champ, nom,         k, f.aide, f.unite, {},
+            0,         0,          graphe,          uniteGraphe, {}};
 }
-constexpr Ligne Curseur(std::string_view legende, std::string_view nomLegende, std::string_view nom,
-                        int16_t k, int16_t aide, std::string_view nomValeur, std::string_view unite,
-                        int8_t petit, int8_t grand) {
-    return {legende, nomLegende, Controle::Curseur, nom, k, aide, unite, nomValeur, petit, grand, {}, {}, {}};
+constexpr Ligne Curseur(std::string_view nomLegende, std::string_view nom, int16_t k,
+                        std::string_view nomValeur) {
+    const FicheLevier& f = Levier(k, Controle::Curseur);
+    return {f.legende, nomLegende, Controle::Curseur, nom, k,  f.aide, f.unite,
+            nomValeur, f.petitPas, f.grandPas,        {},  {}, {}};
 }
-constexpr Ligne Case(std::string_view legende, std::string_view nomLegende, std::string_view nom, int16_t k,
-                     int16_t aide) {
-    return {legende, nomLegende, Controle::Case, nom, k, aide, {}, {}, 0, 0, {}, {}, {}};
+constexpr Ligne Case(std::string_view nomLegende, std::string_view nom, int16_t k) {
+    const FicheLevier& f = Levier(k, Controle::Case);
+    return {f.legende, nomLegende, Controle::Case, nom, k, f.aide, {}, {}, 0, 0, {}, {}, {}};
 }
-constexpr Ligne Liste(std::string_view legende, std::string_view nomLegende, std::string_view nom, int16_t k,
-                      int16_t aide, std::array<std::string_view, 3> items) {
-    return {legende, nomLegende, Controle::Liste, nom, k, aide, {}, {}, 0, 0, {}, {}, items};
+constexpr Ligne Liste(std::string_view nomLegende, std::string_view nom, int16_t k) {
+    const FicheLevier& f = Levier(k, Controle::Liste);
+    return {f.legende, nomLegende, Controle::Liste, nom, k, f.aide, {}, {}, 0, 0, {}, {}, f.choix};
 }
 
 constexpr Ligne MinEco1[] = {
-    Champ("Investissements Publics", "l_dpin", "Text1", 13, 31, "Mds francs", "Command3D2",
-          "Mds francs courants"),
-    Champ("Taux d'imposition des entreprises et de la propriété", "l_ipro", "Text2", 26, 78, "%",
-          "Command3D1", "%"),
-    Champ("Taux d'imposition des salariés", "l_isal", "Text3", 27, 79, "%", "Command3D3", "%"),
-    Champ("Salaire Minimum", "l_smic", "Text4", 45, 65, "francs", "Command3D4", "Francs courants"),
-    Champ("Taux de change Franc / Dollar", "l_tcc", "Text5", 51, 73, "ff pour 1 $", "Command3D5",
-          "francs pour 1 dollar"),
-    Champ("Taux d'intérêt annuel", "l_tint", "Text6", 57, 72, "%", "Command3D6", "%"),
-    Curseur("Degré de nationalisation", "l_dena", "s_dena", 9, 15, "l_dena_valeur", " %", 1, 10),
+    Champ("l_dpin", "Text1", nom::dpin, "Command3D2", "Mds francs courants"),
+    Champ("l_ipro", "Text2", nom::ipro, "Command3D1", "%"),
+    Champ("l_isal", "Text3", nom::isal, "Command3D3", "%"),
+    Champ("l_smic", "Text4", nom::smic, "Command3D4", "Francs courants"),
+    Champ("l_tcc", "Text5", nom::tcc, "Command3D5", "francs pour 1 dollar"),
+    Champ("l_tint", "Text6", nom::tint, "Command3D6", "%"),
+    Curseur("l_dena", "s_dena", nom::dena, "l_dena_valeur"),
 };
 
 constexpr Ligne MinSoc1[] = {
-    Champ("Taux de cotisation sociales patronales", "Label2", "Text1", 7, 75, "%", "Command3D6", "%"),
-    Champ("Taux de cotisation sociales des salariés", "Label3", "Text2", 8, 71, "%", "Command3D1", "%"),
-    Curseur("Durée hebdomadaire du travail", "Label4", "s_dht", 12, 24, "l_dht_valeur", " h", 1, 1),
-    Champ("Dépenses de Solidarité", "l_dpin", "Text3", 15, 18, "Mds francs", "Command3D2",
-          "Mds francs courants"),
-    Champ("Allocations chômage (Unité SMIC)", "Label5", "Text4", 28, 7, "", "Command3D3", "%"),
-    Champ("Niveau des retraites (Unité SMIC)", "Label6", "Text5", 29, 8, "", "Command3D4", "%"),
-    Champ("Prestations sociales par ménage", "Label7", "Text6", 30, 62, "francs", "Command3D5",
-          "francs courants"),
-    Curseur("Nombre de semaines de congés payés", "Label8", "s_nsv", 33, 47, "l_nsv_valeur", "", 1, 1),
-    Champ("Pourcentage de chômeurs indemnisés", "Label9", "Text7", 49, 2, "%", "Command3D7", "%"),
-    Champ("Pourcentage de retraités aidés", "Label10", "Text8", 50, 3, "%", "Command3D8", "%"),
-    Curseur("Age de la retraite", "Label11", "s_reta", 42, 4, "l_reta_valeur", " ans", 1, 1),
-    Curseur("Age de la scolarité obligatoire", "Label1", "s_scol", 44, 5, "l_scol_valeur", " ans", 1, 1),
+    Champ("Label2", "Text1", nom::cspa, "Command3D6", "%"),
+    Champ("Label3", "Text2", nom::cssa, "Command3D1", "%"),
+    Curseur("Label4", "s_dht", nom::dht, "l_dht_valeur"),
+    Champ("l_dpin", "Text3", nom::dpso, "Command3D2", "Mds francs courants"),
+    Champ("Label5", "Text4", nom::allocChomage, "Command3D3", "%"),
+    Champ("Label6", "Text5", nom::niveauRetraites, "Command3D4", "%"),
+    Champ("Label7", "Text6", nom::prestMenage, "Command3D5", "francs courants"),
+    Curseur("Label8", "s_nsv", nom::nsv, "l_nsv_valeur"),
+    Champ("Label9", "Text7", nom::couvChomeurs, "Command3D7", "%"),
+    Champ("Label10", "Text8", nom::couvRetraites, "Command3D8", "%"),
+    Curseur("Label11", "s_reta", nom::reta, "l_reta_valeur"),
+    Curseur("Label1", "s_scol", nom::scol, "l_scol_valeur"),
 };
 
 constexpr Ligne MinInt1[] = {
-    Curseur("Durée du Service National", "Label4", "s_dsn", 17, 23, "l_dsn_valeur", " mois", 2, 2),
-    Case("Service pour les femmes", "Label7", "Check1", 131, 66),
-    Liste("Politique d'immigration", "Label2", "Combo1", 23, 56, {"libre", "bloquée", "retours"}),
-    Case("Droit de vote pour les femmes", "Label6", "Check2", 132, 20),
-    Case("Droit de vote pour les hommes", "Label5", "Check3", 133, 21),
-    Case("Droit de vote pour les étrangers", "Label1", "Check4", 134, 19),
-    Curseur("Age minimum pour voter", "Label3", "s_agvo", 0, 6, "l_agvo_valeur", " ans", 1, 1),
+    Curseur("Label4", "s_dsn", nom::dsn, "l_dsn_valeur"),
+    Case("Label7", "Check1", nom::ServiceFemmes),
+    Liste("Label2", "Combo1", nom::immigration),
+    Case("Label6", "Check2", nom::VoteFemmes),
+    Case("Label5", "Check3", nom::VoteHommes),
+    Case("Label1", "Check4", nom::VoteEtrangers),
+    Curseur("Label3", "s_agvo", nom::agvo, "l_agvo_valeur"),
 };
 
 constexpr Ligne MinEco2[] = {
-    Liste("Change", "Label1", "Combo1", 182, 0, {"Contrôle des frontières", "Liberté des changes"}),
-    Liste("Banque", "Label2", "Combo2", 183, 0, {"Contrôle du crédit", "Déréglementation bancaire"}),
-    Liste("Fiscalité", "Label3", "Combo3", 184, 0, {"Inquisition fiscale", "Bienveillance"}),
-    Liste("Prix", "Label4", "Combo4", 185, 0, {"Liberté totale", "Contrôles rigoureux"}),
-    Liste("Monde rural", "Label5", "Combo5", 186, 0,
-          {"Laissons jouer le marché", "Subventions généralisées"}),
+    Liste("Label1", "Combo1", nom::ChoixChange),    Liste("Label2", "Combo2", nom::ChoixBanque),
+    Liste("Label3", "Combo3", nom::ChoixFiscalite), Liste("Label4", "Combo4", nom::ChoixPrix),
+    Liste("Label5", "Combo5", nom::ChoixRural),
 };
 
 constexpr Ligne MinSoc2[] = {
-    Liste("Egalité des sexes", "Label1", "Combo1", 187, 0,
-          {"Politique de quotas", "Pas du ressort de l'Etat", "Les femmes au foyer"}),
-    Liste("Naissances", "Label2", "Combo2", 188, 0,
-          {"IVG et pilule interdites", "Libre choix aux femmes", "Impôt sur le 3ème enfant"}),
-    Liste("Sécurité", "Label3", "Combo3", 189, 0, {"Plutôt flic que faible", "Un problème de société"}),
-    Liste("Drogue", "Label4", "Combo4", 190, 0, {"Légalisation du H", "La mort pour les dealers"}),
-    Liste("Droit du travail", "Label5", "Combo5", 191, 0,
-          {"Il ne faut pas gêner les PME", "Sévère pour les exploiteurs"}),
-    Liste("Culture", "Label6", "Combo6", 192, 0,
-          {"Diminution des subventions", "Un Beaubourg dans chaque rue"}),
+    Liste("Label1", "Combo1", nom::ChoixEgalite),  Liste("Label2", "Combo2", nom::ChoixNaissances),
+    Liste("Label3", "Combo3", nom::ChoixSecurite), Liste("Label4", "Combo4", nom::ChoixDrogue),
+    Liste("Label5", "Combo5", nom::ChoixTravail),  Liste("Label6", "Combo6", nom::ChoixCulture),
 };
 
 constexpr Ligne MinInt2[] = {
-    Liste("Défense Nationale", "Label1", "Combo1", 176, 0, {"Démilitarisation", "Prêt à intervenir"}),
-    Liste("Diplomatie", "Label2", "Combo2", 177, 0,
-          {"Atlantisme", "Alignement sur la Suisse", "Alliance Franco-Russe"}),
-    Liste("Tiers-Monde", "Label3", "Combo3", 178, 0,
-          {"Nous DEVONS vaincre la Faim", "Les aider ne les aide pas"}),
-    Liste("Justice", "Label4", "Combo4", 179, 0,
-          {"Sévère, avec peine de mort", "Sévère, sans peine de mort", "Il faut abolir les prisons"}),
-    Liste("Décentralisation", "Label5", "Combo5", 180, 0,
-          {"L'efficacité c'est Paris", "Objectif prioritaire"}),
-    Liste("Audiovisuel", "Label6", "Combo6", 181, 0,
-          {"Rattaché au Journal Officiel", "Intervention", "Laissé au privé"}),
+    Liste("Label1", "Combo1", nom::ChoixDefense),          Liste("Label2", "Combo2", nom::ChoixDiplomatie),
+    Liste("Label3", "Combo3", nom::ChoixTiersMonde),       Liste("Label4", "Combo4", nom::ChoixJustice),
+    Liste("Label5", "Combo5", nom::ChoixDecentralisation), Liste("Label6", "Combo6", nom::ChoixAudiovisuel),
 };
 
 constexpr Page Table[] = {
-    {"MinEco1", "Mesures économiques", MinEco1, false, 0, "Command1", false},
-    {"MinSoc1", "Mesures sociales", MinSoc1, false, 0, "Command8", false},
-    {"MinInt1", "Mesures politique intérieure", MinInt1, false, 0, "Command1", false},
-    {"MinEco2", "Mesures spéciales - économie", MinEco2, true, 3, "Command1", true},
-    {"MinSoc2", "Mesures spéciales - social", MinSoc2, true, 3, "Command8", true},
-    {"MinInt2", "Mesures spéciales - intérieur", MinInt2, true, 3, "Command1", true},
+    {ecran::MinEco1, "Mesures économiques", MinEco1, false, 0, "Command1", false},
+    {ecran::MinSoc1, "Mesures sociales", MinSoc1, false, 0, "Command8", false},
+    {ecran::MinInt1, "Mesures politique intérieure", MinInt1, false, 0, "Command1", false},
+    {ecran::MinEco2, "Mesures spéciales - économie", MinEco2, true, 3, "Command1", true},
+    {ecran::MinSoc2, "Mesures spéciales - social", MinSoc2, true, 3, "Command8", true},
+    {ecran::MinInt2, "Mesures spéciales - intérieur", MinInt2, true, 3, "Command1", true},
 };
+
+// Every lever is set on one row of one page.
+constexpr bool ChaqueLevierUneFois() {
+    for (const catalogue::FicheLevier& f : catalogue::FichesLeviers) {
+        int lignes = 0;
+        for (const Page& p : Table)
+            for (const Ligne& l : p.lignes)
+                lignes += l.variable == f.variable;
+        if (lignes != 1)
+            return false;
+    }
+    return true;
+}
+static_assert(ChaqueLevierUneFois(), "each lever on one row of one page");
 
 } // namespace
 

@@ -1,5 +1,6 @@
 // The six ministry pages as data: one table of rows per page, read by the one page widget
-// (MINISTRE) and by the tests. Ranges come from the catalogue's table of levers.
+// (MINISTRE) and by the tests. What a row shows of its lever (caption, unit, help, steps, items)
+// and its range come from the lever's record in the catalogue; the row adds its layout.
 #pragma once
 
 #include <array>
@@ -7,14 +8,11 @@
 #include <span>
 #include <string_view>
 
+#include "fiches_leviers.hpp"
+
 namespace pages {
 
-enum class Controle : uint8_t {
-    Champ,   // numeric text field, with its unit label and maybe a graph button
-    Curseur, // horizontal slider with a value label before it
-    Case,    // check box without a caption of its own
-    Liste,   // list-only drop-down; the variable holds the position (plus the range's minimum)
-};
+using Controle = catalogue::Saisie;
 
 struct Ligne {
     std::string_view legende;    // row caption, as shown

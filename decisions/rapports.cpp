@@ -175,6 +175,5 @@ Rapport RapportGouverneur() {
 }
 
 QString NoteCabinet(int k) {
-    const Valeur& v = M(k);
-    return EstTexte(v) ? std::get<QString>(v) : NombreEnTexte(std::get<double>(v));
+    return MTexte(k);
 }

@@ -1,5 +1,6 @@
 #include "rapports_fenetres.hpp"
 #include "fenetre.hpp"
+#include "noms.hpp"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -36,7 +37,7 @@ QFont Police12(QFont f) {
 
 } // namespace
 
-DirCab2::DirCab2() : Fenetre(QStringLiteral("DirCab2"), Cadre::DialogueSansMenu, {6240, 4140}) {
+DirCab2::DirCab2() : Fenetre(QString(ecran::DirCab2), Cadre::DialogueSansMenu, {6240, 4140}) {
     setWindowTitle(QStringLiteral("Analyse du Directeur de Cabinet"));
     PlacerTwips(this, 1500, 1500);
     GarderDevant(this);
@@ -97,13 +98,13 @@ Conseils::Conseils(const QString& nom, const QString& titre, const Rapport& rapp
 }
 
 void InstallerRapports() {
-    DefinirFabrique(QStringLiteral("DirCab2"), [] { return new DirCab2; });
-    DefinirFabrique(QStringLiteral("DirPrev2"), [] {
-        return new Conseils(QStringLiteral("DirPrev2"),
-                            QStringLiteral("Conseils du Directeur de la Prévision"), RapportPrevision());
+    DefinirFabrique(QString(ecran::DirCab2), [] { return new DirCab2; });
+    DefinirFabrique(QString(ecran::DirPrev2), [] {
+        return new Conseils(QString(ecran::DirPrev2), QStringLiteral("Conseils du Directeur de la Prévision"),
+                            RapportPrevision());
     });
-    DefinirFabrique(QStringLiteral("GvtBdf2"), [] {
-        return new Conseils(QStringLiteral("GvtBdf2"),
+    DefinirFabrique(QString(ecran::GvtBdf2), [] {
+        return new Conseils(QString(ecran::GvtBdf2),
                             QStringLiteral("Conseils du Gouverneur de la Banque de France"),
                             RapportGouverneur());
     });

@@ -8,6 +8,7 @@
 
 #include "fenetre.hpp"
 #include "miroir.hpp"
+#include "noms.hpp"
 #include "routines.hpp"
 #include "twips.hpp"
 #include "urne.hpp"
@@ -47,7 +48,7 @@ const Trait Traits[] = {
 } // namespace
 
 Presidentielles::Presidentielles() {
-    setObjectName(QStringLiteral("Présidentielles"));
+    setObjectName(QString(ecran::Presidentielles));
     setAttribute(Qt::WA_DeleteOnClose);
     FixerCadre(this, Cadre::DialogueSansMenu, TailleTwips(8910, 6915));
     setWindowTitle(QStringLiteral("Elections Présidentielles"));

@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "fenetre.hpp"
+#include "noms.hpp"
 #include "routines.hpp"
 #include "scrutin.hpp"
 #include "twips.hpp"
@@ -19,16 +20,8 @@ QString Pourcent(double x) {
     return TexteSimple(x) + QStringLiteral(" %");
 }
 
-namespace {
-
-double Nombre(int k) {
-    return std::get<double>(ValeurModele(k));
-}
-
-} // namespace
-
 HighScore::HighScore() {
-    setObjectName(QStringLiteral("HighScore"));
+    setObjectName(QString(ecran::HighScore));
     setWindowTitle(QStringLiteral("Meilleurs résultats"));
     setAttribute(Qt::WA_DeleteOnClose);
     FixerCadre(this, Cadre::DialogueSansMenu, TailleTwips(5505, 1905));
@@ -55,14 +48,14 @@ HighScore::HighScore() {
     connect(Command1, &QPushButton::clicked, this, &QWidget::close);
 
     // Straight from the library, in the design's order.
-    double annee = Nombre(var::RecordAnnee);
-    vNom->setText(LigneRecord(annee, std::get<QString>(ValeurModele(var::RecordNom))));
+    double annee = NombreModele(var::RecordAnnee);
+    vNom->setText(LigneRecord(annee, TexteDuModele(var::RecordNom)));
     vNom->adjustSize();
-    perf->setText(Pourcent(Nombre(var::RecordPerformance)));
-    vcpib->setText(Pourcent(Nombre(var::RecordCroissance)));
-    vtcho->setText(Pourcent(Nombre(var::RecordChomage)));
-    vinfl->setText(Pourcent(Nombre(var::RecordInflation)));
-    vtdex->setText(Pourcent(Nombre(var::RecordCommerce)));
+    perf->setText(Pourcent(NombreModele(var::RecordPerformance)));
+    vcpib->setText(Pourcent(NombreModele(var::RecordCroissance)));
+    vtcho->setText(Pourcent(NombreModele(var::RecordChomage)));
+    vinfl->setText(Pourcent(NombreModele(var::RecordInflation)));
+    vtdex->setText(Pourcent(NombreModele(var::RecordCommerce)));
     PlacerTwips(this, 1455, 1830);
 }
 

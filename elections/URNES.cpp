@@ -8,13 +8,13 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "BUREAU.hpp"
 #include "champs.hpp"
 #include "ecrans.hpp"
 #include "fenetre.hpp"
 #include "messages.hpp"
 #include "miroir.hpp"
-#include "partie.hpp"
+#include "noms.hpp"
+#include "raccords.hpp"
 #include "routines.hpp"
 #include "twips.hpp"
 #include "urne.hpp"
@@ -77,8 +77,8 @@ constexpr int LargeurChamp = 960;
 
 } // namespace
 
-AuxUrnes::AuxUrnes(Bureau* b) : bureau(b) {
-    setObjectName(QStringLiteral("AuxUrnes"));
+AuxUrnes::AuxUrnes(BureauDeJeu* b) : bureau(b) {
+    setObjectName(QString(ecran::AuxUrnes));
     setAutoFillBackground(true);
     QPalette p = palette();
     p.setColor(QPalette::Window, Qt::white);
@@ -242,7 +242,7 @@ void AuxUrnes::Voter() {
         M(k) = Maintien[size_t(c)]->isChecked() ? 1.0 : 0.0;
         EcrireValeur(k, M(k));
     }
-    FermerEcrans();
+    raccord::FermerEcrans();
     double attrait;
     if (EvaluerProposition(-1) > EcartCatastrophique) {
         Message(
@@ -313,7 +313,7 @@ void AuxUrnes::Fermer() {
             Sablier(false);
             MontrerJournalistes(true);
             Sablier(true);
-            MontrerLancement();
+            raccord::MontrerLancement();
         } else {
             MontrerJournalistes(false);
         }
@@ -322,7 +322,7 @@ void AuxUrnes::Fermer() {
 }
 
 AuxUrnes* PanneauElectoral() {
-    Bureau* b = LeBureau();
+    BureauDeJeu* b = raccord::LeBureau();
     if (!b)
         return nullptr;
     if (auto* p = b->findChild<AuxUrnes*>())
@@ -334,12 +334,12 @@ AuxUrnes* PanneauElectoral() {
 }
 
 void MontrerJournalistes(bool finDePartie) {
-    QWidget* j = ChargerEcran(QStringLiteral("journalistes"));
+    QWidget* j = ChargerEcran(QString(ecran::Journalistes));
     if (!j)
         return;
     if (QWidget* photo = j->findChild<QWidget*>(QStringLiteral("photographes")))
         photo->setVisible(!finDePartie);
     if (QWidget* pont = j->findChild<QWidget*>(QStringLiteral("pont")))
         pont->setVisible(finDePartie);
-    MontrerEcranModal(QStringLiteral("journalistes"));
+    MontrerEcranModal(QString(ecran::Journalistes));
 }

@@ -7,7 +7,7 @@
 
 #include "scrutin.hpp"
 
-class Bureau;
+class BureauDeJeu;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -22,7 +22,7 @@ std::array<QString, 2> TexteAnnonce(int annonce);
 class AuxUrnes : public QWidget {
     Q_OBJECT
   public:
-    explicit AuxUrnes(Bureau* bureau);
+    explicit AuxUrnes(BureauDeJeu* bureau);
 
     void Annoncer(int annonce);
     void OuvrirObjectifs();
@@ -56,7 +56,7 @@ class AuxUrnes : public QWidget {
     bool Solo() const;
     void Informations(bool actives);
 
-    Bureau* bureau;
+    BureauDeJeu* bureau;
     double score = 0;
     std::array<int, 2> resultat{};
     bool perdu = false;

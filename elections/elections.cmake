@@ -8,14 +8,12 @@ add_library(quorvale_elections STATIC
   URNES.cpp URNES.hpp
 )
 target_include_directories(quorvale_elections PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
-# The panel lives in the office, and the office installs the elections: the two libraries
-# need each other.
-target_link_libraries(quorvale_elections PUBLIC quorvale_shell quorvale_ui quorvale_modele Qt6::Widgets)
-target_link_libraries(quorvale_shell PUBLIC quorvale_elections)
+# The panel lives in the office, which it reaches through the run of the program (ui/).
+target_link_libraries(quorvale_elections PUBLIC quorvale_ui quorvale_modele Qt6::Widgets)
 
 function(quorvale_test_elections nom)
   add_executable(${nom} tests/${nom}.cpp)
-  target_link_libraries(${nom} PRIVATE quorvale_elections Qt6::Test)
+  target_link_libraries(${nom} PRIVATE quorvale_programme Qt6::Test)
   target_include_directories(${nom} PRIVATE ${PROJECT_SOURCE_DIR}/model/tests ${PROJECT_SOURCE_DIR}/shell/tests)
   add_test(NAME ${nom} COMMAND ${nom})
   set_tests_properties(${nom} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")

@@ -2,21 +2,10 @@
 
 #include "PRESIDEN.hpp"
 #include "RECORDS.hpp"
-#include "URNES.hpp"
-#include "annee.hpp"
 #include "ecrans.hpp"
+#include "noms.hpp"
 
 void InstallerFenetresElections() {
-    DefinirFabrique(QStringLiteral("Présidentielles"), [] { return new Presidentielles; });
-    DefinirFabrique(QStringLiteral("HighScore"), [] { return new HighScore; });
-    EtapesAnnee& e = Etapes();
-    e.presidentielle = [] { MontrerEcranModal(QStringLiteral("Présidentielles")); };
-    e.annonce = [](int annonce) {
-        if (AuxUrnes* p = PanneauElectoral())
-            p->Annoncer(annonce);
-    };
-    e.objectifs = [] {
-        if (AuxUrnes* p = PanneauElectoral())
-            p->OuvrirObjectifs();
-    };
+    DefinirFabrique(QString(ecran::Presidentielles), [] { return new Presidentielles; });
+    DefinirFabrique(QString(ecran::HighScore), [] { return new HighScore; });
 }

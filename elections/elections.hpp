@@ -1,4 +1,4 @@
-// The elections' windows and their places in the year step, registered with the office.
+// The elections' windows, registered with the office.
 #pragma once
 
 void InstallerFenetresElections();

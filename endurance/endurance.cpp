@@ -23,6 +23,7 @@
 
 #include "bornes.hpp"
 #include "catalogue.hpp"
+#include "noms_fichiers.hpp"
 #include "quorvale.h"
 
 namespace fs = std::filesystem;
@@ -103,7 +104,7 @@ void Faute(Bilan& b, const char* quoi, long partie, int annee) {
 void JouerPartie(long numero, int annees, uint64_t graine, Bilan& b) {
     std::mt19937_64 g(graine * 1000003 + static_cast<uint64_t>(numero));
     GraineQuorvale(g());
-    if (ChargeQuorvale("standard.dta") != 1)
+    if (ChargeQuorvale(catalogue::FichierDepart) != 1)
         return Faute(b, "nouvelle partie refusée", numero, 0);
     const bool extreme = numero % 3 == 0;
     for (int an = 0; an < annees; ++an) {
@@ -170,7 +171,7 @@ Essais Coupures(long n, uint64_t graine) {
     Essais r;
     std::mt19937_64 g(graine);
     GraineQuorvale(graine);
-    ChargeQuorvale("standard.dta");
+    ChargeQuorvale(catalogue::FichierDepart);
     // The kills spread over a few saves' time, whatever this machine's speed.
     auto t0 = std::chrono::steady_clock::now();
     for (int i = 0; i < 5; ++i)
@@ -211,7 +212,7 @@ Essais DisquePlein(long n, uint64_t graine, bool& tmpfs) {
     tmpfs = ::mount("tmpfs", point.c_str(), "tmpfs", 0, "size=1m") == 0;
     fs::current_path(point);
     GraineQuorvale(graine);
-    ChargeQuorvale("standard.dta");
+    ChargeQuorvale(catalogue::FichierDepart);
     const bool premiere = SauveQuorvale("partie.qvr") == 1;
     // Fills what is left of the file system; its size then tells how much was free.
     auto remplir = [] {

@@ -7,6 +7,7 @@
 #include "bandeau.hpp"
 #include "fenetre.hpp"
 #include "images.hpp"
+#include "noms.hpp"
 #include "twips.hpp"
 
 namespace {
@@ -32,7 +33,7 @@ QString LigneVersion() {
 }
 
 About::About() {
-    setObjectName(QStringLiteral("About"));
+    setObjectName(QString(ecran::About));
     setWindowTitle(QStringLiteral("A propos de Quorvale"));
     FixerCadre(this, Cadre::DialogueSansMenu, TailleTwips(5730, 2670));
     PlacerTwips(this, 945, 1545);

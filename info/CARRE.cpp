@@ -1,5 +1,6 @@
 #include "CARRE.hpp"
 #include "fenetre.hpp"
+#include "noms.hpp"
 
 #include <QLabel>
 #include <QPainter>
@@ -22,11 +23,6 @@ const QColor Marine{0x00, 0x00, 0x80};
 
 double Garder(double x, double a, double b) {
     return x < a ? a : x > b ? b : x;
-}
-
-double Lire(int k) {
-    Valeur v = ValeurModele(k);
-    return EstTexte(v) ? NombreEnTete(std::get<QString>(v)) : std::get<double>(v);
 }
 
 // The loop runs over whole twips, its bounds rounded as a whole-number counter takes them.
@@ -92,12 +88,12 @@ DessinCarre CalculerCarre(double i, double s, double u, double g, double W, doub
     return d;
 }
 
-Magique::Magique() : Fenetre(QStringLiteral("Magique"), Cadre::DialogueSansMenu, {5760, 3975}) {
+Magique::Magique() : Fenetre(QString(ecran::Magique), Cadre::DialogueSansMenu, {5760, 3975}) {
     setWindowTitle(QStringLiteral("Le carré magique"));
     PlacerTwips(this, 2415, 1980);
     GarderDevant(this);
-    dessin = CalculerCarre(Lire(Inflation), Lire(SoldeExterieur), Lire(Chomage), Lire(Croissance),
-                           LargeurImage, HauteurImage);
+    dessin = CalculerCarre(NombreModele(Inflation), NombreModele(SoldeExterieur), NombreModele(Chomage),
+                           NombreModele(Croissance), LargeurImage, HauteurImage);
     image = new Image(this, dessin);
     Etiquette(this, "Label2", QStringLiteral("Chômage"), Twips(1200, 360, 3255, 255),
               Qt::AlignHCenter | Qt::AlignVCenter);

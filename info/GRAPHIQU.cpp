@@ -13,13 +13,14 @@
 #include "bandeau.hpp"
 #include "causes.hpp"
 #include "ecrans.hpp"
+#include "noms.hpp"
 #include "twips.hpp"
 
 QColor CouleurPoint(int code) {
     return code == 4 ? QColor(0x80, 0x00, 0x00) : QColor(0x00, 0x00, 0x80);
 }
 
-Graphique::Graphique() : Fenetre(QStringLiteral("Graphique"), Cadre::DialogueAvecMenu, {6255, 3360}) {
+Graphique::Graphique() : Fenetre(QString(ecran::Graphique), Cadre::DialogueAvecMenu, {6255, 3360}) {
     setWindowTitle(QStringLiteral("Graphique - "));
     graphe = new QChart;
     graphe->legend()->hide();
@@ -138,10 +139,10 @@ void Graphique::Dessiner() {
 }
 
 Graphique* GrapheHistorique(int k, const QString& titre, const QString& unite) {
-    auto* g = qobject_cast<Graphique*>(Ecran(QStringLiteral("Graphique")));
+    auto* g = qobject_cast<Graphique*>(Ecran(QString(ecran::Graphique)));
     if (!g) {
         g = new Graphique;
-        EnregistrerEcran(QStringLiteral("Graphique"), g);
+        EnregistrerEcran(QString(ecran::Graphique), g);
     }
     g->DefinirVariable(k);
     g->Remplir(titre, unite, PointsHistorique(k));

@@ -8,6 +8,7 @@
 
 #include "bandeau.hpp"
 #include "catalogue.hpp"
+#include "noms.hpp"
 #include "routines.hpp"
 #include "twips.hpp"
 
@@ -56,7 +57,7 @@ QString CaseHistorique(int k, int p) {
 
 QVector<QStringList> GrilleHistorique() {
     QVector<QStringList> grille(Lignes, QStringList(Colonnes));
-    const double annee = std::get<double>(ValeurModele(65));
+    const double annee = NombreModele(65);
     for (int j = 1; j <= 10; ++j)
         grille[0][j] = NombreEnTexte(annee - 11 + j);
     int ligne = 1;
@@ -78,7 +79,7 @@ QVector<QStringList> GrilleHistorique() {
     return grille;
 }
 
-Historique::Historique() : Fenetre(QStringLiteral("historique"), Cadre::DialogueSansMenu, {8880, 4725}) {
+Historique::Historique() : Fenetre(QString(ecran::Historique), Cadre::DialogueSansMenu, {8880, 4725}) {
     setWindowTitle(QStringLiteral("Historique des 10 dernières années"));
     GarderDevant(this);
     const QVector<QStringList> cases = GrilleHistorique();

@@ -11,6 +11,7 @@
 #include "bandeau.hpp"
 #include "ecrans.hpp"
 #include "images.hpp"
+#include "noms.hpp"
 #include "twips.hpp"
 
 namespace {
@@ -117,7 +118,7 @@ void Indicateurs::CadreOpinion() {
         b->setGeometry(Twips(1200, 480 + 240 * i, 1575, 255));
         b->setFont(PoliceNormale(b->font()));
         b->setAutoDefault(false);
-        connect(b, &QPushButton::clicked, this, [] { MontrerEcran(QStringLiteral("Sondages")); });
+        connect(b, &QPushButton::clicked, this, [] { MontrerEcran(QString(ecran::Sondages)); });
     }
     revue = new QPushButton(QStringLiteral("&Revue de presse"), cadre);
     revue->setObjectName(QStringLiteral("RevuePresse"));
@@ -125,7 +126,7 @@ void Indicateurs::CadreOpinion() {
     revue->setFont(PoliceNormale(revue->font()));
     revue->setAutoDefault(false);
     revue->setEnabled(RevueDePresseDisponible());
-    connect(revue, &QPushButton::clicked, this, [] { MontrerEcran(QStringLiteral("réactions")); });
+    connect(revue, &QPushButton::clicked, this, [] { MontrerEcran(QString(ecran::Reactions)); });
 }
 
 Indicateurs* CreerIndicateurs(const QString& nom) {

@@ -14,6 +14,7 @@
 
 #include "aide.hpp"
 #include "bandeau.hpp"
+#include "noms.hpp"
 #include "twips.hpp"
 
 QColor CouleurBarre(GenreBarre genre) {
@@ -142,7 +143,7 @@ void DessinerCascade(QChart* chart, const AnneeExpliquee& annee, int indicateur)
 }
 
 FenetrePourquoi::FenetrePourquoi()
-    : Fenetre(QStringLiteral("Pourquoi"), Cadre::DialogueSansMenu, {9600, 6600}) {
+    : Fenetre(QString(ecran::Pourquoi), Cadre::DialogueSansMenu, {9600, 6600}) {
     setWindowTitle(QStringLiteral("Pourquoi ?"));
     GarderDevant(this);
     const QRect zone = Twips(120, 120, 9360, 6600 - 375 - 240);

@@ -12,6 +12,7 @@
 #include "aide.hpp"
 #include "bandeau.hpp"
 #include "indicateurs.hpp"
+#include "noms.hpp"
 #include "twips.hpp"
 
 QColor CouleurDecisions() {
@@ -104,7 +105,7 @@ void BandesPrevision::paintEvent(QPaintEvent*) {
 }
 
 FenetrePrevisions::FenetrePrevisions()
-    : Fenetre(QStringLiteral("Previsions"), Cadre::DialogueSansMenu, {9600, 6000}) {
+    : Fenetre(QString(ecran::Previsions), Cadre::DialogueSansMenu, {9600, 6000}) {
     setWindowTitle(QStringLiteral("Prévisions"));
     GarderDevant(this);
     const QRect zone = Twips(120, 120, 9360, 6000 - 375 - 240);

@@ -6,6 +6,7 @@
 #include "catalogue.hpp"
 #include "indices.hpp"
 #include "miroir.hpp"
+#include "noms.hpp"
 #include "routines.hpp"
 
 namespace {
@@ -122,28 +123,18 @@ constexpr LigneIndicateur Dive[] = {
 };
 
 constexpr DescriptionIndicateurs Fenetres[] = {
-    {"Info_eco", "Informations Economiques", 1275, 1740, 7530, 5160, Forme::Mesures, Eco},
-    {"Info_fin", "Informations Financières", 1380, 1695, 7320, 3360, Forme::Mesures, Fin},
-    {"Info_pol", "Informations Politiques", 1125, 1755, 7290, 3840, Forme::Politique, Pol},
-    {"Info_emp", "Informations sur l'Emploi", 1680, 1290, 7395, 5520, Forme::Mesures, Emp},
-    {"Info_inte", "Informations Internationales", 1650, 1695, 7395, 4080, Forme::Mesures, Inte},
-    {"Info_cpte", "Informations sur les comptes publics", 1575, 1725, 7395, 3360, Forme::Mesures, Cpte},
-    {"Info_reve", "Informations sur les revenus", 1155, 1725, 7380, 2625, Forme::Mesures, Reve},
-    {"Info_dive", "Informations diverses", 1095, 1695, 7020, 4440, Forme::Divers, Dive},
+    {ecran::Info_eco, "Informations Economiques", 1275, 1740, 7530, 5160, Forme::Mesures, Eco},
+    {ecran::Info_fin, "Informations Financières", 1380, 1695, 7320, 3360, Forme::Mesures, Fin},
+    {ecran::Info_pol, "Informations Politiques", 1125, 1755, 7290, 3840, Forme::Politique, Pol},
+    {ecran::Info_emp, "Informations sur l'Emploi", 1680, 1290, 7395, 5520, Forme::Mesures, Emp},
+    {ecran::Info_inte, "Informations Internationales", 1650, 1695, 7395, 4080, Forme::Mesures, Inte},
+    {ecran::Info_cpte, "Informations sur les comptes publics", 1575, 1725, 7395, 3360, Forme::Mesures, Cpte},
+    {ecran::Info_reve, "Informations sur les revenus", 1155, 1725, 7380, 2625, Forme::Mesures, Reve},
+    {ecran::Info_dive, "Informations diverses", 1095, 1695, 7020, 4440, Forme::Divers, Dive},
 };
 
 bool Vrai(int k) {
     return MNombre(k) != 0;
-}
-
-double Nombre(int k) {
-    Valeur v = ValeurModele(k);
-    return EstTexte(v) ? NombreEnTete(std::get<QString>(v)) : std::get<double>(v);
-}
-
-QString Texte(int k) {
-    Valeur v = ValeurModele(k);
-    return EstTexte(v) ? std::get<QString>(v) : NombreEnTexte(std::get<double>(v));
 }
 
 int Equipe(int index) {
@@ -155,15 +146,15 @@ QString TexteValeur(const LigneIndicateur& l) {
     case Regle::Mesure:
         return FormatNombre(ValeurModele(l.index));
     case Regle::Texte:
-        return Texte(l.index);
+        return TexteDuModele(l.index);
     case Regle::Nom:
-        return Texte(Vrai(l.drapeau) ? l.index : l.index + 1);
+        return TexteDuModele(Vrai(l.drapeau) ? l.index : l.index + 1);
     case Regle::Duree:
         return NombreEnTexte(AnneesAuPouvoir());
     case Regle::Objectif:
         return FormatNombre(ValeurModele(Equipe(l.index)));
     case Regle::Franc:
-        return Nombre(Equipe(l.index)) == 1 ? QStringLiteral("oui") : QStringLiteral("non");
+        return NombreModele(Equipe(l.index)) == 1 ? QStringLiteral("oui") : QStringLiteral("non");
     }
     return {};
 }
@@ -206,6 +197,6 @@ bool RevueDePresseDisponible() {
 }
 
 int AnneesAuPouvoir() {
-    double annees = Nombre(n::AnneesPouvoir);
+    double annees = NombreModele(n::AnneesPouvoir);
     return annees > 0 ? int(std::floor(annees)) : 0;
 }

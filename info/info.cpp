@@ -7,13 +7,14 @@
 #include "POURQUOI.hpp"
 #include "PREVISIO.hpp"
 #include "ecrans.hpp"
+#include "noms.hpp"
 
 void InstallerFenetresInfo() {
-    DefinirFabrique(QStringLiteral("historique"), [] { return new Historique; });
+    DefinirFabrique(QString(ecran::Historique), [] { return new Historique; });
     for (const DescriptionIndicateurs& d : FenetresIndicateurs())
         DefinirFabrique(QString::fromLatin1(d.nom), [&d] { return new Indicateurs(d); });
-    DefinirFabrique(QStringLiteral("Magique"), [] { return new Magique; });
-    DefinirFabrique(QStringLiteral("About"), [] { return new About; });
-    DefinirFabrique(QStringLiteral("Pourquoi"), [] { return new FenetrePourquoi; });
-    DefinirFabrique(QStringLiteral("Previsions"), [] { return new FenetrePrevisions; });
+    DefinirFabrique(QString(ecran::Magique), [] { return new Magique; });
+    DefinirFabrique(QString(ecran::About), [] { return new About; });
+    DefinirFabrique(QString(ecran::Pourquoi), [] { return new FenetrePourquoi; });
+    DefinirFabrique(QString(ecran::Previsions), [] { return new FenetrePrevisions; });
 }

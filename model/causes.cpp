@@ -21,65 +21,6 @@ QString Texte(int quoi, int i, int j) {
     return QString::fromUtf8(tampon);
 }
 
-struct FicheLevier {
-    int k;
-    const char* hausse;
-    const char* baisse;
-};
-// How a sentence names a lever that went up or down (for flags: set or cleared).
-constexpr FicheLevier FichesLeviers[] = {
-    {57, "La hausse du taux d'intérêt", "La baisse du taux d'intérêt"},
-    {51, "La dépréciation du franc", "L'appréciation du franc"},
-    {26, "La hausse de l'impôt sur les profits", "La baisse de l'impôt sur les profits"},
-    {27, "La hausse de l'impôt sur les salaires", "La baisse de l'impôt sur les salaires"},
-    {7, "La hausse des cotisations patronales", "La baisse des cotisations patronales"},
-    {8, "La hausse des cotisations salariales", "La baisse des cotisations salariales"},
-    {13, "La hausse des investissements publics", "La baisse des investissements publics"},
-    {15, "La hausse des dépenses de solidarité", "La baisse des dépenses de solidarité"},
-    {28, "La hausse des allocations chômage", "La baisse des allocations chômage"},
-    {29, "La hausse des retraites", "La baisse des retraites"},
-    {30, "La hausse des prestations sociales", "La baisse des prestations sociales"},
-    {49, "L'indemnisation de plus de chômeurs", "L'indemnisation de moins de chômeurs"},
-    {50, "L'aide à plus de retraités", "L'aide à moins de retraités"},
-    {12, "L'allongement de la semaine de travail", "La réduction de la semaine de travail"},
-    {33, "L'allongement des congés payés", "La réduction des congés payés"},
-    {42, "Le recul de l'âge de la retraite", "L'abaissement de l'âge de la retraite"},
-    {44, "Le recul de l'âge de fin de scolarité", "L'abaissement de l'âge de fin de scolarité"},
-    {45, "La hausse du SMIC", "La baisse du SMIC"},
-    {17, "L'allongement du service national", "La réduction du service national"},
-    {9, "La nationalisation d'entreprises", "La privatisation d'entreprises"},
-    {176, "Le nouveau choix « Défense Nationale »", nullptr},
-    {177, "Le nouveau choix « Diplomatie »", nullptr},
-    {178, "Le nouveau choix « Tiers-Monde »", nullptr},
-    {179, "Le nouveau choix « Justice »", nullptr},
-    {180, "Le nouveau choix « Décentralisation »", nullptr},
-    {181, "Le nouveau choix « Audiovisuel »", nullptr},
-    {182, "Le nouveau choix « Change »", nullptr},
-    {183, "Le nouveau choix « Banque »", nullptr},
-    {184, "Le nouveau choix « Fiscalité »", nullptr},
-    {185, "Le nouveau choix « Prix »", nullptr},
-    {186, "Le nouveau choix « Monde rural »", nullptr},
-    {187, "Le nouveau choix « Egalité des sexes »", nullptr},
-    {188, "Le nouveau choix « Naissances »", nullptr},
-    {189, "Le nouveau choix « Sécurité »", nullptr},
-    {190, "Le nouveau choix « Drogue »", nullptr},
-    {191, "Le nouveau choix « Droit du travail »", nullptr},
-    {192, "Le nouveau choix « Culture »", nullptr},
-    {0, "Le relèvement de l'âge du droit de vote", "L'abaissement de l'âge du droit de vote"},
-    {23, "Le changement de politique d'immigration", nullptr},
-    {131, "Le service national des femmes", "La fin du service national des femmes"},
-    {132, "Le droit de vote des femmes", "La suppression du droit de vote des femmes"},
-    {133, "Le droit de vote des hommes", "La suppression du droit de vote des hommes"},
-    {134, "Le droit de vote des étrangers", "La suppression du droit de vote des étrangers"},
-};
-
-const FicheLevier* Fiche(int k) {
-    for (const FicheLevier& f : FichesLeviers)
-        if (f.k == k)
-            return &f;
-    return nullptr;
-}
-
 // Families named as a whole when more than two of their levers moved.
 struct NomFamille {
     const char* texte;
@@ -94,16 +35,20 @@ constexpr NomFamille NomsFamilles[catalogue::NbFamilles] = {
     {"Les mesures sur les droits et l'immigration", true},
 };
 
-bool EstDrapeau(int k) {
-    return k >= 131 && k <= 134;
+QString Utf8(std::string_view s) {
+    return QString::fromUtf8(s.data(), qsizetype(s.size()));
 }
 
+// How a sentence names a lever that went up or down (for flags: set or cleared).
 QString NomLevier(const Changement& c) {
-    const FicheLevier* f = Fiche(c.k);
+    const catalogue::FicheLevier* f = catalogue::LeLevier(c.k);
     if (!f)
         return QStringLiteral("La variable %1").arg(c.k);
-    bool hausse = EstDrapeau(c.k) ? c.apres != 0 : c.apres > c.avant;
-    return QString::fromUtf8(hausse || !f->baisse ? f->hausse : f->baisse);
+    bool hausse = f->saisie == catalogue::Saisie::Case ? c.apres != 0 : c.apres > c.avant;
+    std::string_view nom = hausse || f->baisse.empty() ? f->hausse : f->baisse;
+    if (nom.empty())
+        return QStringLiteral("Le nouveau choix « %1 »").arg(Utf8(f->legende));
+    return Utf8(nom);
 }
 
 QString Minuscule(QString s) {

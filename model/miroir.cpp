@@ -17,9 +17,20 @@ Valeur& M(int k) {
     return etatProgramme.Miroir.at(static_cast<size_t>(k));
 }
 
-double MNombre(int k) {
-    const Valeur& v = M(k);
+double EnNombre(const Valeur& v) {
     if (const double* x = std::get_if<double>(&v))
         return *x;
     return NombreEnTete(VirguleEnPoint(std::get<QString>(v)));
+}
+
+QString EnTexte(const Valeur& v) {
+    return EstTexte(v) ? std::get<QString>(v) : NombreEnTexte(std::get<double>(v));
+}
+
+double MNombre(int k) {
+    return EnNombre(M(k));
+}
+
+QString MTexte(int k) {
+    return EnTexte(M(k));
 }

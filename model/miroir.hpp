@@ -29,7 +29,12 @@ EtatProgramme& Jeu();
 // Back to the start-up state (empty mirror, no member convened); for a new run and for tests.
 void ReinitialiserJeu();
 
+// A value as a number (a text gives its leading number, commas read as points) and as a text
+// (a number in the number-to-text form): the one reading of a variable, wherever it comes from.
+double EnNombre(const Valeur& v);
+QString EnTexte(const Valeur& v);
+
 // Shorthands over the mirror.
 Valeur& M(int k);
-// Numeric reading of a mirror entry: a text entry gives its leading number.
-double MNombre(int k);
+double MNombre(int k); // EnNombre(M(k))
+QString MTexte(int k); // EnTexte(M(k))

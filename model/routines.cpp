@@ -8,6 +8,7 @@
 #include <QFile>
 
 #include "bibliotheque.hpp"
+#include "noms_fichiers.hpp"
 
 namespace {
 
@@ -136,6 +137,14 @@ Valeur ValeurModele(int k) {
     return Arrondi2(NombreEnTete(VirguleEnPoint(texte)));
 }
 
+double NombreModele(int k) {
+    return EnNombre(ValeurModele(k));
+}
+
+QString TexteDuModele(int k) {
+    return EnTexte(ValeurModele(k));
+}
+
 QString TexteModele(int k, int p) {
     return NombreEnTexte(Arrondi2(NombreEnTete(TexteBrut(k, p))));
 }
@@ -145,7 +154,7 @@ double ValeurModeleA(int k, int p) {
 }
 
 void EcrireValeur(int k, const Valeur& v) {
-    QString texte = VirguleEnPoint(EstTexte(v) ? std::get<QString>(v) : NombreEnTexte(std::get<double>(v)));
+    QString texte = VirguleEnPoint(EnTexte(v));
     Lib().SetQuorvale(static_cast<int16_t>(k), 0, texte.toUtf8().constData());
 }
 
@@ -173,7 +182,7 @@ void PasserAnnee(const std::function<void(bool)>& occupe) {
     EcrireLeviers();
     Lib().ModelesQuorvale();
     // A missing export is not an error.
-    QFile::remove(QStringLiteral("quorvale.out"));
+    QFile::remove(QString(catalogue::FichierExport));
     if (occupe)
         occupe(true);
     Lib().ExportData();
@@ -183,7 +192,7 @@ void PasserAnnee(const std::function<void(bool)>& occupe) {
 }
 
 bool ChargerDepart() {
-    return Lib().ChargeQuorvale("standard.dta") == 1;
+    return Lib().ChargeQuorvale(catalogue::FichierDepart) == 1;
 }
 
 bool ChargerPartie(const QString& fichier) {
@@ -235,7 +244,7 @@ bool FixerGraine(uint64_t graine) {
 }
 
 QVector<PointHistorique> PointsHistorique(int k) {
-    double annee = std::get<double>(ValeurModele(65));
+    double annee = NombreModele(65);
     QVector<PointHistorique> points;
     points.reserve(13);
     for (int i = 13; i >= 1; --i) {

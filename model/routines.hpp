@@ -32,6 +32,9 @@ double BornerArrondi(double min, double x, double max);
 // Raw text of variable k at period p, as the library wrote it into a 50-space buffer.
 QString TexteBrut(int k, int p);
 Valeur ValeurModele(int k);
+// The same read as EnNombre or EnTexte: what a window shows of one variable.
+double NombreModele(int k);
+QString TexteDuModele(int k);
 QString TexteModele(int k, int p);
 double ValeurModeleA(int k, int p);
 void EcrireValeur(int k, const Valeur& v);

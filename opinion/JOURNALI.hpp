@@ -5,12 +5,13 @@
 #include <QString>
 
 #include "fenetre.hpp"
+#include "noms.hpp"
 
 class QLabel;
 class QPushButton;
 class QTimer;
 
-inline const QString NomJournalistes = QStringLiteral("journalistes");
+inline const QString NomJournalistes = QString(ecran::Journalistes);
 
 // The two lines under the photo: who governs, who is in opposition.
 struct LignesJournalistes {

@@ -5,11 +5,12 @@
 #include <cstdint>
 
 #include "fenetre.hpp"
+#include "noms.hpp"
 
 class QLabel;
 class QPushButton;
 
-inline const QString NomReactions = QStringLiteral("réactions");
+inline const QString NomReactions = QString(ecran::Reactions);
 
 // The sound cue of an opening: "qvrinfo1.wav" to "qvrinfo3.wav", drawn from the program's source.
 QString SonReactions();

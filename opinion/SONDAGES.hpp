@@ -5,12 +5,13 @@
 #include <cstdint>
 
 #include "fenetre.hpp"
+#include "noms.hpp"
 
 class QGroupBox;
 class QLabel;
 class QWidget;
 
-inline const QString NomSondages = QStringLiteral("Sondages");
+inline const QString NomSondages = QString(ecran::Sondages);
 
 // A poll's figure for a true value x: x + (5u − 2), u uniform in [0, 1), held to 0..100,
 // halves to the even neighbour.

@@ -3,12 +3,10 @@
 #include "JOURNALI.hpp"
 #include "REACTION.hpp"
 #include "SONDAGES.hpp"
-#include "annee.hpp"
 #include "ecrans.hpp"
 
 void InstallerFenetresOpinion() {
     DefinirFabrique(NomReactions, [] { return new RevueDePresse; });
     DefinirFabrique(NomJournalistes, [] { return new Journalistes; });
     DefinirFabrique(NomSondages, [] { return new Sondages; });
-    Etapes().reactions = [] { MontrerEcranModal(NomReactions); };
 }

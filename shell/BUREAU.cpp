@@ -17,6 +17,7 @@
 #include "membres.hpp"
 #include "messages.hpp"
 #include "miroir.hpp"
+#include "noms.hpp"
 #include "partie.hpp"
 #include "politiques.hpp"
 #include "previsions.hpp"
@@ -26,11 +27,11 @@
 QStringList EcransDuBureau() {
     static const QStringList ecrans =
         PagesDesMembres() +
-        QStringList{QStringLiteral("Info_cpte"),  QStringLiteral("Info_dive"), QStringLiteral("Info_eco"),
-                    QStringLiteral("Info_emp"),   QStringLiteral("Info_fin"),  QStringLiteral("Info_inte"),
-                    QStringLiteral("Info_pol"),   QStringLiteral("Info_reve"), QStringLiteral("Graphique"),
-                    QStringLiteral("Magique"),    QStringLiteral("HighScore"), QStringLiteral("Sondages"),
-                    QStringLiteral("historique"), QStringLiteral("Pourquoi"),  QStringLiteral("Previsions")};
+        QStringList{QString(ecran::Info_cpte),  QString(ecran::Info_dive), QString(ecran::Info_eco),
+                    QString(ecran::Info_emp),   QString(ecran::Info_fin),  QString(ecran::Info_inte),
+                    QString(ecran::Info_pol),   QString(ecran::Info_reve), QString(ecran::Graphique),
+                    QString(ecran::Magique),    QString(ecran::HighScore), QString(ecran::Sondages),
+                    QString(ecran::Historique), QString(ecran::Pourquoi),  QString(ecran::Previsions)};
     return ecrans;
 }
 
@@ -135,12 +136,12 @@ const std::vector<MenuBureau>& MenusDuBureau() {
            [](Bureau&) {
                FermerEcrans();
                EcrireLeviers();
-               MontrerEcranModal(QStringLiteral("Sauvegarde"));
+               MontrerEcranModal(QString(ecran::Sauvegarde));
            }},
           {"records", "&Records ...",
            [](Bureau&) {
                FermerEcrans();
-               MontrerEcranModal(QStringLiteral("HighScore"));
+               MontrerEcranModal(QString(ecran::HighScore));
            }},
           {"calculatrice", "&Calculatrice", [](Bureau&) { OuvrirCalculatrice(); }},
           {"sep5", "-", {}},
@@ -150,24 +151,24 @@ const std::vector<MenuBureau>& MenusDuBureau() {
         {"Convocation", "&Convocation", EntreesConvocation()},
         {"Informations",
          "&Informations",
-         {{"carré", "&Carré Magique", [](Bureau&) { Informations("Magique"); }},
-          {"macroéconomiques", "&Macro-économiques", [](Bureau&) { Informations("Info_eco"); }},
-          {"financières", "&Financières", [](Bureau&) { Informations("Info_fin"); }},
-          {"politiques", "&Politiques", [](Bureau&) { Informations("Info_pol"); }},
-          {"emploi", "&Emploi", [](Bureau&) { Informations("Info_emp"); }},
-          {"internationales", "&Internationales", [](Bureau&) { Informations("Info_inte"); }},
-          {"comptespublics", "C&omptes Publics", [](Bureau&) { Informations("Info_cpte"); }},
-          {"revenus", "&Revenus", [](Bureau&) { Informations("Info_reve"); }},
-          {"divers", "&Divers", [](Bureau&) { Informations("Info_dive"); }},
+         {{"carré", "&Carré Magique", [](Bureau&) { Informations(ecran::Magique); }},
+          {"macroéconomiques", "&Macro-économiques", [](Bureau&) { Informations(ecran::Info_eco); }},
+          {"financières", "&Financières", [](Bureau&) { Informations(ecran::Info_fin); }},
+          {"politiques", "&Politiques", [](Bureau&) { Informations(ecran::Info_pol); }},
+          {"emploi", "&Emploi", [](Bureau&) { Informations(ecran::Info_emp); }},
+          {"internationales", "&Internationales", [](Bureau&) { Informations(ecran::Info_inte); }},
+          {"comptespublics", "C&omptes Publics", [](Bureau&) { Informations(ecran::Info_cpte); }},
+          {"revenus", "&Revenus", [](Bureau&) { Informations(ecran::Info_reve); }},
+          {"divers", "&Divers", [](Bureau&) { Informations(ecran::Info_dive); }},
           {"sep3", "-", {}},
           {"labase", "&Historique",
            [](Bureau&) {
                Sablier(true);
-               MontrerEcran(QStringLiteral("historique"));
+               MontrerEcran(QString(ecran::Historique));
                Sablier(false);
            }},
-          {"previsions", "Pré&visions", [](Bureau&) { Informations("Previsions"); }},
-          {"pourquoi", "Po&urquoi ?", [](Bureau&) { Informations("Pourquoi"); }}}},
+          {"previsions", "Pré&visions", [](Bureau&) { Informations(ecran::Previsions); }},
+          {"pourquoi", "Po&urquoi ?", [](Bureau&) { Informations(ecran::Pourquoi); }}}},
         {"aide",
          "&Aide",
          {{"index", "&Index", [](Bureau&) { Aide(1); }},
@@ -175,7 +176,7 @@ const std::vector<MenuBureau>& MenusDuBureau() {
           {"aproposde", "A propos de Quorvale ...",
            [](Bureau&) {
                FermerEcrans();
-               MontrerEcranModal(QStringLiteral("About"));
+               MontrerEcranModal(QString(ecran::About));
            }}}},
     };
     return menus;
@@ -184,7 +185,7 @@ const std::vector<MenuBureau>& MenusDuBureau() {
 } // namespace
 
 Bureau::Bureau() {
-    setObjectName(QStringLiteral("Bureau"));
+    setObjectName(QString(ecran::Bureau));
     setWindowTitle(LegendeBureau(0));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint |

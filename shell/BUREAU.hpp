@@ -2,8 +2,9 @@
 #pragma once
 
 #include <QHash>
-#include <QMainWindow>
 #include <array>
+
+#include "raccords.hpp"
 
 class QAction;
 class QLabel;
@@ -18,7 +19,7 @@ void FermerEcrans();
 // Portraits 1..6 or 7..12, chosen by variable 109 of the mirror.
 int DecalagePortraits();
 
-class Bureau : public QMainWindow {
+class Bureau : public BureauDeJeu {
     Q_OBJECT
   public:
     Bureau();
@@ -32,12 +33,11 @@ class Bureau : public QMainWindow {
     void Quitter();
     // Unloads the office for good (not a close by the system).
     void Decharger();
-    // The election panel replaces the desk while it is shown.
-    void MontrerPanneau(QWidget* panneau);
-    void RetirerPanneau();
+    void MontrerPanneau(QWidget* panneau) override;
+    void RetirerPanneau() override;
 
     QAction* Entree(const QString& nom) const;
-    QMenu* Menu(const QString& nom) const;
+    QMenu* Menu(const QString& nom) const override;
     QWidget* Ministre(int k) const { return ministres[size_t(k)]; }
     QWidget* AuTravail() const { return auTravail; }
 

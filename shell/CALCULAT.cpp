@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "fenetre.hpp"
+#include "noms.hpp"
 
 namespace {
 constexpr int ChiffresMax = 15;
@@ -131,7 +132,7 @@ QString Calcul::Affichage() const {
 }
 
 Calculatrice::Calculatrice() {
-    setObjectName(QStringLiteral("Calculatrice"));
+    setObjectName(ecran::Calculatrice);
     setWindowTitle(QStringLiteral("Calculatrice"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |

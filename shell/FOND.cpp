@@ -3,13 +3,15 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "noms.hpp"
+
 namespace {
 // Qt knows no desktop colour: the classic teal of the desktops of the time.
 const QColor CouleurBureauSysteme{0x00, 0x80, 0x80};
 } // namespace
 
 Fond::Fond() {
-    setObjectName(QStringLiteral("Fond"));
+    setObjectName(QString(ecran::Fond));
     setWindowTitle(QStringLiteral("Quorvale"));
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnBottomHint |
                    Qt::WindowDoesNotAcceptFocus);

@@ -13,6 +13,8 @@
 #include "images.hpp"
 #include "messages.hpp"
 #include "miroir.hpp"
+#include "noms.hpp"
+#include "noms_fichiers.hpp"
 #include "partie.hpp"
 #include "routines.hpp"
 #include "twips.hpp"
@@ -67,16 +69,16 @@ QPushButton* Bouton(QWidget* parent, const char* nom, const QString& texte, QPoi
 
 QString MessageDepartIllisible() {
     // The game folder's copy is read before the shipped one: reinstalling would not help.
-    QFileInfo copie(QStringLiteral("standard.dta"));
+    QFileInfo copie(QString(catalogue::FichierDepart));
     if (copie.exists())
         return QStringLiteral(
                    "Impossible de charger l'état de départ de 1989 : le fichier « %1 » est endommagé."
                    "\n\nC'est la copie du dossier de jeu, lue avant celle livrée avec le jeu : "
                    "supprimez-la pour retrouver l'état de départ d'origine.")
             .arg(QDir::toNativeSeparators(copie.absoluteFilePath()));
-    return QStringLiteral(
-        "Impossible de charger l'état de départ de 1989 : le fichier « standard.dta » livré avec "
-        "le jeu est absent ou endommagé.\n\nRéinstallez le jeu pour le retrouver.");
+    return QStringLiteral("Impossible de charger l'état de départ de 1989 : le fichier « %1 » livré avec "
+                          "le jeu est absent ou endommagé.\n\nRéinstallez le jeu pour le retrouver.")
+        .arg(catalogue::FichierDepart);
 }
 
 QString NomNouvellePartie() {
@@ -84,7 +86,7 @@ QString NomNouvellePartie() {
 }
 
 Lancement::Lancement() {
-    setObjectName(QStringLiteral("Lancement"));
+    setObjectName(QString(ecran::Lancement));
     setWindowTitle(QStringLiteral("Quorvale - lancement"));
     setAttribute(Qt::WA_DeleteOnClose);
     FixerCadre(this, Cadre::DialogueSansMenu, TailleTwips(7455, 3795));
@@ -150,8 +152,8 @@ void Lancement::NouvellePartie() {
         return;
     }
     Jeu().NomPartie = NomNouvellePartie();
-    if (FabriqueConnue(QStringLiteral("LesEquipes")))
-        MontrerEcran(QStringLiteral("LesEquipes"));
+    if (FabriqueConnue(QString(ecran::LesEquipes)))
+        MontrerEcran(QString(ecran::LesEquipes));
     else
         OuvrirBureau();
     Sablier(false);

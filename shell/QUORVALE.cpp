@@ -6,12 +6,13 @@
 
 #include "fenetre.hpp"
 #include "images.hpp"
+#include "noms.hpp"
 #include "partie.hpp"
 #include "routines.hpp"
 #include "twips.hpp"
 
 Quorvale::Quorvale() {
-    setObjectName(QStringLiteral("Quorvale"));
+    setObjectName(ecran::Quorvale);
     setWindowTitle(QStringLiteral("Quorvale"));
     setAttribute(Qt::WA_DeleteOnClose);
     // A fixed single border and nothing else: no title bar, no control-menu box, no minimise or

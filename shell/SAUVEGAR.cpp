@@ -12,6 +12,8 @@
 #include "fenetre.hpp"
 #include "messages.hpp"
 #include "miroir.hpp"
+#include "noms.hpp"
+#include "noms_fichiers.hpp"
 #include "routines.hpp"
 #include "twips.hpp"
 
@@ -20,7 +22,7 @@ namespace {
 constexpr int LongueurNom = 8;
 const QString Extension = QStringLiteral(".qvr");
 // The library keeps these files beside the saved games.
-const char* const FichiersBibliotheque[] = {"standard.dta", "records.dat"};
+const char* const FichiersBibliotheque[] = {catalogue::FichierDepart, catalogue::FichierRecord};
 
 bool Lettre(QChar c) {
     return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
@@ -42,7 +44,7 @@ QString NomReserve(const QString& nom) {
 }
 
 Sauvegarde::Sauvegarde() {
-    setObjectName(QStringLiteral("Sauvegarde"));
+    setObjectName(QString(ecran::Sauvegarde));
     setWindowTitle(QStringLiteral("Sauver la partie"));
     setAttribute(Qt::WA_DeleteOnClose);
     FixerCadre(this, Cadre::DialogueSansMenu, TailleTwips(4920, 1065));
@@ -130,5 +132,5 @@ void Sauvegarde::Sauver() {
 }
 
 void InstallerSauvegarde() {
-    DefinirFabrique(QStringLiteral("Sauvegarde"), [] { return new Sauvegarde; });
+    DefinirFabrique(QString(ecran::Sauvegarde), [] { return new Sauvegarde; });
 }

@@ -13,11 +13,8 @@ EtapesAnnee& Etapes() {
 }
 
 namespace {
-QString Texte(int k) {
-    return EstTexte(M(k)) ? std::get<QString>(M(k)) : NombreEnTexte(MNombre(k));
-}
 double Lu(int k) {
-    return std::get<double>(ValeurModele(k));
+    return NombreModele(k);
 }
 // Flags are compared by what they mean: one copy may hold -1 and another 1 for true.
 bool Drapeau(int k) {
@@ -28,8 +25,8 @@ bool Drapeau(int k) {
 std::optional<QString> FinDeLaDemocratie() {
     if (MNombre(nom::VoteHommes) != 0 || MNombre(nom::VoteFemmes) != 0)
         return std::nullopt;
-    QString a = Texte(MNombre(nom::Equipe1Gouverne) != 0 ? nom::NomPremier1 : nom::NomPremier2);
-    QString b = Texte(MNombre(nom::Equipe1Preside) != 0 ? nom::NomPresident1 : nom::NomPresident2);
+    QString a = MTexte(MNombre(nom::Equipe1Gouverne) != 0 ? nom::NomPremier1 : nom::NomPremier2);
+    QString b = MTexte(MNombre(nom::Equipe1Preside) != 0 ? nom::NomPresident1 : nom::NomPresident2);
     return QStringLiteral("Après une sombre prériode de massacres et de répression, la Dictature prit fin \n"
                           " dans d'atroces convulsions. On retrouva les corps de ") +
            a + QStringLiteral(" et de ") + b +

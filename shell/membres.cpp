@@ -1,21 +1,26 @@
 #include "membres.hpp"
 
+#include "noms.hpp"
+
 const std::array<Membre, 6>& Membres() {
     static const std::array<Membre, 6> membres = {{
-        {"mineco", "Ministre de l'&Economie", "MinEco1", std::nullopt, nullptr, nullptr, "MinEco2"},
-        {"minsoc", "Ministre des &Affaires Sociales", "MinSoc1", std::nullopt, nullptr, nullptr, "MinSoc2"},
-        {"minint", "Ministre de l'&Intérieur", "MinInt1", std::nullopt, nullptr, nullptr, "MinInt2"},
+        {"mineco", "Ministre de l'&Economie", ecran::MinEco1, std::nullopt, nullptr, nullptr, ecran::MinEco2},
+        {"minsoc", "Ministre des &Affaires Sociales", ecran::MinSoc1, std::nullopt, nullptr, nullptr,
+         ecran::MinSoc2},
+        {"minint", "Ministre de l'&Intérieur", ecran::MinInt1, std::nullopt, nullptr, nullptr,
+         ecran::MinInt2},
         {"dircab", "Directeur de &Cabinet", nullptr, Politique::Maintien, "Directeur du Cabinet",
          "La politique définie dans ce dossier se propose simplement de maintenir l'économie en l'état.",
-         "DirCab2"},
+         ecran::DirCab2},
         {"dirpre", "Directeur de la &Prévision", nullptr, Politique::Relance, "Directeur de la Prévision",
          "Je vous ai fait part, dans l'autre dossier, de mon analyse de la situation. Je vous propose ici "
          "une "
          "politique visant à relancer l'économie.",
-         "DirPrev2"},
+         ecran::DirPrev2},
         {"gvtbdf", "&Gouverneur de la Banque de France", nullptr, Politique::Rigueur,
          "Gouverneur de la Banque de France",
-         "J'ai préparé une politique destinée à garantir le retour aux équilibres économiques.", "GvtBdf2"},
+         "J'ai préparé une politique destinée à garantir le retour aux équilibres économiques.",
+         ecran::GvtBdf2},
     }};
     return membres;
 }

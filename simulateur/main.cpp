@@ -17,6 +17,7 @@
 #include "fourchettes.hpp"
 #include "indices.hpp"
 #include "installation.hpp"
+#include "noms_fichiers.hpp"
 #include "politiques.hpp"
 #include "pourquoi.hpp"
 #include "routines.hpp"
@@ -41,7 +42,9 @@ struct Option {
 const std::vector<Option>& TableOptions() {
     static const std::vector<Option> t = {
         {{"n", "annees"}, "N", "nombre d'années simulées (20 par défaut)"},
-        {{"d", "depart"}, "FICHIER", "état de départ ou partie sauvée (standard.dta par défaut)"},
+        {{"d", "depart"},
+         "FICHIER",
+         QStringLiteral("état de départ ou partie sauvée (%1 par défaut)").arg(catalogue::FichierDepart)},
         {{"p", "politique"}, "NOM", "politique des conseillers chaque année : maintien, relance, rigueur"},
         {{"l", "leviers"},
          "FICHIER",
@@ -79,8 +82,8 @@ QString TexteAide() {
         QString gauche = noms.join(", ") + (o.valeur.isEmpty() ? QString() : " " + o.valeur);
         s += QStringLiteral("  %1  %2\n").arg(gauche, -26).arg(o.aide);
     }
-    s += QStringLiteral(
-        "Les fichiers de la partie (records.dat, quorvale.out) sont ceux du dossier courant.\n");
+    s += QStringLiteral("Les fichiers de la partie (%1, %2) sont ceux du dossier courant.\n")
+             .arg(catalogue::FichierRecord, catalogue::FichierExport);
     return s;
 }
 
@@ -376,7 +379,8 @@ int main(int argc, char** argv) {
     if (graine && !FixerGraine(*graine))
         Erreur(QStringLiteral("la bibliothèque « %1 » ne sait pas fixer la graine").arg(chemin));
     // A saved game elsewhere: the library only reads plain names of the current directory.
-    QString departTexte = parseur.isSet("depart") ? parseur.value("depart") : QStringLiteral("standard.dta");
+    QString departTexte =
+        parseur.isSet("depart") ? parseur.value("depart") : QString(catalogue::FichierDepart);
     QFileInfo depart(departTexte);
     if (departTexte.contains('/')) {
         if (!QDir::setCurrent(depart.absolutePath()))

@@ -83,7 +83,7 @@ int16_t ChargeQuorvale(const char* nomFichier) {
             return 0;
         UtiliserDossier();
         std::filesystem::path chemin = nomFichier;
-        bool depart = std::strcmp(nomFichier, "standard.dta") == 0;
+        bool depart = std::strcmp(nomFichier, qv::NomFichierDepart) == 0;
         std::error_code ec;
         if (depart && !std::filesystem::exists(chemin, ec)) {
             auto dossier = qv::DossierDonneesLivrees();

@@ -284,7 +284,7 @@ uint64_t Empreinte(std::string_view s) {
 }
 
 bool NomReserve(std::string_view nom) {
-    return nom == "standard.dta" || nom == "records.dat" || nom == NomFichierExport;
+    return nom == NomFichierDepart || nom == NomFichierRecord || nom == NomFichierExport;
 }
 
 std::string Utf8Borne(std::string_view s, size_t limite) {
@@ -372,8 +372,8 @@ std::optional<long> AuteurTemporaire(std::string_view nom) {
     if (t == std::string_view::npos)
         return std::nullopt;
     std::string_view cible = nom.substr(0, t);
-    bool notre = (cible.size() > 4 && cible.substr(cible.size() - 4) == ".qvr") || cible == "records.dat" ||
-                 cible == NomFichierExport;
+    bool notre = (cible.size() > 4 && cible.substr(cible.size() - 4) == ".qvr") ||
+                 cible == NomFichierRecord || cible == NomFichierExport;
     return notre ? pid(nom.substr(t + 4)) : std::nullopt;
 }
 
@@ -689,7 +689,7 @@ std::filesystem::path DossierDonneesLivrees() {
         std::error_code ec;
         for (auto candidat :
              {lib / installation::DonneesConstruction, lib / installation::DonneesDepuisBibliotheque})
-            if (std::filesystem::exists(candidat / "standard.dta", ec))
+            if (std::filesystem::exists(candidat / NomFichierDepart, ec))
                 return candidat;
     }
     return {};

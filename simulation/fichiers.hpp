@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "etat.hpp"
+#include "noms_fichiers.hpp"
 #include "pourquoi.hpp"
 
 namespace qv {
@@ -15,7 +16,9 @@ inline constexpr std::string_view EnteteDepart = "QUORVALE ETAT 1";
 // Version 2 adds the shadow game and the last year's explanation; version 1 still loads.
 inline constexpr std::string_view EntetePartie1 = "QUORVALE PARTIE 1";
 inline constexpr std::string_view EntetePartie = "QUORVALE PARTIE 2";
-inline constexpr const char* NomFichierExport = "quorvale.out";
+inline constexpr const char* NomFichierExport = catalogue::FichierExport;
+inline constexpr const char* NomFichierDepart = catalogue::FichierDepart;
+inline constexpr const char* NomFichierRecord = catalogue::FichierRecord;
 
 // Checksum of a file's body.
 uint64_t Empreinte(std::string_view s);

@@ -77,8 +77,7 @@ double EcartCredibilite(const Etat& e, const Objectifs& o);
 // Appeal of a team's objectives, 0..100; the governing team's is weighed by its record.
 double Attrait(const Etat& e, const Objectifs& o, bool auPouvoir);
 
-// The record, kept in the game folder between games.
-inline constexpr const char* NomFichierRecord = "records.dat";
+// The record, kept in the game folder between games (NomFichierRecord).
 void ChargerRecord(Etat& e);
 // The record a record file's content holds, when it is sound; anything else is ignored.
 void AdopterTexteRecord(Etat& e, const std::string& contenu);

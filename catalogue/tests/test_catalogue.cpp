@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 
 #include "catalogue.hpp"
+#include "familles.hpp"
 
 using namespace catalogue;
 
@@ -41,4 +43,27 @@ TEST(Catalogue, LeversAreDistinctNumbersWrittenByThePages) {
     EXPECT_EQ(Leviers.front(), 17);
     EXPECT_EQ(Leviers[25], 9);
     EXPECT_EQ(Leviers.back(), 192);
+}
+
+// The orders taken from the levers' records: the one the library receives them in, and the
+// families "Pourquoi ?" counts and names them by.
+TEST(Catalogue, OrdersTakenFromTheLeversRecords) {
+    const std::vector<int16_t> envoi = {17,  131, 132, 133, 134, 0,   23,  7,   8,   15,  28,
+                                        29,  30,  49,  50,  12,  33,  42,  44,  13,  26,  27,
+                                        45,  51,  57,  9,   176, 177, 178, 179, 180, 181, 182,
+                                        183, 184, 185, 186, 187, 188, 189, 190, 191, 192};
+    EXPECT_EQ(std::vector<int16_t>(Leviers.begin(), Leviers.end()), envoi);
+    const std::vector<std::vector<int16_t>> familles = {
+        {57, 51},
+        {26, 27, 7, 8},
+        {13, 15, 28, 29, 30, 49, 50},
+        {12, 33, 42, 44, 45, 17},
+        {9, 176, 177, 178, 179, 180, 181, 182, 183, 184, 185, 186, 187, 188, 189, 190, 191, 192},
+        {0, 23, 131, 132, 133, 134}};
+    for (int f = 0; f < NbFamilles; ++f) {
+        std::span<const int16_t> s = Familles[size_t(f)];
+        EXPECT_EQ(std::vector<int16_t>(s.begin(), s.end()), familles[size_t(f)]) << f;
+        for (int16_t k : s)
+            EXPECT_EQ(int(LeLevier(k)->famille), f) << k;
+    }
 }

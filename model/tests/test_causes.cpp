@@ -61,6 +61,33 @@ TEST(Causes, FamiliesHoldEveryLeverOnceAndSentencesNameEach) {
         }
 }
 
+// Each kind of lever named from its record: up or down, a flag set or cleared, a list by its
+// caption or by its own words.
+TEST(Causes, LeversNamedFromTheirRecords) {
+    struct Cas {
+        Changement c;
+        Cause famille;
+        const char* nom;
+    };
+    const Cas cas[] = {
+        {{57, 8, 10}, Cause::Monnaie, "La hausse du taux d'intérêt"},
+        {{57, 10, 8}, Cause::Monnaie, "La baisse du taux d'intérêt"},
+        {{42, 60, 62}, Cause::Travail, "Le recul de l'âge de la retraite"},
+        {{132, 0, 1}, Cause::Droits, "Le droit de vote des femmes"},
+        {{132, 0, -1}, Cause::Droits, "Le droit de vote des femmes"},
+        {{132, 1, 0}, Cause::Droits, "La suppression du droit de vote des femmes"},
+        {{182, 0, 1}, Cause::Structures, "Le nouveau choix « Change »"},
+        {{192, 1, 0}, Cause::Structures, "Le nouveau choix « Culture »"},
+        {{23, 1, 3}, Cause::Droits, "Le changement de politique d'immigration"},
+        {{23, 3, 1}, Cause::Droits, "Le changement de politique d'immigration"},
+    };
+    for (const Cas& c : cas) {
+        AnneeExpliquee a;
+        a.changements = {c.c};
+        EXPECT_EQ(SujetCause(a, int(c.famille)).texte, QString::fromUtf8(c.nom)) << c.c.k;
+    }
+}
+
 TEST(Causes, RoundedPartsAddUpToTheChangeShown) {
     const Parts cas[] = {
         Faire(2.614, {-0.4149, 0.0049, 0.0049, 0.0049, 0.0049, 0.0049, -0.3351, 0.6649}),

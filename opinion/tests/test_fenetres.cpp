@@ -12,6 +12,7 @@
 #include "annee.hpp"
 #include "bibliotheque_scriptee.hpp"
 #include "ecrans.hpp"
+#include "fenetres.hpp"
 #include "hasard.hpp"
 #include "miroir.hpp"
 #include "opinion.hpp"
@@ -187,6 +188,8 @@ class TestFenetres : public QObject {
     }
 
     void revueDuPassageDeLAnnee() {
+        // The program gives the review its place in the year step.
+        InstallerFenetres();
         // No reactions, no review.
         int vues = 0;
         bool devantPendant = true;

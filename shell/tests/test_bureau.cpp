@@ -737,6 +737,32 @@ class TestBureau : public QObject {
         }
     }
 
+    // Every window the program builds by name, spelled as the office's table has it; each one
+    // takes the name it is registered under.
+    void fenetresInstallees() {
+        OublierEcrans();
+        InstallerFenetres();
+        QStringList attendus = {"LesEquipes", "MinEco1",         "MinSoc1",   "MinInt1",   "MinEco2",
+                                "MinSoc2",    "MinInt2",         "DirCab2",   "DirPrev2",  "GvtBdf2",
+                                "Info_eco",   "Info_fin",        "Info_pol",  "Info_emp",  "Info_inte",
+                                "Info_cpte",  "Info_reve",       "Info_dive", "Magique",   "historique",
+                                "Pourquoi",   "Previsions",      "About",     "réactions", "journalistes",
+                                "Sondages",   "Présidentielles", "HighScore", "Sauvegarde"};
+        QStringList connus = FabriquesConnues();
+        attendus.sort();
+        connus.sort();
+        QCOMPARE(connus, attendus);
+        lib.Fixer(127, 0, "Vasquel");
+        LireModele();
+        for (const QString& nom : connus) {
+            // The modal ones are only built: showing them would wait for a player.
+            QWidget* w = ChargerEcran(nom);
+            QVERIFY2(w, qPrintable(nom));
+            QCOMPARE(w->objectName(), nom);
+            DechargerEcran(nom);
+        }
+    }
+
     // Hot spots show a pointing hand and the member or dossier they open.
     void bullesDesZones() {
         Bureau* b = NouveauBureau();

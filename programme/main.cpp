@@ -10,6 +10,7 @@
 #include "fenetres.hpp"
 #include "images.hpp"
 #include "installation.hpp"
+#include "noms.hpp"
 #include "partie.hpp"
 #include "style.hpp"
 
@@ -20,7 +21,7 @@ class QuitterAuPremierAffichage : public QObject {
   protected:
     bool eventFilter(QObject* objet, QEvent* evenement) override {
         // The intro's first paint comes once its window is exposed.
-        if (evenement->type() == QEvent::Paint && objet->objectName() == QLatin1String("Quorvale"))
+        if (evenement->type() == QEvent::Paint && objet->objectName() == QLatin1String(ecran::Quorvale))
             QTimer::singleShot(0, qApp, &QCoreApplication::quit);
         return false;
     }

@@ -1,14 +1,21 @@
 #include "fenetres.hpp"
 
+#include "BUREAU.hpp"
 #include "EQUIPES.hpp"
 #include "MINISTRE.hpp"
+#include "REACTION.hpp"
 #include "SAUVEGAR.hpp"
+#include "URNES.hpp"
+#include "annee.hpp"
 #include "ecrans.hpp"
 #include "elections.hpp"
 #include "info.hpp"
+#include "noms.hpp"
 #include "opinion.hpp"
 #include "pages.hpp"
+#include "partie.hpp"
 #include "politiques.hpp"
+#include "raccords.hpp"
 #include "rapports_fenetres.hpp"
 #include "routines.hpp"
 
@@ -26,6 +33,22 @@ void InstallerFenetres() {
     InstallerFenetresElections();
     InstallerRapports();
     InstallerSauvegarde();
+    // The windows outside the shell reach the office and the launch dialog through these.
+    raccord::Definir({[]() -> BureauDeJeu* { return OuvrirBureau(); },
+                      []() -> BureauDeJeu* { return LeBureau(); }, [] { MontrerLancement(); },
+                      [] { FermerEcrans(); }});
+    // Their places in the year step.
+    EtapesAnnee& e = Etapes();
+    e.reactions = [] { MontrerEcranModal(NomReactions); };
+    e.presidentielle = [] { MontrerEcranModal(QString(ecran::Presidentielles)); };
+    e.annonce = [](int annonce) {
+        if (AuxUrnes* p = PanneauElectoral())
+            p->Annoncer(annonce);
+    };
+    e.objectifs = [] {
+        if (AuxUrnes* p = PanneauElectoral())
+            p->OuvrirObjectifs();
+    };
     // The ministry pages fill themselves from the mirror when loaded and store their fields
     // when unloaded; the mirror's routines only need to load or unload them by name.
     DefinirChargementPages([] {

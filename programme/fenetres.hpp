@@ -1,0 +1,5 @@
+// Every window library registers its windows with the office here, once at start-up, and
+// takes its place in the year step and the run of the program.
+#pragma once
+
+void InstallerFenetres();
