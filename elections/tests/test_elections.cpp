@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "BUREAU.hpp"
+#include "EQUIPES.hpp"
 #include "LANCEMEN.hpp"
 #include "PRESIDEN.hpp"
 #include "RECORDS.hpp"
@@ -17,6 +18,7 @@
 #include "ecrans.hpp"
 #include "fenetre.hpp"
 #include "fenetres.hpp"
+#include "mandature_scriptee.hpp"
 #include "messages.hpp"
 #include "miroir.hpp"
 #include "partie.hpp"
@@ -697,6 +699,39 @@ class TestElections : public QObject {
             QVERIFY(p->ChoixObjectifs->isVisible());
         }
         QVERIFY(!SablierActif());
+    }
+
+    // A whole mandate played through the windows asks the library exactly the kept calls.
+    void sequenceDUneMandature() {
+        lib = BibliothequeScriptee();
+        lib.Installer();
+        ScripterMandature(lib);
+        ReinitialiserJeu();
+        Spectateur spectateur;
+        MontrerLancement();
+        static_cast<Lancement*>(LeLancement())->Commande1->click();
+        auto* equipes = qobject_cast<LesEquipes*>(Ecran(QStringLiteral("LesEquipes")));
+        QVERIFY(equipes);
+        QTest::keyClicks(equipes->e_blp2, QStringLiteral("Lestrade"));
+        QTest::keyClicks(equipes->e_blm2, QStringLiteral("Brunoy"));
+        equipes->Onyva->click();
+        Bureau* b = LeBureau();
+        QVERIFY(b);
+        int elections = 0;
+        while (MNombre(var::Annee) < DerniereAnneeMandature) {
+            b->Entree(QStringLiteral("onyva"))->trigger();
+            AuxUrnes* p = b->findChild<AuxUrnes*>();
+            if (!p || !p->isVisible())
+                continue;
+            p->Legislatives->click();
+            Compter(p);
+            p->FinLegislatives->click();
+            ++elections;
+        }
+        QCOMPARE(elections, 3);
+        QVERIFY2(messages.isEmpty(), qPrintable(messages.join(QLatin1Char('\n'))));
+        const QStringList obtenue = lib.Sequence();
+        QCOMPARE(obtenue, SequenceMandature(obtenue));
     }
 
     // --- The presidential election -----------------------------------------------------------
