@@ -23,6 +23,9 @@ inline void ScripterMandature(BibliothequeScriptee& lib) {
     lib.Fixer(132, 0, "1");
     lib.Fixer(133, 0, "1");
     lib.Fixer(119, 0, "40");
+    // Levers within their pages' bounds, which the office's pages would otherwise bring them to.
+    lib.Fixer(12, 0, "20.8");
+    lib.Fixer(33, 0, ".4");
     lib.Fixer(169, 0, "60");
     for (int k = 135; k <= 144; ++k)
         lib.Fixer(k, 0, std::to_string(k - 133));
