@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <array>
 
+#include "deroulement.hpp"
 #include "scrutin.hpp"
 
 class BureauDeJeu;
@@ -50,16 +51,20 @@ class AuxUrnes : public QWidget {
     QPushButton* FinLegislatives;
     QTimer* Timer1;
 
+  protected:
+    // Enter presses the panel's default button, as it would in a dialog.
+    void keyPressEvent(QKeyEvent* e) override;
+
   private:
-    // The first objective variable of the team shown in column i.
-    int PremierObjectif(int colonne) const;
-    bool Solo() const;
     void Informations(bool actives);
 
     BureauDeJeu* bureau;
+    int annonce = 3;
+    OuvertureLegislatives etat{};
     double score = 0;
     std::array<int, 2> resultat{};
     bool perdu = false;
+    QString commentaire;
     Depouillement comptage;
 };
 

@@ -40,6 +40,9 @@ void InstallerFenetres() {
     // Their places in the year step.
     EtapesAnnee& e = Etapes();
     e.reactions = [] { MontrerEcranModal(NomReactions); };
+    // Read when built: left open, it would show last year's reactions.
+    if (!e.ecransDeLAnnee.contains(NomReactions))
+        e.ecransDeLAnnee << NomReactions;
     e.presidentielle = [] { MontrerEcranModal(QString(ecran::Presidentielles)); };
     e.annonce = [](int annonce) {
         if (AuxUrnes* p = PanneauElectoral())
