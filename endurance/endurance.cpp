@@ -29,6 +29,7 @@
 #include "hasard.hpp"
 #include "indices.hpp"
 #include "miroir.hpp"
+#include "noms_fichiers.hpp"
 #include "quorvale.h"
 #include "routines.hpp"
 

@@ -56,6 +56,11 @@ class TestFenetres : public QObject {
     // The review left open from the political screen shows one year only: the year step closes
     // it with the office's screens, so it is read afresh next time.
     void revueFermeeParLAnnee() {
+        // The program's own places in the year step; no election falls due this year.
+        InstallerFenetres();
+        lib.Fixer(65, 0, "1990");
+        lib.Fixer(67, 0, "1993");
+        lib.Fixer(68, 0, "1995");
         lib.Fixer(132, 0, "1");
         lib.Fixer(133, 0, "1");
         lib.nbReactions = 2;
