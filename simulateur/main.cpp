@@ -222,7 +222,7 @@ std::vector<Mesure> JouerReponse(const QString& depart, uint64_t graine,
         Erreur(QStringLiteral("impossible de charger « %1 »").arg(depart));
     LireModele();
     std::vector<Mesure> annees;
-    for (int an = 0; an < 5; ++an) {
+    for (int an = 0; an < 20; ++an) {
         Indexer();
         if (choc)
             choc(an);
@@ -282,7 +282,7 @@ void Reponses(QTextStream& sortie, const QString& depart, uint64_t graine, bool 
                       .arg(graine);
     for (const Choc& c : chocs) {
         auto m = JouerReponse(depart, graine, c.appliquer);
-        for (int an : {1, 2, 5}) {
+        for (int an : {1, 2, 5, 20}) {
             const Mesure &b = base[an - 1], &x = m[an - 1];
             double pib = (x.pibv / b.pibv - 1) * 100, prix = (x.idp / b.idp - 1) * 100;
             double chomage = x.tcho - b.tcho, ext = x.tdex - b.tdex;

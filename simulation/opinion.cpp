@@ -1,6 +1,7 @@
 // Marks, the twelve groups' approval, popularity, and what the elections ask of the library.
 #include <array>
 
+#include "elections.hpp"
 #include "interne.hpp"
 #include "modele.hpp"
 
@@ -19,6 +20,8 @@ enum {
     fCroissance,
     fChomage,
     fInflation,
+    fHausseChomage,
+    fDeficit,
     fImpotProfits,
     fCotisPatrons,
     fNationalisation,
@@ -44,6 +47,8 @@ constexpr std::array<Groupes, NbFacteurs> Sensibilite = {{
     {1.0, 1.0, 1.0, 1.0, 1.0, 1.5, 1.2, 1.2, 1.0, 1.0, 1.0, 1.0},             // growth, per point
     {-1.2, -1.2, -2.0, -1.2, -0.8, -0.6, -1.0, -0.8, -1.2, -1.8, -1.5, -1.2}, // unemployment
     {-0.8, -0.8, -0.6, -0.8, -1.5, -0.5, -0.8, -0.8, -0.8, -0.8, -0.8, -1.0}, // inflation
+    {-1.5, -1.5, -2.0, -1.5, -1.0, -1.0, -1.2, -1.2, -1.5, -2.0, -1.8, -1.5}, // unemployment rise, per point
+    {-0.4, -0.4, -0.2, -0.5, -0.8, -1.2, -1.0, -0.8, -0.5, -0.2, -0.3, -0.3}, // deficit beyond 3 % of GDP
     {0, 0, 0, 0, 0, -0.8, -0.6, -0.3, 0, 0.15, 0.1, 0},                       // profit tax
     {0, 0, 0, 0, 0, -0.6, -0.5, 0, 0, 0.1, 0.1, 0},                           // employers' contributions
     {0, 0, 0, 0, 0, -0.4, -0.3, -0.2, 0.05, 0.1, 0.05, 0},                    // nationalisation
@@ -82,7 +87,7 @@ constexpr Option Options[] = {
     {n::ChoixChange, 0, {0, 0, 0, 0, 0, -4, -2, -4, 0, 0, 0, 0}},
     {n::ChoixBanque, 0, {0, 0, 0, 0, 0, -3, -3, 0, 0, 1, 0, 0}},
     {n::ChoixFiscalite, 0, {0, 0, 0, 0, 0, -5, -6, -4, 0, 2, 1, 0}},
-    {n::ChoixPrix, 1, {2, 0, 0, 0, 2, -6, -8, 0, 0, 3, 3, 0}},
+    {n::ChoixPrix, 1, {0, 0, -1, 0, 1, -8, -10, -2, 0, 1, 1, 0}},
     {n::ChoixRural, 0, {0, 0, 0, 0, -1, 0, -1, 1, 0, 0, 0, -8}},
     {n::ChoixEgalite, 0, {4, -3, 0, 0, 0, -2, 0, 0, 0, 0, 0, 0}},
     {n::ChoixEgalite, 2, {-10, 1, -4, 0, 3, 0, 0, 0, 0, 0, 0, 0}},
@@ -96,10 +101,23 @@ constexpr Option Options[] = {
 
 // Points of approval the record, and the policies, can bring or cost a group at most.
 constexpr double SaturationBilan = 30, SaturationPolitique = 14;
+// Weight of the record against the levers: French popularity functions put unemployment,
+// inflation and growth first (two points of popularity per point of unemployment).
+constexpr double PoidsBilan = 2.0;
+// Wear of power per year in office, at most UsureMax: less than a good record brings.
+constexpr double UsureAnnuelle = 0.5, UsureMax = 4;
+
+constexpr double SeuilCatastrophe = catalogue::EcartCatastrophique,
+                 AttraitCatastrophe = catalogue::AttraitCatastrophique;
 
 // Shares of the population, for the general opinion: sex, age, occupation.
 constexpr Groupes PoidsPopulation = {0.513, 0.487, 0.25, 0.50, 0.25, 0.03,
                                      0.07,  0.10,  0.18, 0.27, 0.25, 0.10};
+
+// What is taken away weighs twice what is given (loss aversion).
+double Perte(double x) {
+    return x < 0 ? 2 * x : x;
+}
 
 double Pct(double x, double reference, double borne) {
     return Borne(100 * std::log(std::max(x, 1e-9) / reference), -borne, borne);
@@ -204,7 +222,11 @@ double Attrait(const Etat& e, const Objectifs& o, bool auPouvoir) {
                   attrait(p - o.inflation, 1.5) + attrait(o.solde - x, 1.5);
     double confiance = auPouvoir ? Confiance(e) : Borne(1.3 - Confiance(e) / 2, 0.8, 1.0);
     double franc = o.franc == 1 ? 2 * Borne(1 - 0.02 * std::max(0.0, e.v(n::etc, 1)), 0, 1) : 0;
-    double a = 50 + confiance * (std::max(gain, -15.0) + franc) - 0.8 * EcartCredibilite(e, o);
+    // Promises lose their appeal as they stop being believed, down to what the program gives
+    // a catastrophic programme at the edge: promising more never scores better than a little less.
+    double a0 = 50 + confiance * (std::max(gain, -15.0) + franc);
+    double d = Borne(EcartCredibilite(e, o) / SeuilCatastrophe, 0, 1);
+    double a = a0 - (a0 - AttraitCatastrophe) * d * (2 - d);
     return Borne(a, 0, 100);
 }
 
@@ -240,10 +262,13 @@ void CalculerOpinion(Etat& e) {
         Borne(g - 2.5, -15, 15),
         Borne(u - 9.6, -10, 40),
         Borne(p - 3.5, -10, 60),
+        Borne(u - e.v(n::tcho, 1), -5, 10),
+        // Debts voters believe they will pay for: the deficit, and a debt beyond 60 % of GDP.
+        Borne(-e.v(n::dfpu) / pib * 100 - 3, 0, 30) + Borne(e.v(iv::Dette) / pib * 100 - 60, 0, 200) / 10,
         e.v(n::ipro) - 39,
         e.v(n::cspa) - 43.4,
         e.v(n::dena) - 15,
-        Pct(e.v(n::smic) / idp, 5055 / 112.58, 60),
+        Perte(Pct(e.v(n::smic) / idp, 5055 / 112.58, 60)),
         L12 - 39,
         L33 - 5,
         e.v(n::reta) - 60,
@@ -255,7 +280,7 @@ void CalculerOpinion(Etat& e) {
         e.v(n::isal) - 20,
         e.v(n::cssa) - 18.2,
         Pct(e.v(n::prestMenage) / idp, 2300 / 112.58, 100),
-        Pct(std::max(e.v(n::allocChomage) * e.v(n::couvChomeurs), 1e-6), 0.9 * 55, 100),
+        Perte(Pct(std::max(e.v(n::allocChomage) * e.v(n::couvChomeurs), 1e-6), 0.9 * 55, 100)),
         Borne(e.v(n::tirf) - 5.5, -30, 60),
         Borne(e.v(n::dpso) / pib * 100 - 22, -22, 50),
         immigration == 1 ? 1.0 : (immigration == 3 ? -1.0 : 0.0),
@@ -265,7 +290,7 @@ void CalculerOpinion(Etat& e) {
     Groupes bilan{}, politique{};
     for (int j = 0; j < NbFacteurs; ++j)
         for (int i = 0; i < NbGroupes; ++i)
-            (j <= fInflation ? bilan : politique)[i] += Sensibilite[j][i] * f[j];
+            (j <= fDeficit ? bilan : politique)[i] += Sensibilite[j][i] * f[j];
     for (const Option& opt : Options)
         if (std::lround(e.v(opt.variable)) == opt.valeur)
             for (int i = 0; i < NbGroupes; ++i)
@@ -273,7 +298,7 @@ void CalculerOpinion(Etat& e) {
     double pouvoirAchat = Borne(e.v(n::pasm), -20, 20);
     Groupes cible = Penchant;
     for (int i = 0; i < NbGroupes; ++i) {
-        bilan[i] = 1.25 * bilan[i] + 0.4 * pouvoirAchat;
+        bilan[i] = PoidsBilan * bilan[i] + 0.4 * pouvoirAchat;
         cible[i] += SaturationBilan * std::tanh(bilan[i] / SaturationBilan) +
                     SaturationPolitique * std::tanh(politique[i] / SaturationPolitique);
     }
@@ -295,7 +320,7 @@ void CalculerOpinion(Etat& e) {
         cible[1] += 1;
     }
     // Wear of power, and results measured against the promises.
-    double usure = std::min(8.0, 1.0 * std::max(0.0, e.v(iv::AnneesPouvoir)));
+    double usure = std::min(UsureMax, UsureAnnuelle * std::max(0.0, e.v(iv::AnneesPouvoir)));
     for (int i = 0; i < NbGroupes; ++i) {
         double brut = cible[i] - usure + 0.2 * (moyProm - 50);
         double c = 50 + 48 * std::tanh((brut - 50) / 48);
