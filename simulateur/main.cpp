@@ -19,6 +19,7 @@
 #include "pourquoi.hpp"
 #include "routines.hpp"
 #include "textes.hpp"
+#include "tournoi.hpp"
 
 namespace nom = catalogue::nom;
 
@@ -60,6 +61,11 @@ const std::vector<Option>& TableOptions() {
          "",
          "réponses types du modèle (taux, dévaluation, investissement public, transferts, SMIC, retraite, "
          "semaine de travail) : écarts au compte central indexé, après 1, 2 et 5 ans"},
+        {{"tournoi"},
+         "",
+         "tournoi des stratégies (intacts, budget indexé, bonne gestion, austérité, populisme, baisses "
+         "d'impôts à crédit, dévaluation permanente, cycle électoral), en solo de 1989 à 2002, graines 1 à 8 "
+         "(ou -g N : graines 1 à N)"},
         {{"h", "aide", "help"}, "", "cette aide"},
     };
     return t;
@@ -374,6 +380,10 @@ int main(int argc, char** argv) {
             Erreur(QStringLiteral("dossier introuvable : %1").arg(depart.absolutePath()));
     }
     QTextStream sortie(stdout);
+    if (parseur.isSet("tournoi")) {
+        ImprimerTournoi(sortie, Tournoi(static_cast<int>(graine.value_or(8))), csv);
+        return 0;
+    }
     if (parseur.isSet("reponses")) {
         Reponses(sortie, depart.fileName(), graine.value_or(1), csv);
         return 0;

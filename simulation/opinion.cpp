@@ -12,8 +12,9 @@ constexpr int NbGroupes = 12; // women, men, young, adults, old, employers, shop
                               // intermediate professions, workers, clerks, others
 using Groupes = std::array<double, NbGroupes>;
 
-// Where each group stands on a neutral year.
-constexpr Groupes Penchant = {52, 51, 51, 52, 53, 44, 43, 49, 55, 56, 54, 50};
+// Where each group stands on an ordinary year: a government with an ordinary record is neither
+// loved nor rejected (about 50 for the electorate of either team).
+constexpr Groupes Penchant = {54, 53, 53, 54, 55, 46, 45, 51, 57, 58, 56, 52};
 
 // Factors are gaps to the France of 1989; each row of Sensibilite gives every group's weight.
 enum {
@@ -47,7 +48,7 @@ constexpr std::array<Groupes, NbFacteurs> Sensibilite = {{
     {1.0, 1.0, 1.0, 1.0, 1.0, 1.5, 1.2, 1.2, 1.0, 1.0, 1.0, 1.0},             // growth, per point
     {-1.2, -1.2, -2.0, -1.2, -0.8, -0.6, -1.0, -0.8, -1.2, -1.8, -1.5, -1.2}, // unemployment
     {-0.8, -0.8, -0.6, -0.8, -1.5, -0.5, -0.8, -0.8, -0.8, -0.8, -0.8, -1.0}, // inflation
-    {-1.5, -1.5, -2.0, -1.5, -1.0, -1.0, -1.2, -1.2, -1.5, -2.0, -1.8, -1.5}, // unemployment rise, per point
+    {-0.8, -0.8, -1.0, -0.8, -0.5, -0.5, -0.6, -0.6, -0.8, -1.0, -0.9, -0.8}, // unemployment rise, per point
     {-0.4, -0.4, -0.2, -0.5, -0.8, -1.2, -1.0, -0.8, -0.5, -0.2, -0.3, -0.3}, // deficit beyond 3 % of GDP
     {0, 0, 0, 0, 0, -0.8, -0.6, -0.3, 0, 0.15, 0.1, 0},                       // profit tax
     {0, 0, 0, 0, 0, -0.6, -0.5, 0, 0, 0.1, 0.1, 0},                           // employers' contributions
@@ -106,6 +107,7 @@ constexpr double SaturationBilan = 30, SaturationPolitique = 14;
 constexpr double PoidsBilan = 2.0;
 // Wear of power per year in office, at most UsureMax: less than a good record brings.
 constexpr double UsureAnnuelle = 0.5, UsureMax = 4;
+constexpr double CroissanceNormale = 2.0, ChomageNormal = 10.0;
 
 constexpr double SeuilCatastrophe = catalogue::EcartCatastrophique,
                  AttraitCatastrophe = catalogue::AttraitCatastrophique;
@@ -259,8 +261,9 @@ void CalculerOpinion(Etat& e) {
     double L12 = HeuresLegales(e.v(n::dht)), L33 = SemainesConges(e.v(n::nsv));
     int immigration = static_cast<int>(std::lround(e.v(n::immigration)));
     std::array<double, NbFacteurs> f = {
-        Borne(g - 2.5, -15, 15),
-        Borne(u - 9.6, -10, 40),
+        // Measured against what the French of the time thought an ordinary year.
+        Borne(g - CroissanceNormale, -15, 15),
+        Borne(u - ChomageNormal, -10, 40),
         Borne(p - 3.5, -10, 60),
         Borne(u - e.v(n::tcho, 1), -5, 10),
         // Debts voters believe they will pay for: the deficit, and a debt beyond 60 % of GDP.
