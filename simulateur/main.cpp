@@ -249,7 +249,8 @@ void Reponses(QTextStream& sortie, const QString& depart, uint64_t graine, bool 
              if (an == 0)
                  M(nom::tint) = MNombre(nom::tint) + 1;
          }},
-        {"dévaluation de 10 %", "PIB en hausse ; prix +1 à 2 % à 2 ans, +3 à 4 % à 5 ans",
+        {"dévaluation de 10 %",
+         "PIB en hausse ; prix +1 à 2 % à 2 ans, +3 à 4 % à 5 ans, +8 à 10 % et PIB ≈ 0 à 20 ans",
          [](int an) {
              if (an == 0)
                  M(nom::tcc) = MNombre(nom::tcc) * 1.1;
@@ -266,6 +267,17 @@ void Reponses(QTextStream& sortie, const QString& depart, uint64_t graine, bool 
                  M(nom::prestMenage) =
                      MNombre(nom::prestMenage) + 0.01 * ValeurModeleA(nom::pib, 1) * 1000 / 12 / menages;
          }},
+        {"consommation publique +1 % du PIB",
+         "PIB +1 à 1,2 % la 1re année (change fixe) ; chômage −0,2 à −0,3",
+         [](int an) {
+             if (an == 0)
+                 M(nom::dpso) = MNombre(nom::dpso) + 0.01 * ValeurModeleA(nom::pib, 1);
+         }},
+        {"cotisations patronales −1 point", "PIB +0,1 à 0,3 % et emploi en hausse à 5 ans, effet croissant",
+         [](int an) {
+             if (an == 0)
+                 M(nom::cspa) = MNombre(nom::cspa) - 1;
+         }},
         {"SMIC +10 %", "",
          [](int an) {
              if (an == 0)
@@ -276,7 +288,8 @@ void Reponses(QTextStream& sortie, const QString& depart, uint64_t graine, bool 
              if (an == 0)
                  M(nom::reta) = MNombre(nom::reta) - 2;
          }},
-        {"semaine de 35 heures", "", [](int) { M(nom::dht) = 35.0; }},
+        {"semaine de 35 heures", "PIB −1 à +0,5 % à 2 ans ; prix +2 % au plus",
+         [](int) { M(nom::dht) = 35.0; }},
     };
     auto base = JouerReponse(depart, graine, nullptr);
     if (csv)

@@ -24,7 +24,9 @@ constexpr double Stocks = 0.0123;        // inventory building, share of GDP
 constexpr double Heures1989 = 1651;      // hours worked per job and year
 // Jobs follow output within the year by this share of the gap (OECD employment equations:
 // 0.3-0.5 in the first year).
-constexpr double ReponseEmploi = 0.4;
+constexpr double ReponseEmploi = 0.3;
+// Share of a change in public consumption that is civil servants' pay spent within the year.
+constexpr double PaieFonctionnaires = 0.4;
 constexpr int FenetreDepreciation = 11; // years over which the franc's trend is read
 constexpr double PoidsDepreciation = 0.15;
 constexpr double PartSalairesMax = 0.85; // labour cost / GDP beyond which jobs go
@@ -187,10 +189,10 @@ void Offre(Annee& a) {
     // Idle capacity is not renewed, a boom brings new machines: potential follows output.
     gA += 0.1 * Borne(a.ecart0, -20, 5);
     a.gA = Borne(gA, -1.5, 4.0);
-    // Shorter hours raise output per hour (fatigue, reorganisation): a job loses a little more
-    // than half the hours cut down to 32 hours (hourly output +4.5 % per 10 % of hours cut), then
+    // Shorter hours raise output per hour (fatigue, reorganisation, machines run longer): a job
+    // loses half the hours cut down to 33 hours (hourly output +5 % per 10 % of hours cut), then
     // more and more of them; longer hours tire.
-    double elasticite = 0.45 * Borne((a.h / Heures1989 - 0.5) / 0.32, 0, 1);
+    double elasticite = 0.5 * Borne((a.h / Heures1989 - 0.5) / 0.3, 0, 1);
     double effetHeures = std::pow(a.h / a.h0, 1 - elasticite);
     a.productivite = std::max(a.P(iv::Productivite), 1.0) * (1 + a.gA / 100) * effetHeures;
     a.pac = e.v(n::pac);
@@ -209,6 +211,9 @@ void Offre(Annee& a) {
                         0.04 * (a.L(n::cssa) - 18.2) + 0.04 * (a.L(n::isal) - 20);
     if (Choix(e, n::ChoixTravail) == 0)
         structurel -= 0.3;
+    // Work shared with restrained monthly pay: a point less of equilibrium unemployment per 10 %
+    // of hours cut (estimates of the French reduction of 1998-2002: 300,000 to 400,000 jobs).
+    structurel += 10 * Borne(std::log(a.h / Heures1989), -0.3, 0.3);
     a.ustar = Borne(0.9 * Borne(structurel, 2.5, 16) + 0.1 * a.u0, 2.5, 18);
 }
 
@@ -314,7 +319,7 @@ void Salaires(Annee& a) {
     double partSalaires0 = Ratio(a.msal0 * (1 + a.A(n::cspa) / 100), a.pib0, PartSalaires);
     double gSal = a.pie + a.gA + 20 * (PartSalaires - partSalaires0) -
                   0.6 * Borne(a.u0 - a.P(iv::ChomageEquilibre), -4, 8) + (poussee > 0 ? 0.3 : 0.1) * poussee +
-                  0.1 * (a.inf0 - a.pie0) + 0.3 * (a.L(n::cssa) - a.A(n::cssa)) + 30 * std::log(a.h / a.h0) +
+                  0.1 * (a.inf0 - a.pie0) + 0.3 * (a.L(n::cssa) - a.A(n::cssa)) + 50 * std::log(a.h / a.h0) +
                   0.3 * a.bruitSalaires;
     gSal = Borne(gSal, -2, 80); // pay is seldom cut
     a.salaire = std::max(a.salaire0 * (1 + gSal / 100), 1.15 * a.smic);
@@ -419,6 +424,9 @@ void DemandeEtPrix(Annee& a) {
                              0.6, 1.0 + 0.05 * std::max(richesse, 0.0));
         double gYDr = std::log(a.yd / a.yd0 / prix);
         a.gC = Borne(std::exp(0.6 * gYDr + 0.35 * std::log(cstar * a.yd0 / a.chh0)) - 1, -0.15, 0.15);
+        // Half of public consumption is the pay of civil servants, spent at once: it does not wait
+        // for the lagged jobs of the private sector.
+        a.gC += Borne(PaieFonctionnaires * (a.publique / prix - a.pub0) / a.chh0, -0.05, 0.05);
 
         // Firms: expected demand (idle capacity is expected to fill again), profits, the real
         // rate they borrow at, confidence and the state's share.
