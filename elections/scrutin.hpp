@@ -5,8 +5,8 @@
 #include <QString>
 #include <array>
 
-#include "elections.hpp"
 #include "indices.hpp"
+#include "promesses.hpp"
 
 // The model variables the elections and the teams read and write, by the catalogue's names.
 namespace var {

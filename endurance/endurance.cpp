@@ -23,6 +23,7 @@
 
 #include "bornes.hpp"
 #include "catalogue.hpp"
+#include "presse.hpp"
 #include "quorvale.h"
 
 namespace fs = std::filesystem;
@@ -62,7 +63,7 @@ double Nombre(const std::string& t) {
 }
 
 bool ReactionDuCatalogue(int r) {
-    return r >= 1 && r <= 473 && r % 100 != 0 && r % 100 != 48 && r % 100 <= 73;
+    return catalogue::NumeroReactionValide(r);
 }
 
 // A number as the pages send it: the player's own decimal comma now and then.

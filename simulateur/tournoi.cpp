@@ -6,8 +6,8 @@
 #include <cstdio>
 
 #include "catalogue.hpp"
-#include "elections.hpp"
 #include "indices.hpp"
+#include "promesses.hpp"
 #include "routines.hpp"
 
 namespace nom = catalogue::nom;

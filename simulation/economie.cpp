@@ -26,9 +26,9 @@ constexpr double Heures1989 = 1651;      // hours worked per job and year
 // 0.3-0.5 in the first year).
 constexpr double ReponseEmploi = 0.3;
 // Share of a change in public consumption that is civil servants' pay spent within the year.
-constexpr double PaieFonctionnaires = 0.4;
+constexpr double PaieFonctionnaires = 0.55;
 constexpr int FenetreDepreciation = 11; // years over which the franc's trend is read
-constexpr double PoidsDepreciation = 0.15;
+constexpr double PoidsDepreciation = 0.13;
 constexpr double PartSalairesMax = 0.85; // labour cost / GDP beyond which jobs go
 // The SMIC applied bends below this share of last year's average wage: with the wage floor at
 // 1.15 SMIC it never forces the whole scale up.
@@ -89,14 +89,6 @@ double CoutChoix(const Etat& e, int p) {
 
 double Choix(const Etat& e, int k, int p = 0) {
     return std::lround(e.v(k, p));
-}
-
-// With the franc tied and capital free, a rate far from the world's does not hold on the
-// market: capital floods in or out until it comes back within 1-3 points of it, as French rates
-// stayed within 0-3 points of Germany's under the EMS (more behind exchange controls).
-double TauxDuMarche(double taux, double mondial, bool controle) {
-    double marge = controle ? 6 : 2.5;
-    return mondial + marge * std::tanh((taux - mondial) / marge);
 }
 
 // Everything one year computes, section by section.
@@ -213,7 +205,8 @@ void Offre(Annee& a) {
         structurel -= 0.3;
     // Work shared with restrained monthly pay: a point less of equilibrium unemployment per 10 %
     // of hours cut (estimates of the French reduction of 1998-2002: 300,000 to 400,000 jobs).
-    structurel += 10 * Borne(std::log(a.h / Heures1989), -0.3, 0.3);
+    // Below 35 hours there is no more work to share.
+    structurel += 10 * Borne(std::log(a.h / Heures1989), -0.11, 0.3);
     a.ustar = Borne(0.9 * Borne(structurel, 2.5, 16) + 0.1 * a.u0, 2.5, 18);
 }
 
@@ -241,7 +234,7 @@ void MonnaieEtChange(Annee& a) {
     // depreciation over eleven years, so that a franc that keeps falling is expected to keep
     // falling, and a one-off devaluation reaches prices over years.
     // Before 1989 the rate moved with the dollar, not by devaluations: only years played count.
-    int recul = static_cast<int>(Borne(e.v(var::Annee) - 1989, 0, FenetreDepreciation));
+    int recul = static_cast<int>(Borne(e.v(var::Annee) - 1990, 0, FenetreDepreciation));
     double tccAvant = std::max(e.v(n::tcc, 2 + recul), 0.01);
     double depreciation = Borne(100 * std::log(a.tcc0 / tccAvant) / FenetreDepreciation, -50, 200);
     a.pie = Borne(0.45 * a.inf0 + 0.3 * a.pie0 + 0.25 * a.tfmo + PoidsDepreciation * depreciation, -5, 60);
@@ -284,8 +277,9 @@ void MonnaieEtChange(Annee& a) {
     // itself cheaply: its savings come home.
     bool controle = Choix(e, n::ChoixChange) == 0;
     // Half of the state's spread reaches private borrowers.
-    a.tauxMarche = TauxDuMarche(a.taux, e.v(n::ttmo), controle) + a.prime - 2 * Borne(a.position, 0, 2) +
-                   0.5 * a.credit.spread;
+    // A franc expected to keep falling must pay its expected fall on top of the world's rate.
+    a.tauxMarche = TauxDuMarche(a.taux, e.v(n::ttmo) + std::max(depreciation, 0.0), controle) + a.prime -
+                   2 * Borne(a.position, 0, 2) + 0.5 * a.credit.spread;
     a.tauxMarcheReel0 = TauxDuMarche(a.A(n::tint), a.P(n::ttmo), Choix(e, n::ChoixChange, 2) == 0) - a.pie0;
 
     // Capital moves when the rate gap moves and earns what it must to stay; a doubted franc
@@ -426,7 +420,9 @@ void DemandeEtPrix(Annee& a) {
         a.gC = Borne(std::exp(0.6 * gYDr + 0.35 * std::log(cstar * a.yd0 / a.chh0)) - 1, -0.15, 0.15);
         // Half of public consumption is the pay of civil servants, spent at once: it does not wait
         // for the lagged jobs of the private sector.
-        a.gC += Borne(PaieFonctionnaires * (a.publique / prix - a.pub0) / a.chh0, -0.05, 0.05);
+        // A vote frozen in francs freezes the pay; prices do the rest through real income.
+        a.gC += Borne(PaieFonctionnaires * (a.publique - a.pub0 * (1 + a.pie / 100)) / (a.chh0 * prix), -0.05,
+                      0.05);
 
         // Firms: expected demand (idle capacity is expected to fill again), profits, the real
         // rate they borrow at, confidence and the state's share.
@@ -442,7 +438,7 @@ void DemandeEtPrix(Annee& a) {
                      -0.35, 0.35);
         double gIp = Borne(a.ipub / a.ipub0 / prix - 1, -0.99, 100);
         // Public works bring private equipment with them in the same year.
-        a.gI += Borne(0.25 * (a.ipub / prix - a.ipub0) / a.ipriv0, -0.1, 0.1);
+        a.gI += Borne(0.35 * (a.ipub / prix - a.ipub0) / a.ipriv0, -0.1, 0.1);
         double gG = Borne(a.publique / a.pub0 / prix - 1, -0.99, 100);
         double stocksN = a.pib0 * prix * Borne(Stocks + 0.15 * (a.gY - (a.gA + 0.45)) / 100, -0.02, 0.04);
         double contribStocks = (stocksN / prix - a.stocks0) / a.pib0;
@@ -702,6 +698,14 @@ void ConfianceEtMoral(Annee& a) {
 }
 
 } // namespace
+
+// With the franc tied and capital free, a rate far from the world's does not hold on the
+// market: capital floods in or out until it comes back within 1-3 points of it, as French rates
+// stayed within 0-3 points of Germany's under the EMS (more behind exchange controls).
+double TauxDuMarche(double taux, double mondial, bool controle) {
+    double marge = controle ? 6 : 2.5;
+    return mondial + marge * std::tanh((taux - mondial) / marge);
+}
 
 Credit CreditDeLEtat(const Etat& e) {
     double pib = std::max(e.v(n::pib, 1), 1.0);

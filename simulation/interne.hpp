@@ -71,6 +71,8 @@ struct Credit {
     bool crise, defaut;
 };
 Credit CreditDeLEtat(const Etat& e);
+// The market rate a decreed rate gives with the franc tied: capital brings it back near the world's.
+double TauxDuMarche(double taux, double mondial, bool controle);
 // Reserves in months of imports at period p; the franc cannot be held two years without them.
 double MoisDeReserves(const Etat& e, int p);
 bool DevaluationForcee(const Etat& e);

@@ -1,9 +1,9 @@
 // Marks, the twelve groups' approval, popularity, and what the elections ask of the library.
 #include <array>
 
-#include "elections.hpp"
 #include "interne.hpp"
 #include "modele.hpp"
+#include "promesses.hpp"
 
 namespace qv {
 namespace {
@@ -228,7 +228,7 @@ double Attrait(const Etat& e, const Objectifs& o, bool auPouvoir) {
     // a catastrophic programme at the edge: promising more never scores better than a little less.
     double a0 = 50 + confiance * (std::max(gain, -15.0) + franc);
     double d = Borne(EcartCredibilite(e, o) / SeuilCatastrophe, 0, 1);
-    double a = a0 - (a0 - AttraitCatastrophe) * d * (2 - d);
+    double a = a0 - (a0 - AttraitCatastrophe) * (1 - std::pow(1 - d, 4));
     return Borne(a, 0, 100);
 }
 
