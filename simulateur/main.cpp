@@ -308,7 +308,8 @@ void Reponses(QTextStream& sortie, const QString& depart, uint64_t graine, bool 
             QString fourchette = an == 1 ? c.fourchette : QString();
             if (csv)
                 sortie << c.nom << ';' << an << ';' << Texte(pib, 2) << ';' << Texte(prix, 2) << ';'
-                       << Texte(chomage, 2) << ';' << Texte(ext, 2) << ';' << fourchette << '\n';
+                       << Texte(chomage, 2) << ';' << Texte(ext, 2) << ';'
+                       << QString(fourchette).replace(';', ',') << '\n';
             else
                 sortie << QStringLiteral("%1 %2 %3 %4 %5 %6  %7\n")
                               .arg(an == 1 ? c.nom : QString(), -36)

@@ -313,7 +313,7 @@ void Salaires(Annee& a) {
     double partSalaires0 = Ratio(a.msal0 * (1 + a.A(n::cspa) / 100), a.pib0, PartSalaires);
     double gSal = a.pie + a.gA + 20 * (PartSalaires - partSalaires0) -
                   0.6 * Borne(a.u0 - a.P(iv::ChomageEquilibre), -4, 8) + (poussee > 0 ? 0.3 : 0.1) * poussee +
-                  0.1 * (a.inf0 - a.pie0) + 0.3 * (a.L(n::cssa) - a.A(n::cssa)) + 50 * std::log(a.h / a.h0) +
+                  0.1 * (a.inf0 - a.pie0) + 0.3 * (a.L(n::cssa) - a.A(n::cssa)) + 65 * std::log(a.h / a.h0) +
                   0.3 * a.bruitSalaires;
     gSal = Borne(gSal, -2, 80); // pay is seldom cut
     a.salaire = std::max(a.salaire0 * (1 + gSal / 100), 1.15 * a.smic);
