@@ -1,9 +1,11 @@
 #include "routines.hpp"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include <QFile>
 
@@ -24,52 +26,92 @@ QByteArray LireTampon(int k, int p) {
 
 } // namespace
 
-QString NombreEnTexte(double x) {
-    if (x == 0 || !std::isfinite(x))
-        return QStringLiteral(" 0");
-    char tampon[40];
-    std::snprintf(tampon, sizeof tampon, "%.15g", std::fabs(x));
-    QString s = QString::fromLatin1(tampon);
-    if (s.startsWith(QLatin1String("0.")))
-        s.remove(0, 1);
-    s.replace(QLatin1Char('e'), QLatin1Char('E'));
-    return (x < 0 ? QLatin1Char('-') : QLatin1Char(' ')) + s;
+namespace {
+
+// The number-to-text form in a buffer of 40: written for every lever sent, every year.
+void NombreEnTexteOctets(double x, char* texte) {
+    if (x == 0 || !std::isfinite(x)) {
+        std::memcpy(texte, " 0", 3);
+        return;
+    }
+    char chiffres[40];
+    std::snprintf(chiffres, sizeof chiffres, "%.15g", std::fabs(x));
+    // A French locale's decimal comma is the point the library reads.
+    for (char* c = chiffres; *c; ++c)
+        *c = *c == 'e' ? 'E' : *c == ',' ? '.' : *c;
+    const char* debut = chiffres[0] == '0' && chiffres[1] == '.' ? chiffres + 1 : chiffres;
+    texte[0] = x < 0 ? '-' : ' ';
+    std::strncpy(texte + 1, debut, 38);
+    texte[39] = '\0';
 }
 
-double NombreEnTete(const QString& texte) {
-    QByteArray nombre;
+} // namespace
+
+QString NombreEnTexte(double x) {
+    char texte[40];
+    NombreEnTexteOctets(x, texte);
+    return QString::fromLatin1(texte);
+}
+
+namespace {
+
+// The leading number of a text's bytes; a comma reads as a point when `virgule` is set. Bytes
+// outside ASCII end the number, as the characters they encode would.
+double NombreEnTeteOctets(const char* texte, size_t taille, bool virgule) {
+    // The number is never longer than the text: a long text alone needs the heap.
+    char court[64];
+    std::string long_;
+    char* nombre = court;
+    if (taille >= sizeof court) {
+        long_.resize(taille + 1);
+        nombre = long_.data();
+    }
+    size_t n = 0;
     enum { Signe, Entier, Decimales, Exposant, SigneExposant, ChiffresExposant } etape = Signe;
-    for (QChar c : texte) {
-        if (c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n') ||
-            c == QLatin1Char('\r'))
+    for (size_t i = 0; i < taille; ++i) {
+        char a = texte[i];
+        if (a == ' ' || a == '\t' || a == '\n' || a == '\r')
             continue;
-        char a = c.toLatin1();
+        if (virgule && a == ',')
+            a = '.';
         bool chiffre = a >= '0' && a <= '9';
         if (etape == Signe && (a == '-' || a == '+')) {
-            nombre += a;
+            nombre[n++] = a;
             etape = Entier;
         } else if (chiffre && etape <= Decimales) {
-            nombre += a;
+            nombre[n++] = a;
             if (etape == Signe)
                 etape = Entier;
         } else if (a == '.' && etape <= Entier) {
-            nombre += a;
+            nombre[n++] = a;
             etape = Decimales;
         } else if ((a == 'e' || a == 'E' || a == 'd' || a == 'D') && etape >= Entier && etape <= Decimales) {
-            nombre += 'e';
+            nombre[n++] = 'e';
             etape = SigneExposant;
         } else if ((a == '-' || a == '+') && etape == SigneExposant) {
-            nombre += a;
+            nombre[n++] = a;
             etape = Exposant;
         } else if (chiffre && etape >= Exposant) {
-            nombre += a;
+            nombre[n++] = a;
             etape = ChiffresExposant;
         } else {
             break;
         }
     }
-    double x = std::strtod(nombre.constData(), nullptr);
+    // from_chars reads what strtod reads here, minus a leading "+", without the locale; a
+    // number beyond the doubles gives 0 as an infinite one would.
+    const char* debut = n > 0 && nombre[0] == '+' ? nombre + 1 : nombre;
+    double x = 0;
+    if (std::from_chars(debut, nombre + n, x).ec != std::errc{})
+        return 0.0;
     return std::isfinite(x) ? x : 0.0;
+}
+
+} // namespace
+
+double NombreEnTete(const QString& texte) {
+    const QByteArray octets = texte.toUtf8();
+    return NombreEnTeteOctets(octets.constData(), size_t(octets.size()), false);
 }
 
 QString VirguleEnPoint(QString texte) {
@@ -145,13 +187,28 @@ double ValeurModeleA(int k, int p) {
 }
 
 void EcrireValeur(int k, const Valeur& v) {
+    if (const double* x = std::get_if<double>(&v)) {
+        char texte[40];
+        NombreEnTexteOctets(*x, texte);
+        Lib().SetQuorvale(static_cast<int16_t>(k), 0, texte);
+        return;
+    }
     QString texte = VirguleEnPoint(EstTexte(v) ? std::get<QString>(v) : NombreEnTexte(std::get<double>(v)));
     Lib().SetQuorvale(static_cast<int16_t>(k), 0, texte.toUtf8().constData());
 }
 
 void LireModele() {
-    for (int k = 0; k < catalogue::NbVariables; ++k)
-        M(k) = ValeurModele(k);
+    // ValeurModele's reading, straight from the library's bytes: a year reads 195 of them.
+    char tampon[TailleTampon];
+    for (int k = 0; k < catalogue::NbVariables; ++k) {
+        if (catalogue::EstTexte(k)) {
+            M(k) = ValeurModele(k);
+            continue;
+        }
+        std::memset(tampon, ' ', sizeof tampon);
+        Lib().GetQuorvale(static_cast<int16_t>(k), 0, tampon);
+        M(k) = Arrondi2(NombreEnTeteOctets(tampon, strnlen(tampon, sizeof tampon), true));
+    }
 }
 
 void EcrireLeviers() {
@@ -169,17 +226,25 @@ void DefinirChargementPages(std::function<void()> charger) {
     chargementPages = std::move(charger);
 }
 
-void PasserAnnee(const std::function<void(bool)>& occupe) {
+void PasserAnnee(const std::function<void(bool)>& occupe, bool exporter) {
     EcrireLeviers();
     Lib().ModelesQuorvale();
     // A missing export is not an error.
-    QFile::remove(QStringLiteral("quorvale.out"));
+    if (exporter)
+        QFile::remove(FichierExport);
     if (occupe)
         occupe(true);
-    Lib().ExportData();
+    if (exporter)
+        Lib().ExportData();
     LireModele();
     if (occupe)
         occupe(false);
+}
+
+void EcrireExport() {
+    // A missing export is not an error.
+    QFile::remove(FichierExport);
+    Lib().ExportData();
 }
 
 bool ChargerDepart() {

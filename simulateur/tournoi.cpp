@@ -7,6 +7,7 @@
 
 #include "catalogue.hpp"
 #include "indices.hpp"
+#include "partie.hpp"
 #include "promesses.hpp"
 #include "routines.hpp"
 
@@ -16,9 +17,6 @@ namespace {
 
 constexpr int PremiereAnnee = 1989, DerniereAnnee = 2002;
 
-bool Drapeau(double x) {
-    return x != 0;
-}
 double Passe(int k) {
     return ValeurModeleA(k, 1);
 }
@@ -102,77 +100,41 @@ constexpr Strategie Strategies[] = {
 // What the governing team promises at a legislative election: the record it has (last year's
 // results), a little more, more than is believed, or far more than anyone believes.
 enum class Promesse { Bilan, UnPeuPlus, Trop, BienPlus };
-void Promettre(Promesse p) {
-    constexpr double marges[] = {0, 1, 3, 6};
-    double d = marges[static_cast<int>(p)];
-    int k = Drapeau(MNombre(nom::Equipe1Gouverne)) ? nom::Objectifs1 : nom::Objectifs2;
-    const double objectifs[] = {Passe(nom::cpib) + d, std::max(Passe(nom::tcho) - d, 1.0),
-                                std::max(Passe(nom::inf) - d, 1.0), Passe(nom::tdex) + d, 1};
-    for (int i = 0; i < 5; ++i) {
-        M(k + i) = objectifs[i];
-        EcrireValeur(k + i, M(k + i));
-    }
-}
+constexpr double Marges[] = {0, 1, 3, 6};
 
 struct Partie {
-    int anneesAuPouvoir = 0, elections = 0, gagnees = 0;
+    int anneesAuPouvoir = 0, elections = 0, gagnees = 0, legislatives = 0;
     double scores = 0;
-    int legislatives = 0;
     bool auPouvoir = true;
     double croissance = 0, chomage = 0, inflation = 0, deficit = 0, dette = 0;
 };
 
-// The elections after a year, as the year step holds them; false when the solo team loses.
-bool Elections(Partie& p, Promesse promesse) {
-    int Y = static_cast<int>(MNombre(nom::annee));
-    bool dissolution = false;
-    auto gouvernement = [] { return Drapeau(MNombre(nom::Equipe1Gouverne)); };
-    auto presidence = [] { return Drapeau(MNombre(nom::Equipe1Preside)); };
-    if (static_cast<int>(MNombre(nom::pres)) == Y) {
-        double P = MNombre(nom::Popularite), A = MNombre(nom::Candidat1), B = MNombre(nom::Candidat2);
-        int s = static_cast<int>(std::floor(P + (presidence() ? A - B : B - A) / 3));
-        bool garde = s >= 50;
-        if (!garde) {
-            M(nom::Equipe1Preside) = presidence() ? 0.0 : -1.0;
-            EcrireValeur(nom::Equipe1Preside, M(nom::Equipe1Preside));
-        }
-        M(nom::pres) = Y + 7.0;
-        EcrireValeur(nom::pres, M(nom::pres));
-        dissolution = gouvernement() != presidence();
-    } else if (static_cast<int>(MNombre(nom::legis)) != Y && gouvernement() != presidence() &&
-               MNombre(nom::Popularite) < 50) {
-        dissolution = true;
-    }
-    if (static_cast<int>(MNombre(nom::legis)) != Y && !dissolution)
-        return true;
-    Promettre(promesse);
-    double a = EvaluerProposition(-1) > catalogue::EcartCatastrophique ? catalogue::AttraitCatastrophique
-                                                                       : EvaluerProposition(0);
-    double score = (MNombre(nom::Popularite) + a) / 2;
-    M(nom::legis) = Y + 5.0;
-    EcrireValeur(nom::legis, M(nom::legis));
-    ++p.elections;
-    p.scores += score;
-    if (score >= 50)
-        ++p.gagnees;
-    return score >= 50;
-}
-
+// A solo game through the game's own year step and elections; the strategy's economy runs on
+// to the last year after a defeat.
 Partie Jouer(const Strategie& s, uint64_t graine, Promesse promesse) {
     Partie p;
-    if (!FixerGraine(graine) || !ChargerDepart())
+    if (!FixerGraine(graine) || !CommencerNouvellePartie())
         return p;
-    LireModele();
-    M(nom::Equipe2Incomplete) = -1.0; // solo
-    EcrireValeur(nom::Equipe2Incomplete, M(nom::Equipe2Incomplete));
+    NommerEquipes(1);
+    const Promettre promettre = PromessesAmeliorees(Marges[static_cast<int>(promesse)]);
     for (int an = PremiereAnnee; an <= DerniereAnnee; ++an) {
         s.leviers(an);
-        PasserAnnee();
-        if (p.auPouvoir)
-            ++p.anneesAuPouvoir;
-        // The economy of the strategy runs to the end; power may end sooner.
-        if (p.auPouvoir && an < DerniereAnnee && !Elections(p, promesse))
-            p.auPouvoir = false;
+        const AnneeValidee annee = JouerAnnee({}, false);
+        if (!p.auPouvoir)
+            continue;
+        ++p.anneesAuPouvoir;
+        if (an == DerniereAnnee)
+            break;
+        const ElectionsDeLAnnee elections = JouerElections(annee, promettre);
+        for (const ElectionTenue& e : elections.tenues) {
+            ++p.elections;
+            p.gagnees += e.gagnee ? 1 : 0;
+            if (e.type == TypeElection::Legislatives) {
+                ++p.legislatives;
+                p.scores += e.score;
+            }
+        }
+        p.auPouvoir = !elections.finDePartie;
     }
     p.croissance = MNombre(nom::cpib);
     p.chomage = MNombre(nom::tcho);
@@ -198,6 +160,7 @@ std::vector<LigneTournoi> Tournoi(int graines) {
             l.elections += p.elections;
             l.gagnees += p.gagnees;
             l.scores += p.scores;
+            l.legislatives += p.legislatives;
             l.croissance += p.croissance / graines;
             l.chomage += p.chomage / graines;
             l.inflation += p.inflation / graines;
@@ -226,7 +189,7 @@ void ImprimerTournoi(QTextStream& sortie, const std::vector<LigneTournoi>& ligne
             "score  croiss.  chôm.  infl.  déficit  dette\n");
     for (const LigneTournoi& l : lignes) {
         double n = std::max(l.parties, 1);
-        double score = l.elections > 0 ? l.scores / l.elections : 0;
+        double score = l.legislatives > 0 ? l.scores / l.legislatives : 0;
         auto f = [](double x, int d = 1) { return QString::number(x, 'f', d); };
         if (csv)
             sortie << l.strategie << ';' << l.parties << ';' << f(l.anneesAuPouvoir / n) << ';'

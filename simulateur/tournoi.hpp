@@ -8,8 +8,8 @@
 // One strategy over all seeds: sums of the games, means of the figures of the last year.
 struct LigneTournoi {
     QString strategie;
-    int parties = 0, auPouvoirEn2002 = 0, elections = 0, gagnees = 0;
-    double anneesAuPouvoir = 0, scores = 0;
+    int parties = 0, auPouvoirEn2002 = 0, elections = 0, gagnees = 0, legislatives = 0;
+    double anneesAuPouvoir = 0, scores = 0; // scores: sum over the legislative elections
     double croissance = 0, chomage = 0, inflation = 0, deficit = 0, dette = 0; // % and % of GDP
 };
 
