@@ -438,7 +438,7 @@ void DemandeEtPrix(Annee& a) {
                      -0.35, 0.35);
         double gIp = Borne(a.ipub / a.ipub0 / prix - 1, -0.99, 100);
         // Public works bring private equipment with them in the same year.
-        a.gI += Borne(0.35 * (a.ipub / prix - a.ipub0) / a.ipriv0, -0.1, 0.1);
+        a.gI += Borne(0.4 * (a.ipub / prix - a.ipub0) / a.ipriv0, -0.1, 0.1);
         double gG = Borne(a.publique / a.pub0 / prix - 1, -0.99, 100);
         double stocksN = a.pib0 * prix * Borne(Stocks + 0.15 * (a.gY - (a.gA + 0.45)) / 100, -0.02, 0.04);
         double contribStocks = (stocksN / prix - a.stocks0) / a.pib0;
