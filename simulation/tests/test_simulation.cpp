@@ -811,3 +811,34 @@ TEST_F(Modele, SocialLeversBuyPopularityWithDiminishingReturns) {
         EXPECT_LT(semaine20.v(n::pibv), base.v(n::pibv));
     }
 }
+
+TEST_F(Modele, PopularityFollowsTheRecord) {
+    // Four years of a record held fixed, from the start of a game, as the first legislative
+    // election finds it: growth, the fall in unemployment, inflation, the deficit (% of GDP).
+    struct Bilan {
+        const char* nom;
+        double croissance, baisseChomage, inflation, deficit, min, max;
+    };
+    const Bilan bilans[] = {
+        {"bon", 3.0, 0.3, 2.0, 2.0, 55, 62},
+        {"ordinaire", 2.0, 0, 3.0, 3.0, 47, 54},
+        {"mauvais", 0.3, -0.6, 5.5, 6.0, 35, 45},
+    };
+    for (const Bilan& b : bilans) {
+        Etat e = Depart(2);
+        double chomage = e.v(n::tcho, 1);
+        for (int an = 0; an < 4; ++an) {
+            chomage -= b.baisseChomage;
+            e.v(n::cpib) = b.croissance, e.v(n::tcho) = chomage, e.v(n::inf) = b.inflation;
+            e.v(n::dfpu) = -b.deficit / 100 * e.v(n::pib);
+            CalculerOpinion(e);
+            for (int k = n::Approbation; k <= n::Popularite; ++k)
+                e.v(k, 1) = e.v(k);
+            e.v(n::tcho, 1) = chomage;
+            e.v(iv::AnneesPouvoir, 1) = e.v(iv::AnneesPouvoir);
+        }
+        EXPECT_GE(e.v(n::Popularite), b.min) << b.nom;
+        EXPECT_LE(e.v(n::Popularite), b.max) << b.nom;
+        std::printf("bilan %s : popularité %.1f\n", b.nom, e.v(n::Popularite));
+    }
+}
