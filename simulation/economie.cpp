@@ -40,7 +40,7 @@ constexpr double ContenuMenages = 0.19, ContenuPublic = 0.06, ContenuInvPrive = 
 // Far beyond anything relative prices have done (index 1989 = 100): only a sanity bound.
 constexpr double CompetitiviteMin = 5, CompetitiviteMax = 2000;
 constexpr double SautCompetitivite = 2.5; // at most this factor in a year, either way
-constexpr double PullParite = 0.1, MargeParite = 0.15;
+constexpr double PullParite = 0.2, MargeParite = 0.1;
 // Reference rate at the parity of prices, per franc of the effective rate and point of
 // competitiveness: the reference, effective rates and competitiveness of 1988.
 constexpr double ParitePrix = 106.2;

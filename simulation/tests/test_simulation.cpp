@@ -610,10 +610,10 @@ TEST_F(Modele, DevaluationsReachPricesAndBuyNoLastingGrowth) {
             if (an >= 15)
                 inflation += (faible.v(n::inf, 1) - base.v(n::inf, 1)) / 15;
         }
-        EXPECT_GT(inflation, 5);
-        // What is left: relative prices settle some 15 % cheaper than the baseline's, and output
+        EXPECT_GT(inflation, 7);
+        // What is left: relative prices settle some 10 % cheaper than the baseline's, and output
         // keeps a few per cent of that.
-        EXPECT_LT(faible.v(n::pibv, 1), base.v(n::pibv, 1) * 1.08);
+        EXPECT_LT(faible.v(n::pibv, 1), base.v(n::pibv, 1) * 1.06);
     }
 }
 
