@@ -184,7 +184,7 @@ void Offre(Annee& a) {
     // Shorter hours raise output per hour (fatigue, reorganisation, machines run longer): a job
     // loses half the hours cut down to 33 hours (hourly output +5 % per 10 % of hours cut), then
     // more and more of them; longer hours tire.
-    double elasticite = 0.5 * Borne((a.h / Heures1989 - 0.5) / 0.3, 0, 1);
+    double elasticite = 0.55 * Borne((a.h / Heures1989 - 0.5) / 0.3, 0, 1);
     double effetHeures = std::pow(a.h / a.h0, 1 - elasticite);
     a.productivite = std::max(a.P(iv::Productivite), 1.0) * (1 + a.gA / 100) * effetHeures;
     a.pac = e.v(n::pac);
@@ -206,7 +206,7 @@ void Offre(Annee& a) {
     // Work shared with restrained monthly pay: a point less of equilibrium unemployment per 10 %
     // of hours cut (estimates of the French reduction of 1998-2002: 300,000 to 400,000 jobs).
     // Below 35 hours there is no more work to share.
-    structurel += 10 * Borne(std::log(a.h / Heures1989), -0.11, 0.3);
+    structurel += 12 * Borne(std::log(a.h / Heures1989), -0.11, 0.3);
     a.ustar = Borne(0.9 * Borne(structurel, 2.5, 16) + 0.1 * a.u0, 2.5, 18);
 }
 
