@@ -315,7 +315,8 @@ void Salaires(Annee& a) {
                   0.6 * Borne(a.u0 - a.P(iv::ChomageEquilibre), -4, 8) + (poussee > 0 ? 0.3 : 0.1) * poussee +
                   0.1 * (a.inf0 - a.pie0) + 0.3 * (a.L(n::cssa) - a.A(n::cssa)) + 65 * std::log(a.h / a.h0) +
                   0.3 * a.bruitSalaires;
-    gSal = Borne(gSal, -2, 80); // pay is seldom cut
+    // Pay is seldom cut, unless labour costs eat up what firms add.
+    gSal = Borne(gSal, -2 - 40 * std::max(0.0, partSalaires0 - 0.65), 80);
     a.salaire = std::max(a.salaire0 * (1 + gSal / 100), 1.15 * a.smic);
     // Labour made dearer by the levers, above all at the bottom of the scale, is replaced by
     // machines: the same output needs fewer jobs, for good. The SMIC's weight is small: it
@@ -567,6 +568,14 @@ void Comptes(Annee& a) {
     }
     a.gY = (a.Y / a.pibv0 - 1) * 100;
     a.ecart = (a.Y / a.pibPotentiel - 1) * 100;
+    // Output fell short of what the jobs were hired for: firms cannot pay more than they add,
+    // and the jobs beyond it go.
+    double coutPaye = a.msal * (1 + a.L(n::cspa) / 100);
+    if (coutPaye > PartSalairesMax * a.pib && coutPaye > 0) {
+        double r = PartSalairesMax * a.pib / coutPaye;
+        a.emploi *= r;
+        a.msal *= r;
+    }
     a.mpf = std::max(a.pib * (1 - TauxIndirect) - a.msal * (1 + a.L(n::cspa) / 100), 0.02 * a.pib);
     double coutSalarial = a.msal * (1 + a.L(n::cspa) / 100);
     double idp = a.idp0 * prix;

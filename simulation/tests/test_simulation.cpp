@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <random>
 #include <set>
 #include <sstream>
 #include <unistd.h>
@@ -840,5 +841,31 @@ TEST_F(Modele, PopularityFollowsTheRecord) {
         EXPECT_GE(e.v(n::Popularite), b.min) << b.nom;
         EXPECT_LE(e.v(n::Popularite), b.max) << b.nom;
         std::printf("bilan %s : popularité %.1f\n", b.nom, e.v(n::Popularite));
+    }
+}
+
+TEST_F(Modele, RandomLeversKeepTheAccountsOfACountry) {
+    // Every lever drawn anywhere in its page's range each year, a third of them at a bound: the
+    // country may be ruined, but firms never pay out more than they add, profits stay positive and
+    // the foreign debt is defaulted on before twice the GDP (before: labour cost 18 times the GDP,
+    // a foreign position of -14,170 GDPs).
+    std::mt19937_64 hasard(7);
+    std::uniform_real_distribution<double> u(0, 1);
+    for (int partie = 0; partie < 12; ++partie) {
+        Etat e = Depart(100 + partie);
+        for (int an = 0; an < 40; ++an) {
+            for (const catalogue::Plage& p : catalogue::Plages()) {
+                double t = u(hasard);
+                e.v(p.variable) = t < 0.17 ? p.min : (t < 0.34 ? p.max : p.min + u(hasard) * (p.max - p.min));
+            }
+            Annee(e);
+            auto P = [&](int k) { return e.v(k, 1); };
+            double pib = P(n::pib);
+            ASSERT_GT(pib, 0);
+            SCOPED_TRACE(testing::Message() << "partie " << partie << ", année " << P(65));
+            EXPECT_LE(P(n::msal) * (1 + P(n::cspa) / 100) / pib, 0.87);
+            EXPECT_GE(P(n::mpf), 0);
+            EXPECT_GE(P(iv::PositionExterieure) / pib, -2);
+        }
     }
 }
