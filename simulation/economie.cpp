@@ -307,7 +307,8 @@ void MonnaieEtChange(Annee& a) {
 void Salaires(Annee& a) {
     // A minimum wage raised faster than the norm pushes up the whole scale; one left behind bites less.
     double smic0 = a.salaire0 * Plafond(std::max(a.Vote(n::smic), 1.0) / a.salaire0, SmicMax);
-    double poussee = Borne(std::log(Ratio(a.smic, smic0, 1)) * 100 - (a.pie + a.gA), -100, 400);
+    // A SMIC cut far below the scale drags the other wages down by a point at most.
+    double poussee = Borne(std::log(Ratio(a.smic, smic0, 1)) * 100 - (a.pie + a.gA), -10, 400);
     // Wages follow productivity and catch up when the labour share falls below its 1989 level;
     // shorter hours are bought with some wage restraint.
     double partSalaires0 = Ratio(a.msal0 * (1 + a.A(n::cspa) / 100), a.pib0, PartSalaires);
