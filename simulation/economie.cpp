@@ -121,7 +121,7 @@ struct Annee {
            credibilite = 0, tcc = 0, tcc0 = 0, tdev = 0, tfmo = 0, tcre = 0, surevaluation = 0, dlcomp0 = 0,
            inflImport0 = 0, differentiel = 0, flux = 0, revenusExterieurs = 0, creditExterieur = 0,
            financement = 0;
-    bool crise = false, devalueDeForce = false;
+    bool crise = false;
     Credit credit{};
     // Wages.
     double salaire = 0;
@@ -182,8 +182,8 @@ void Offre(Annee& a) {
     gA += 0.1 * Borne(a.ecart0, -20, 5);
     a.gA = Borne(gA, -1.5, 4.0);
     // Shorter hours raise output per hour (fatigue, reorganisation, machines run longer): a job
-    // loses half the hours cut down to 33 hours (hourly output +5 % per 10 % of hours cut), then
-    // more and more of them; longer hours tire.
+    // loses a little less than half the hours cut down to 33 hours (hourly output +5.5 % per 10 %
+    // of hours cut), then more and more of them; longer hours tire.
     double elasticite = 0.55 * Borne((a.h / Heures1989 - 0.5) / 0.3, 0, 1);
     double effetHeures = std::pow(a.h / a.h0, 1 - elasticite);
     a.productivite = std::max(a.P(iv::Productivite), 1.0) * (1 + a.gA / 100) * effetHeures;
@@ -203,7 +203,7 @@ void Offre(Annee& a) {
                         0.04 * (a.L(n::cssa) - 18.2) + 0.04 * (a.L(n::isal) - 20);
     if (Choix(e, n::ChoixTravail) == 0)
         structurel -= 0.3;
-    // Work shared with restrained monthly pay: a point less of equilibrium unemployment per 10 %
+    // Work shared with restrained monthly pay: 1.2 point less of equilibrium unemployment per 10 %
     // of hours cut (estimates of the French reduction of 1998-2002: 300,000 to 400,000 jobs).
     // Below 35 hours there is no more work to share.
     structurel += 12 * Borne(std::log(a.h / Heures1989), -0.11, 0.3);
@@ -223,17 +223,14 @@ void MonnaieEtChange(Annee& a) {
     if (DevaluationForcee(e)) {
         double force = a.tcc0 * std::max(1.1, std::pow(std::max(a.P(n::tcre), a.tcc0) / a.tcc0, 0.7));
         force = std::min(force, 99999.0);
-        if (e.v(n::tcc) < force) {
-            e.v(n::tcc) = force;
-            a.devalueDeForce = true;
-        }
+        e.v(n::tcc) = std::max(e.v(n::tcc), force);
     }
     a.tcc = std::max(a.L(n::tcc), 0.01);
     a.tdev = (a.tcc / a.tcc0 - 1) * 100;
     // Adaptive, anchored on foreign prices in francs: world inflation plus the franc's trend
     // depreciation over eleven years, so that a franc that keeps falling is expected to keep
     // falling, and a one-off devaluation reaches prices over years.
-    // Before 1989 the rate moved with the dollar, not by devaluations: only years played count.
+    // Until 1989 the rate moved with the dollar, not by devaluations: only years played count.
     int recul = static_cast<int>(Borne(e.v(var::Annee) - 1990, 0, FenetreDepreciation));
     double tccAvant = std::max(e.v(n::tcc, 2 + recul), 0.01);
     double depreciation = Borne(100 * std::log(a.tcc0 / tccAvant) / FenetreDepreciation, -50, 200);
@@ -276,8 +273,8 @@ void MonnaieEtChange(Annee& a) {
     // Borrowers pay the market rate and the premium; a country that owns much abroad lends to
     // itself cheaply: its savings come home.
     bool controle = Choix(e, n::ChoixChange) == 0;
-    // Half of the state's spread reaches private borrowers.
-    // A franc expected to keep falling must pay its expected fall on top of the world's rate.
+    // A franc expected to keep falling pays its expected fall on top of the world's rate; half of
+    // the state's spread reaches private borrowers.
     a.tauxMarche = TauxDuMarche(a.taux, e.v(n::ttmo) + std::max(depreciation, 0.0), controle) + a.prime -
                    2 * Borne(a.position, 0, 2) + 0.5 * a.credit.spread;
     a.tauxMarcheReel0 = TauxDuMarche(a.A(n::tint), a.P(n::ttmo), Choix(e, n::ChoixChange, 2) == 0) - a.pie0;
