@@ -444,7 +444,7 @@ void DemandeEtPrix(Annee& a) {
         a.stocks = stocksN;
 
         // Foreign trade: markets and price competitiveness, now and last year. Foreign prices in
-        // francs stay within the band of relative prices.
+        // francs follow the rate the franc is at.
         a.inflImport = ((1 + a.tfmo / 100) * (a.tcc / a.tcc0) - 1) * 100;
         // A decreed rate beyond what the market trades at in a year does not pass into prices.
         double bas = std::max(CompetitiviteMin / comp0, 1 / SautCompetitivite),
