@@ -30,6 +30,7 @@
 #include "indices.hpp"
 #include "miroir.hpp"
 #include "noms_fichiers.hpp"
+#include "presse.hpp"
 #include "quorvale.h"
 #include "routines.hpp"
 
@@ -91,7 +92,7 @@ double Nombre(const std::string& t) {
 }
 
 bool ReactionDuCatalogue(int r) {
-    return r >= 1 && r <= 473 && r % 100 != 0 && r % 100 != 48 && r % 100 <= 73;
+    return catalogue::NumeroReactionValide(r);
 }
 
 // A number as the pages send it: the player's own decimal comma now and then.

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "indices.hpp"
+#include "promesses.hpp"
 
 // The model variables the elections and the teams read and write, by the catalogue's names.
 namespace var {
@@ -57,8 +58,7 @@ QString BornerObjectif(const LigneObjectif& ligne, const QString& texte);
 // team was not named, else popularity plus its appeal minus the other's.
 double ScoreLegislatif(bool solo, double popularite, double attrait, double attraitAutre);
 // Programmes whose credibility gap exceeds this count for a fixed appeal.
-inline constexpr int EcartCatastrophique = 60;
-inline constexpr int AttraitCatastrophique = 40;
+using catalogue::AttraitCatastrophique, catalogue::EcartCatastrophique;
 // Nearest whole number, halves to the even one.
 int ArrondiPair(double x);
 QString CommentaireLegislatives(int resultat0, const QString& gouvernement, const QString& opposition);

@@ -1,11 +1,13 @@
 // The press reaction catalogue: a reaction number from the library becomes a French text.
-// The 360 templates live in reactions.txt (compiled in), one line each, with slots for the
+// The templates (five a topic) live in reactions.txt (compiled in), one line each, with slots for the
 // leaders' names and the figures; this needs the model layer only, so the simulator uses it.
 #pragma once
 
 #include <QList>
 #include <QString>
 #include <QStringList>
+
+#include "presse.hpp"
 
 // The four names a template can quote, read from the mirror by who governs (variable 109).
 enum class NomReaction { Premier, President, Opposant, Rival };
@@ -19,13 +21,7 @@ struct PieceReaction {
 };
 using GabaritReaction = QList<PieceReaction>;
 
-// Number = 100 × register (0..4) + topic (1..73, no 48).
-constexpr bool NumeroReactionValide(int numero) {
-    if (numero < 1 || numero > 473)
-        return false;
-    int sujet = numero % 100;
-    return sujet >= 1 && sujet <= 73 && sujet != 48;
-}
+using catalogue::DernierSujet, catalogue::NumeroReactionValide;
 
 // The assembled text, or the empty text for a number outside the catalogue.
 QString TexteReaction(int numero);

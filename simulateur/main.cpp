@@ -26,6 +26,7 @@
 #include "pourquoi.hpp"
 #include "routines.hpp"
 #include "textes.hpp"
+#include "tournoi.hpp"
 
 namespace nom = catalogue::nom;
 
@@ -83,6 +84,11 @@ const std::vector<Option>& TableOptions() {
          "",
          "réponses types du modèle (taux, dévaluation, investissement public, transferts, SMIC, retraite, "
          "semaine de travail) : écarts au compte central indexé, après 1, 2 et 5 ans"},
+        {{"tournoi"},
+         "",
+         "tournoi des stratégies (intacts, budget indexé, bonne gestion, austérité, populisme, baisses "
+         "d'impôts à crédit, dévaluation permanente, cycle électoral), en solo de 1989 à 2002, graines 1 à 8 "
+         "(ou -g N : graines 1 à N)"},
         {{"v", "version"}, "", "la version du simulateur"},
         {{"h", "aide", "help"}, "", "cette aide"},
     };
@@ -247,7 +253,7 @@ std::vector<Mesure> JouerReponse(const QString& depart, uint64_t graine,
         Erreur(QStringLiteral("impossible de charger « %1 »").arg(depart));
     LireModele();
     std::vector<Mesure> annees;
-    for (int an = 0; an < 5; ++an) {
+    for (int an = 0; an < 20; ++an) {
         Indexer();
         if (choc)
             choc(an);
@@ -268,7 +274,8 @@ void Reponses(QTextStream& sortie, const QString& depart, uint64_t graine, bool 
              if (an == 0)
                  M(nom::tint) = MNombre(nom::tint) + 1;
          }},
-        {"dévaluation de 10 %", "PIB en hausse ; prix +1 à 2 % à 2 ans, +3 à 4 % à 5 ans",
+        {"dévaluation de 10 %",
+         "PIB en hausse ; prix +1 à 2 % à 2 ans, +3 à 4 % à 5 ans, +8 à 10 % et PIB ≈ 0 à 20 ans",
          [](int an) {
              if (an == 0)
                  M(nom::tcc) = MNombre(nom::tcc) * 1.1;
@@ -285,6 +292,17 @@ void Reponses(QTextStream& sortie, const QString& depart, uint64_t graine, bool 
                  M(nom::prestMenage) =
                      MNombre(nom::prestMenage) + 0.01 * ValeurModeleA(nom::pib, 1) * 1000 / 12 / menages;
          }},
+        {"consommation publique +1 % du PIB",
+         "PIB +1 à 1,2 % la 1re année (change fixe) ; chômage −0,2 à −0,3",
+         [](int an) {
+             if (an == 0)
+                 M(nom::dpso) = MNombre(nom::dpso) + 0.01 * ValeurModeleA(nom::pib, 1);
+         }},
+        {"cotisations patronales −1 point", "PIB +0,1 à 0,3 % et emploi en hausse à 5 ans, effet croissant",
+         [](int an) {
+             if (an == 0)
+                 M(nom::cspa) = MNombre(nom::cspa) - 1;
+         }},
         {"SMIC +10 %", "",
          [](int an) {
              if (an == 0)
@@ -295,7 +313,8 @@ void Reponses(QTextStream& sortie, const QString& depart, uint64_t graine, bool 
              if (an == 0)
                  M(nom::reta) = MNombre(nom::reta) - 2;
          }},
-        {"semaine de 35 heures", "", [](int) { M(nom::dht) = 35.0; }},
+        {"semaine de 35 heures", "PIB −1 à +0,5 % à 2 ans ; prix +2 % au plus",
+         [](int) { M(nom::dht) = 35.0; }},
     };
     auto base = JouerReponse(depart, graine, nullptr);
     if (csv)
@@ -307,14 +326,15 @@ void Reponses(QTextStream& sortie, const QString& depart, uint64_t graine, bool 
                       .arg(graine);
     for (const Choc& c : chocs) {
         auto m = JouerReponse(depart, graine, c.appliquer);
-        for (int an : {1, 2, 5}) {
+        for (int an : {1, 2, 5, 20}) {
             const Mesure &b = base[an - 1], &x = m[an - 1];
             double pib = (x.pibv / b.pibv - 1) * 100, prix = (x.idp / b.idp - 1) * 100;
             double chomage = x.tcho - b.tcho, ext = x.tdex - b.tdex;
             QString fourchette = an == 1 ? c.fourchette : QString();
             if (csv)
                 sortie << c.nom << ';' << an << ';' << Texte(pib, 2) << ';' << Texte(prix, 2) << ';'
-                       << Texte(chomage, 2) << ';' << Texte(ext, 2) << ';' << fourchette << '\n';
+                       << Texte(chomage, 2) << ';' << Texte(ext, 2) << ';'
+                       << QString(fourchette).replace(';', ',') << '\n';
             else
                 sortie << QStringLiteral("%1 %2 %3 %4 %5 %6  %7\n")
                               .arg(an == 1 ? c.nom : QString(), -36)
@@ -413,6 +433,10 @@ int main(int argc, char** argv) {
             Erreur(QStringLiteral("dossier introuvable : %1").arg(depart.absolutePath()));
     }
     QTextStream sortie(stdout);
+    if (parseur.isSet("tournoi")) {
+        ImprimerTournoi(sortie, Tournoi(static_cast<int>(graine.value_or(8))), csv);
+        return 0;
+    }
     if (parseur.isSet("reponses")) {
         Reponses(sortie, depart.fileName(), graine.value_or(1), csv);
         return 0;

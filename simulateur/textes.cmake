@@ -1,4 +1,5 @@
-# Runs quorvale-sim --textes and checks it prints the 360 numbers, ascending, each with a text.
+# Runs quorvale-sim --textes and checks it prints every number of the catalogue, ascending, each
+# with a text.
 # In an empty game folder of its own: a run writes the record file there.
 file(REMOVE_RECURSE ${DOSSIER})
 file(MAKE_DIRECTORY ${DOSSIER})
@@ -10,9 +11,12 @@ endif()
 # CMake lists split on ";", which the texts use.
 string(REPLACE ";" "," sortie "${sortie}")
 string(REGEX MATCHALL "[^\n]+" lignes "${sortie}")
+# The last topic, from the one place that holds it.
+file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/../catalogue/presse.hpp dernier REGEX "DernierSujet = [0-9]+")
+string(REGEX REPLACE ".*DernierSujet = ([0-9]+).*" "\\1" dernier "${dernier}")
 set(attendus)
 foreach(registre RANGE 0 4)
-  foreach(sujet RANGE 1 73)
+  foreach(sujet RANGE 1 ${dernier})
     if(NOT sujet EQUAL 48)
       math(EXPR n "100 * ${registre} + ${sujet}")
       list(APPEND attendus ${n})

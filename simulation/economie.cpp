@@ -22,12 +22,25 @@ constexpr double PartDistribuee = 0.5;   // share of after-tax profits reaching 
 constexpr double AssietteProfits = 0.5;  // taxable share of gross profits
 constexpr double Stocks = 0.0123;        // inventory building, share of GDP
 constexpr double Heures1989 = 1651;      // hours worked per job and year
+// Jobs follow output within the year by this share of the gap (OECD employment equations:
+// 0.3-0.5 in the first year).
+constexpr double ReponseEmploi = 0.3;
+// Share of a change in public consumption that is civil servants' pay spent within the year.
+constexpr double PaieFonctionnaires = 0.55;
+constexpr int FenetreDepreciation = 11; // years over which the franc's trend is read
+constexpr double PoidsDepreciation = 0.13;
+constexpr double PartSalairesMax = 0.85; // labour cost / GDP beyond which jobs go
+// The SMIC applied bends below this share of last year's average wage: with the wage floor at
+// 1.15 SMIC it never forces the whole scale up.
+constexpr double SmicMax = 0.85;
 
 // Import content of each use of output, relative (national accounts input-output shares, rounded).
 constexpr double ContenuMenages = 0.19, ContenuPublic = 0.06, ContenuInvPrive = 0.27, ContenuInvPublic = 0.08,
                  ContenuStocks = 0.4, ContenuExport = 0.23;
-// Competitiveness stays within what relative prices have ever done (index 1989 = 100).
-constexpr double CompetitiviteMin = 40, CompetitiviteMax = 250;
+// Far beyond anything relative prices have done (index 1989 = 100): only a sanity bound.
+constexpr double CompetitiviteMin = 5, CompetitiviteMax = 2000;
+constexpr double SautCompetitivite = 2.5; // at most this factor in a year, either way
+constexpr double PullParite = 0.2, MargeParite = 0.1;
 // Reference rate at the parity of prices, per franc of the effective rate and point of
 // competitiveness: the reference, effective rates and competitiveness of 1988.
 constexpr double ParitePrix = 106.2;
@@ -78,14 +91,6 @@ double Choix(const Etat& e, int k, int p = 0) {
     return std::lround(e.v(k, p));
 }
 
-// With the franc tied and capital free, a rate far from the world's does not hold on the
-// market: capital floods in or out until it comes back within a few points of it (more behind
-// exchange controls).
-double TauxDuMarche(double taux, double mondial, bool controle) {
-    double marge = controle ? 6 : 4;
-    return mondial + marge * std::tanh((taux - mondial) / marge);
-}
-
 // Everything one year computes, section by section.
 struct Annee {
     Etat& e;
@@ -117,6 +122,7 @@ struct Annee {
            inflImport0 = 0, differentiel = 0, flux = 0, revenusExterieurs = 0, creditExterieur = 0,
            financement = 0;
     bool crise = false;
+    Credit credit{};
     // Wages.
     double salaire = 0;
     // Demand and prices.
@@ -126,7 +132,7 @@ struct Annee {
            inflImport = 0, ecart = 0, compression = 0, Yoffre = 0;
     // Accounts.
     double pib = 0, chh = 0, ipriv = 0, expo = 0, impo = 0;
-    bool defaut = false;
+    bool defaut = false, defautExterieur = false;
 };
 
 // Last year's figures the year starts from, and the hours worked.
@@ -170,12 +176,15 @@ void Offre(Annee& a) {
                 0.015 * (a.L(n::dena) - 15) + 0.25 * a.bruitProductivite;
     if (Choix(e, n::ChoixBanque) == 0)
         gA -= 0.1; // rationed credit
+    if (Choix(e, n::ChoixPrix) == 1)
+        gA -= 0.3; // controlled prices: queues, shortages, investment put off
     // Idle capacity is not renewed, a boom brings new machines: potential follows output.
     gA += 0.1 * Borne(a.ecart0, -20, 5);
     a.gA = Borne(gA, -1.5, 4.0);
-    // Shorter hours raise output per hour, less and less as the week shortens: a job loses half
-    // the hours cut near 39 hours, all of them below 30; longer hours tire.
-    double elasticite = 0.5 * Borne((a.h / Heures1989 - 0.77) / 0.23, 0, 1);
+    // Shorter hours raise output per hour (fatigue, reorganisation, machines run longer): a job
+    // loses a little less than half the hours cut down to 33 hours (hourly output +5.5 % per 10 %
+    // of hours cut), then more and more of them; longer hours tire.
+    double elasticite = 0.55 * Borne((a.h / Heures1989 - 0.5) / 0.3, 0, 1);
     double effetHeures = std::pow(a.h / a.h0, 1 - elasticite);
     a.productivite = std::max(a.P(iv::Productivite), 1.0) * (1 + a.gA / 100) * effetHeures;
     a.pac = e.v(n::pac);
@@ -184,13 +193,20 @@ void Offre(Annee& a) {
     a.departs = ActifsPossibles(e, 0, population, annee) - ActifsPossibles(e, 2, population, annee);
 
     // A minimum wage above most pay is not enforced: it binds where it can.
-    a.smic = a.salaire0 * Plafond(a.L(n::smic) / a.salaire0, 0.95);
+    a.smic = a.salaire0 * Plafond(a.L(n::smic) / a.salaire0, SmicMax);
     a.generosite = a.L(n::allocChomage) * a.L(n::couvChomeurs) / 100;
-    double structurel = 9.0 + 3.0 * (a.generosite - 0.495) + 10 * (a.smic / a.salaire0 - 0.584) +
-                        0.06 * (a.L(n::cspa) - 43.4) + 0.04 * (a.L(n::cssa) - 18.2) +
-                        0.04 * (a.L(n::isal) - 20);
+    // A SMIC or benefits cut below their 1989 level price few back into work: the low-paid jobs
+    // they would create are few (a fifth of the effect of a rise, at most a point).
+    auto asymetrique = [](double x, double borne) { return x >= 0 ? x : std::max(0.2 * x, -borne); };
+    double structurel = 9.0 + asymetrique(3.0 * (a.generosite - 0.495), 0.5) +
+                        asymetrique(10 * (a.smic / a.salaire0 - 0.584), 1.0) + 0.06 * (a.L(n::cspa) - 43.4) +
+                        0.04 * (a.L(n::cssa) - 18.2) + 0.04 * (a.L(n::isal) - 20);
     if (Choix(e, n::ChoixTravail) == 0)
         structurel -= 0.3;
+    // Work shared with restrained monthly pay: 1.2 point less of equilibrium unemployment per 10 %
+    // of hours cut (estimates of the French reduction of 1998-2002: 300,000 to 400,000 jobs).
+    // Below 35 hours there is no more work to share.
+    structurel += 12 * Borne(std::log(a.h / Heures1989), -0.11, 0.3);
     a.ustar = Borne(0.9 * Borne(structurel, 2.5, 16) + 0.1 * a.u0, 2.5, 18);
 }
 
@@ -200,13 +216,26 @@ void MonnaieEtChange(Annee& a) {
     // Foreign prices in dollars: high-inflation currencies lose value, so they rise less than
     // the world's mean inflation.
     a.tfmo = 0.6 * e.v(n::tfmo) + 1.0;
-    // Adaptive, anchored on foreign prices as long as the franc is tied to them.
-    a.pie = Borne(0.45 * a.inf0 + 0.3 * a.pie0 + 0.25 * a.tfmo, -5, 60);
     a.taux = a.L(n::tint);
-    a.tauxReel = a.taux - a.pie;
-    a.tcc = std::max(a.L(n::tcc), 0.01);
     a.tcc0 = std::max(a.A(n::tcc), 0.01);
+    a.credit = CreditDeLEtat(e);
+    // Two years without reserves: the franc cannot be held, and falls towards its reference.
+    if (DevaluationForcee(e)) {
+        double force = a.tcc0 * std::max(1.1, std::pow(std::max(a.P(n::tcre), a.tcc0) / a.tcc0, 0.7));
+        force = std::min(force, 99999.0);
+        e.v(n::tcc) = std::max(e.v(n::tcc), force);
+    }
+    a.tcc = std::max(a.L(n::tcc), 0.01);
     a.tdev = (a.tcc / a.tcc0 - 1) * 100;
+    // Adaptive, anchored on foreign prices in francs: world inflation plus the franc's trend
+    // depreciation over eleven years, so that a franc that keeps falling is expected to keep
+    // falling, and a one-off devaluation reaches prices over years.
+    // Until 1989 the rate moved with the dollar, not by devaluations: only years played count.
+    int recul = static_cast<int>(Borne(e.v(var::Annee) - 1990, 0, FenetreDepreciation));
+    double tccAvant = std::max(e.v(n::tcc, 2 + recul), 0.01);
+    double depreciation = Borne(100 * std::log(a.tcc0 / tccAvant) / FenetreDepreciation, -50, 200);
+    a.pie = Borne(0.45 * a.inf0 + 0.3 * a.pie0 + 0.25 * a.tfmo + PoidsDepreciation * depreciation, -5, 60);
+    a.tauxReel = a.taux - a.pie;
     // The reference rate follows the inflation gap and weakens with external deficits; it is
     // drawn back towards the parity of prices, weaker for a country in debt abroad.
     double comp0 = std::max(a.P(iv::Competitivite), 1e-6), comp00 = std::max(e.v(iv::Competitivite, 2), 1e-6);
@@ -227,6 +256,14 @@ void MonnaieEtChange(Annee& a) {
     const Objectifs o = LireObjectifs(e, EquipeAuPouvoir(e));
     double z = 1.2 + 3 * Borne(position, -2, 1) + 0.25 * Borne(mois, 0, 6) -
                0.03 * Borne(a.P(n::etc) - 5, 0, 60) - 0.1 * Borne(a.inf0 - a.P(n::tfmo), 0, 40);
+    // Below a month of imports in reserves nobody believes the parity any more; a Treasury that
+    // borrows without end is expected to print or devalue.
+    z -= 3 * Borne(1 - mois, 0, 1);
+    z -= 0.15 * Borne(a.credit.deficit - 3, 0, 30) + 0.02 * Borne(a.credit.dette - 60, 0, 200);
+    if (a.credit.crise)
+        z -= 1;
+    if (a.credit.defaut)
+        z -= 2;
     if (o.franc == 1)
         z += a.tdev > 2 ? -0.8 : 0.3;
     a.credibilite = 1 / (1 + std::exp(-z));
@@ -236,7 +273,10 @@ void MonnaieEtChange(Annee& a) {
     // Borrowers pay the market rate and the premium; a country that owns much abroad lends to
     // itself cheaply: its savings come home.
     bool controle = Choix(e, n::ChoixChange) == 0;
-    a.tauxMarche = TauxDuMarche(a.taux, e.v(n::ttmo), controle) + a.prime - 2 * Borne(a.position, 0, 2);
+    // A franc expected to keep falling pays its expected fall on top of the world's rate; half of
+    // the state's spread reaches private borrowers.
+    a.tauxMarche = TauxDuMarche(a.taux, e.v(n::ttmo) + std::max(depreciation, 0.0), controle) + a.prime -
+                   2 * Borne(a.position, 0, 2) + 0.5 * a.credit.spread;
     a.tauxMarcheReel0 = TauxDuMarche(a.A(n::tint), a.P(n::ttmo), Choix(e, n::ChoixChange, 2) == 0) - a.pie0;
 
     // Capital moves when the rate gap moves and earns what it must to stay; a doubted franc
@@ -255,22 +295,26 @@ void MonnaieEtChange(Annee& a) {
     // What can pay for an external deficit this year: reserves, capital, and foreign credit,
     // which dries up as the foreign debt mounts and the franc is doubted.
     a.creditExterieur = 0.10 * a.credibilite * Borne(1 + position / 0.6, 0, 1) * a.pib0;
+    if (a.credit.defaut)
+        a.creditExterieur *= 0.3;
     a.financement = std::max(a.P(iv::Reserves) + a.flux + a.revenusExterieurs + a.creditExterieur, 0.0);
 }
 
 // The average wage: expectations, productivity, the labour share, unemployment, the SMIC.
 void Salaires(Annee& a) {
     // A minimum wage raised faster than the norm pushes up the whole scale; one left behind bites less.
-    double smic0 = a.salaire0 * Plafond(std::max(a.Vote(n::smic), 1.0) / a.salaire0, 0.95);
-    double poussee = Borne(std::log(Ratio(a.smic, smic0, 1)) * 100 - (a.pie + a.gA), -100, 400);
+    double smic0 = a.salaire0 * Plafond(std::max(a.Vote(n::smic), 1.0) / a.salaire0, SmicMax);
+    // A SMIC cut far below the scale drags the other wages down by a point at most.
+    double poussee = Borne(std::log(Ratio(a.smic, smic0, 1)) * 100 - (a.pie + a.gA), -10, 400);
     // Wages follow productivity and catch up when the labour share falls below its 1989 level;
     // shorter hours are bought with some wage restraint.
     double partSalaires0 = Ratio(a.msal0 * (1 + a.A(n::cspa) / 100), a.pib0, PartSalaires);
     double gSal = a.pie + a.gA + 20 * (PartSalaires - partSalaires0) -
                   0.6 * Borne(a.u0 - a.P(iv::ChomageEquilibre), -4, 8) + (poussee > 0 ? 0.3 : 0.1) * poussee +
-                  0.1 * (a.inf0 - a.pie0) + 0.3 * (a.L(n::cssa) - a.A(n::cssa)) + 30 * std::log(a.h / a.h0) +
+                  0.1 * (a.inf0 - a.pie0) + 0.3 * (a.L(n::cssa) - a.A(n::cssa)) + 65 * std::log(a.h / a.h0) +
                   0.3 * a.bruitSalaires;
-    gSal = Borne(gSal, -2, 80); // pay is seldom cut
+    // Pay is seldom cut, unless labour costs eat up what firms add.
+    gSal = Borne(gSal, -2 - 40 * std::max(0.0, partSalaires0 - 0.65), 80);
     a.salaire = std::max(a.salaire0 * (1 + gSal / 100), 1.15 * a.smic);
     // Labour made dearer by the levers, above all at the bottom of the scale, is replaced by
     // machines: the same output needs fewer jobs, for good. The SMIC's weight is small: it
@@ -289,10 +333,11 @@ void DemandeEtPrix(Annee& a) {
         double moyenne = 0;
         for (int p = 2; p <= 6; ++p)
             moyenne += TauxDuMarche(e.v(n::tint, p), e.v(n::ttmo, p - 1), Choix(e, n::ChoixChange, p) == 0);
-        a.interets0 =
-            std::max(a.P(iv::Dette), 0.0) * (0.25 * std::max(a.tauxMarche, 0.5) + 0.75 * moyenne / 5) / 100;
-        // Beyond that the Treasury could not borrow to pay: it defaults (below).
-        a.interets0 = std::min(a.interets0, 0.15 * a.pib0);
+        // New loans pay this year's spread, the stock about half of it (renewed over years).
+        double spread = a.credit.spread;
+        a.interets0 = std::max(a.P(iv::Dette), 0.0) *
+                      (0.25 * (std::max(a.tauxMarche, 0.5) + spread) + 0.75 * (moyenne / 5 + 0.5 * spread)) /
+                      100;
     }
     a.coutChoix = CoutChoix(e, 0);
     // The administration cannot spend more than a share of what the country produces: the rest
@@ -307,10 +352,20 @@ void DemandeEtPrix(Annee& a) {
     double solde0 = std::min(a.P(n::dfpu), rembourse) - std::max(a.P(n::dfpu) - rembourse, 0.0);
     a.liquidite =
         Borne((a.P(iv::Reserves) - e.v(iv::Reserves, 2) + solde0) / a.pib0 - Liquidite1988, -0.1, 0.3);
+    // A debt crisis rations credit; a default wipes out the savings lent to the state.
+    if (a.credit.crise)
+        a.liquidite -= 0.02;
+    if (a.credit.defaut)
+        a.liquidite -= 0.05;
     double tauxMarcheReel = a.tauxMarche - a.pie;
     double tauxMarcheReel0 = a.tauxMarcheReel0;
     double comp0 = std::max(a.P(iv::Competitivite), 1e-6);
     double partSalaires0 = Borne(Ratio(a.msal0 * (1 + a.A(n::cspa) / 100), a.pib0, PartSalaires), 0.2, 1.2);
+    // Relative prices far from those of 1989 pull prices back through imported inputs and wage
+    // claims (purchasing-power parity, half-lives of a few years beyond a margin).
+    double parite = std::log(comp0 / 100);
+    double ecartParite =
+        PullParite * 100 * std::copysign(std::max(std::fabs(parite) - MargeParite, 0.0), parite);
 
     a.infl = a.pie;
     a.gY = 0.5 * a.g0 + 1;
@@ -327,7 +382,14 @@ void DemandeEtPrix(Annee& a) {
         a.Y = a.pibv0 * (1 + a.gY / 100);
         // Jobs follow output with a lag; those the levers send away leave their jobs at once.
         double depart = a.paoc0 + a.departs * a.paoc0 / a.pac0;
-        a.emploi = Borne(depart + 0.7 * (a.Y / a.productivite - depart), 0.3 * a.pac, 0.975 * a.pac);
+        a.emploi =
+            Borne(depart + ReponseEmploi * (a.Y / a.productivite - depart), 0.3 * a.pac, 0.975 * a.pac);
+        // Firms cannot pay out more than the value they add: beyond 85 % of GDP in labour cost,
+        // jobs go.
+        double pibPrevu = a.pib0 * (1 + a.gY / 100) * prix;
+        double coutEmploi = a.salaire * 12 / 1000 * (1 + a.L(n::cspa) / 100);
+        a.emploi = std::max(std::min(a.emploi, PartSalairesMax * pibPrevu / std::max(coutEmploi, 1e-9)),
+                            0.05 * a.pac);
         double chomeurs = a.pac - a.emploi;
         a.msal = a.salaire * 12 * a.emploi / 1000;
         double pibEstime = a.pib0 * (1 + a.gY / 100) * prix;
@@ -355,6 +417,11 @@ void DemandeEtPrix(Annee& a) {
                              0.6, 1.0 + 0.05 * std::max(richesse, 0.0));
         double gYDr = std::log(a.yd / a.yd0 / prix);
         a.gC = Borne(std::exp(0.6 * gYDr + 0.35 * std::log(cstar * a.yd0 / a.chh0)) - 1, -0.15, 0.15);
+        // Half of public consumption is the pay of civil servants, spent at once: it does not wait
+        // for the lagged jobs of the private sector.
+        // A vote frozen in francs freezes the pay; prices do the rest through real income.
+        a.gC += Borne(PaieFonctionnaires * (a.publique - a.pub0 * (1 + a.pie / 100)) / (a.chh0 * prix), -0.05,
+                      0.05);
 
         // Firms: expected demand (idle capacity is expected to fill again), profits, the real
         // rate they borrow at, confidence and the state's share.
@@ -370,17 +437,19 @@ void DemandeEtPrix(Annee& a) {
                      -0.35, 0.35);
         double gIp = Borne(a.ipub / a.ipub0 / prix - 1, -0.99, 100);
         // Public works bring private equipment with them in the same year.
-        a.gI += Borne(0.25 * (a.ipub / prix - a.ipub0) / a.ipriv0, -0.1, 0.1);
+        a.gI += Borne(0.4 * (a.ipub / prix - a.ipub0) / a.ipriv0, -0.1, 0.1);
         double gG = Borne(a.publique / a.pub0 / prix - 1, -0.99, 100);
         double stocksN = a.pib0 * prix * Borne(Stocks + 0.15 * (a.gY - (a.gA + 0.45)) / 100, -0.02, 0.04);
         double contribStocks = (stocksN / prix - a.stocks0) / a.pib0;
         a.stocks = stocksN;
 
         // Foreign trade: markets and price competitiveness, now and last year. Foreign prices in
-        // francs stay within the band of relative prices.
+        // francs follow the rate the franc is at.
         a.inflImport = ((1 + a.tfmo / 100) * (a.tcc / a.tcc0) - 1) * 100;
-        a.inflImport = Borne(a.inflImport, (CompetitiviteMin / comp0 * prix - 1) * 100,
-                             (CompetitiviteMax / comp0 * prix - 1) * 100);
+        // A decreed rate beyond what the market trades at in a year does not pass into prices.
+        double bas = std::max(CompetitiviteMin / comp0, 1 / SautCompetitivite),
+               haut = std::min(CompetitiviteMax / comp0, SautCompetitivite);
+        a.inflImport = Borne(a.inflImport, (bas * prix - 1) * 100, (haut * prix - 1) * 100);
         double dlcomp = std::log((1 + a.inflImport / 100) / prix);
         double gMonde = (e.v(iv::DemandeMondiale) / std::max(e.v(iv::DemandeMondiale, 1), 1e-6) - 1) * 100;
         double effetPrix = (0.6 * dlcomp + 0.4 * a.dlcomp0) * 100;
@@ -449,9 +518,9 @@ void DemandeEtPrix(Annee& a) {
         double inflNouvelle = a.pie + 0.40 * (ulc - a.pie) + 0.05 * (a.inflImport - a.pie) +
                               0.02 * (a.inflImport0 - a.pie) + 0.25 * ecart + 0.15 * (ecart - a.ecart0) +
                               0.1 * a.soldeExterieur0 + 0.4 * std::max(0.0, -a.soldePublic0 - 8) +
-                              8 * (partSalaires0 - PartSalaires) + 0.3 * a.bruitPrix;
-        if (Choix(e, n::ChoixPrix) == 1)
-            inflNouvelle -= Choix(e, n::ChoixPrix, 2) == 1 ? 0.3 : 1.2;
+                              8 * (partSalaires0 - PartSalaires) + ecartParite + 0.3 * a.bruitPrix;
+        if (Choix(e, n::ChoixPrix) == 1) // a first-year lull, then repressed prices leak out
+            inflNouvelle += Choix(e, n::ChoixPrix, 2) == 1 ? 0.2 : -0.8;
         else if (Choix(e, n::ChoixPrix, 2) == 1)
             inflNouvelle += 1.0; // prices freed catch up
         inflNouvelle = Borne(inflNouvelle, -6, 60);
@@ -497,6 +566,14 @@ void Comptes(Annee& a) {
     }
     a.gY = (a.Y / a.pibv0 - 1) * 100;
     a.ecart = (a.Y / a.pibPotentiel - 1) * 100;
+    // Output fell short of what the jobs were hired for: firms cannot pay more than they add,
+    // and the jobs beyond it go.
+    double coutPaye = a.msal * (1 + a.L(n::cspa) / 100);
+    if (coutPaye > PartSalairesMax * a.pib && coutPaye > 0) {
+        double r = PartSalairesMax * a.pib / coutPaye;
+        a.emploi *= r;
+        a.msal *= r;
+    }
     a.mpf = std::max(a.pib * (1 - TauxIndirect) - a.msal * (1 + a.L(n::cspa) / 100), 0.02 * a.pib);
     double coutSalarial = a.msal * (1 + a.L(n::cspa) / 100);
     double idp = a.idp0 * prix;
@@ -560,10 +637,12 @@ void FinancesPubliques(Annee& a) {
     e.v(n::prso) = a.prso;
     e.v(n::socq) = coso - a.prso;
     e.v(n::allocFamiliales) = a.familles;
-    // A debt above three years of output is not repaid: the state defaults down to that.
+    // A default writes off a third of the debt: the lenders, households first, lose it.
     double dette = std::max(a.P(iv::Dette) - (recettes - depenses), 0.0);
-    a.defaut = dette > 3 * a.pib;
-    e.v(iv::Dette) = std::min(dette, 3 * a.pib);
+    a.defaut = a.credit.defaut;
+    if (a.defaut)
+        dette *= 2.0 / 3;
+    e.v(iv::Dette) = dette;
 }
 
 // Rates, the franc, reserves and the foreign position; the stock market.
@@ -580,7 +659,10 @@ void Exterieur(Annee& a) {
     double courant = (a.expo - a.impo) + a.revenusExterieurs;
     double emprunt = Borne(-courant, 0, a.creditExterieur);
     e.v(iv::Reserves) = std::max(a.P(iv::Reserves) + courant + emprunt + a.flux, 0.0);
-    e.v(iv::PositionExterieure) = a.P(iv::PositionExterieure) + courant;
+    double position = a.P(iv::PositionExterieure) + courant;
+    // Beyond 150 % of GDP owed abroad the country stops paying: half the debt is written off.
+    a.defautExterieur = position < -1.5 * a.pib;
+    e.v(iv::PositionExterieure) = a.defautExterieur ? 0.5 * position : position;
     double privatisation = a.A(n::dena) - a.L(n::dena);
     double bourse = 0.8 * std::log(Ratio(a.mpf, std::max(a.P(n::mpf), 1e-6), 1)) -
                     0.04 * (a.taux - a.A(n::tint)) - 0.03 * a.prime + 0.01 * a.gY + 0.003 * privatisation +
@@ -606,8 +688,10 @@ void ConfianceEtMoral(Annee& a) {
         chocs -= 15;
     if (a.crise)
         chocs -= 5;
-    if (a.defaut)
+    if (a.defaut || a.defautExterieur)
         chocs -= 20;
+    if (a.credit.crise)
+        chocs -= 10;
     double tauxMarcheReel = a.tauxMarche - a.pie;
     double cible = 62 + 3 * (a.gY - 2.5) - 0.6 * (a.L(n::ipro) - 39) - 0.5 * (a.L(n::cspa) - 43.4) -
                    0.3 * (a.L(n::dena) - 15) - 2 * std::max(0.0, tauxMarcheReel - 6) -
@@ -621,6 +705,39 @@ void ConfianceEtMoral(Annee& a) {
 }
 
 } // namespace
+
+// With the franc tied and capital free, a rate far from the world's does not hold on the
+// market: capital floods in or out until it comes back within 1-3 points of it, as French rates
+// stayed within 0-3 points of Germany's under the EMS (more behind exchange controls).
+double TauxDuMarche(double taux, double mondial, bool controle) {
+    double marge = controle ? 6 : 2.5;
+    return mondial + marge * std::tanh((taux - mondial) / marge);
+}
+
+Credit CreditDeLEtat(const Etat& e) {
+    double pib = std::max(e.v(n::pib, 1), 1.0);
+    Credit c{};
+    c.dette = Borne(100 * e.v(iv::Dette, 1) / pib, 0, 1000);
+    c.deficit = Borne(-100 * e.v(n::dfpu, 1) / pib, -100, 100);
+    // 4 basis points per point of debt above 60 % of GDP, 20 per point of deficit above 3 %
+    // (published panel estimates: 3-5 and 10-25).
+    double spread = 0.04 * std::max(0.0, c.dette - 60) + 0.2 * std::max(0.0, c.deficit - 3);
+    // Markets stop rolling over a debt that runs away: the spread jumps, then the state defaults.
+    c.crise = spread >= 2.5 || c.dette > 110;
+    c.defaut = c.dette > 140;
+    if (c.crise)
+        spread += 2 + 0.05 * std::max(0.0, c.dette - 100);
+    c.spread = Borne(spread, 0, 12);
+    return c;
+}
+
+double MoisDeReserves(const Etat& e, int p) {
+    return Ratio(e.v(iv::Reserves, p), std::max(e.v(n::impo, p), 1.0) / 12);
+}
+
+bool DevaluationForcee(const Etat& e) {
+    return MoisDeReserves(e, 1) < 0.25 && MoisDeReserves(e, 2) < 0.25;
+}
 
 std::string NomPremierAuPouvoir(const Etat& e) {
     return e.textes[EquipeAuPouvoir(e) == 0 ? var::NomPremier1 : var::NomPremier2][0];

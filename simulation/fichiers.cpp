@@ -15,6 +15,7 @@
 
 #include "catalogue.hpp"
 #include "installation.hpp"
+#include "presse.hpp"
 
 namespace qv {
 namespace {
@@ -100,10 +101,7 @@ std::optional<double> LireReel(std::string_view s) {
 }
 
 bool ReactionValide(long long r) {
-    if (r < 0)
-        return false;
-    long long sujet = r % 100, libelle = r / 100;
-    return sujet >= 1 && sujet <= 73 && sujet != 48 && libelle <= 4;
+    return catalogue::NumeroReactionValide(r);
 }
 
 // One variable line: index, mnemonic (starting state) or nothing (saved game), then 14 values.

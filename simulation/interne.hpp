@@ -64,6 +64,19 @@ double PartPopulation(double a, double b, double annee);
 double ActifsPossibles(const Etat& e, int periodeLeviers, double population, double annee);
 double AppelesDuContingent(const Etat& e, int periodeLeviers, double population);
 
+// The state's credit, read from last year's debt and balance (% of GDP): the spread lenders ask
+// on the Treasury's rate (points), a debt crisis, a default.
+struct Credit {
+    double dette, deficit, spread;
+    bool crise, defaut;
+};
+Credit CreditDeLEtat(const Etat& e);
+// The market rate a decreed rate gives with the franc tied: capital brings it back near the world's.
+double TauxDuMarche(double taux, double mondial, bool controle);
+// Reserves in months of imports at period p; the franc cannot be held two years without them.
+double MoisDeReserves(const Etat& e, int p);
+bool DevaluationForcee(const Etat& e);
+
 // Marks and score, 0..100.
 void Notes(double g, double u, double p, double x, double notes[4]);
 double Performance(const double notes[4]);

@@ -3,6 +3,7 @@
 
 #include "interne.hpp"
 #include "modele.hpp"
+#include "promesses.hpp"
 
 namespace qv {
 namespace {
@@ -11,14 +12,17 @@ constexpr int NbGroupes = 12; // women, men, young, adults, old, employers, shop
                               // intermediate professions, workers, clerks, others
 using Groupes = std::array<double, NbGroupes>;
 
-// Where each group stands on a neutral year.
-constexpr Groupes Penchant = {52, 51, 51, 52, 53, 44, 43, 49, 55, 56, 54, 50};
+// Where each group stands on an ordinary year: a government with an ordinary record is neither
+// loved nor rejected (about 50 for the electorate of either team).
+constexpr Groupes Penchant = {54, 53, 53, 54, 55, 46, 45, 51, 57, 58, 56, 52};
 
 // Factors are gaps to the France of 1989; each row of Sensibilite gives every group's weight.
 enum {
     fCroissance,
     fChomage,
     fInflation,
+    fHausseChomage,
+    fDeficit,
     fImpotProfits,
     fCotisPatrons,
     fNationalisation,
@@ -44,6 +48,8 @@ constexpr std::array<Groupes, NbFacteurs> Sensibilite = {{
     {1.0, 1.0, 1.0, 1.0, 1.0, 1.5, 1.2, 1.2, 1.0, 1.0, 1.0, 1.0},             // growth, per point
     {-1.2, -1.2, -2.0, -1.2, -0.8, -0.6, -1.0, -0.8, -1.2, -1.8, -1.5, -1.2}, // unemployment
     {-0.8, -0.8, -0.6, -0.8, -1.5, -0.5, -0.8, -0.8, -0.8, -0.8, -0.8, -1.0}, // inflation
+    {-0.8, -0.8, -1.0, -0.8, -0.5, -0.5, -0.6, -0.6, -0.8, -1.0, -0.9, -0.8}, // unemployment rise, per point
+    {-0.4, -0.4, -0.2, -0.5, -0.8, -1.2, -1.0, -0.8, -0.5, -0.2, -0.3, -0.3}, // deficit beyond 3 % of GDP
     {0, 0, 0, 0, 0, -0.8, -0.6, -0.3, 0, 0.15, 0.1, 0},                       // profit tax
     {0, 0, 0, 0, 0, -0.6, -0.5, 0, 0, 0.1, 0.1, 0},                           // employers' contributions
     {0, 0, 0, 0, 0, -0.4, -0.3, -0.2, 0.05, 0.1, 0.05, 0},                    // nationalisation
@@ -82,7 +88,7 @@ constexpr Option Options[] = {
     {n::ChoixChange, 0, {0, 0, 0, 0, 0, -4, -2, -4, 0, 0, 0, 0}},
     {n::ChoixBanque, 0, {0, 0, 0, 0, 0, -3, -3, 0, 0, 1, 0, 0}},
     {n::ChoixFiscalite, 0, {0, 0, 0, 0, 0, -5, -6, -4, 0, 2, 1, 0}},
-    {n::ChoixPrix, 1, {2, 0, 0, 0, 2, -6, -8, 0, 0, 3, 3, 0}},
+    {n::ChoixPrix, 1, {-1, -1, -2, -1, 0, -8, -10, -2, -1, 0, 0, -1}}, // queues and shortages
     {n::ChoixRural, 0, {0, 0, 0, 0, -1, 0, -1, 1, 0, 0, 0, -8}},
     {n::ChoixEgalite, 0, {4, -3, 0, 0, 0, -2, 0, 0, 0, 0, 0, 0}},
     {n::ChoixEgalite, 2, {-10, 1, -4, 0, 3, 0, 0, 0, 0, 0, 0, 0}},
@@ -96,10 +102,24 @@ constexpr Option Options[] = {
 
 // Points of approval the record, and the policies, can bring or cost a group at most.
 constexpr double SaturationBilan = 30, SaturationPolitique = 14;
+// Weight of the record against the levers: French popularity functions put unemployment,
+// inflation and growth first (two points of popularity per point of unemployment).
+constexpr double PoidsBilan = 2.0;
+// Wear of power per year in office, at most UsureMax: less than a good record brings.
+constexpr double UsureAnnuelle = 0.5, UsureMax = 4;
+constexpr double CroissanceNormale = 2.0, ChomageNormal = 10.0;
+
+constexpr double SeuilCatastrophe = catalogue::EcartCatastrophique,
+                 AttraitCatastrophe = catalogue::AttraitCatastrophique;
 
 // Shares of the population, for the general opinion: sex, age, occupation.
 constexpr Groupes PoidsPopulation = {0.513, 0.487, 0.25, 0.50, 0.25, 0.03,
                                      0.07,  0.10,  0.18, 0.27, 0.25, 0.10};
+
+// What is taken away weighs twice what is given (loss aversion).
+double Perte(double x) {
+    return x < 0 ? 2 * x : x;
+}
 
 double Pct(double x, double reference, double borne) {
     return Borne(100 * std::log(std::max(x, 1e-9) / reference), -borne, borne);
@@ -204,7 +224,11 @@ double Attrait(const Etat& e, const Objectifs& o, bool auPouvoir) {
                   attrait(p - o.inflation, 1.5) + attrait(o.solde - x, 1.5);
     double confiance = auPouvoir ? Confiance(e) : Borne(1.3 - Confiance(e) / 2, 0.8, 1.0);
     double franc = o.franc == 1 ? 2 * Borne(1 - 0.02 * std::max(0.0, e.v(n::etc, 1)), 0, 1) : 0;
-    double a = 50 + confiance * (std::max(gain, -15.0) + franc) - 0.8 * EcartCredibilite(e, o);
+    // Promises lose their appeal as they stop being believed, down to what the program gives
+    // a catastrophic programme at the edge: promising more never scores better than a little less.
+    double a0 = 50 + confiance * (std::max(gain, -15.0) + franc);
+    double d = Borne(EcartCredibilite(e, o) / SeuilCatastrophe, 0, 1);
+    double a = a0 - (a0 - AttraitCatastrophe) * (1 - std::pow(1 - d, 4));
     return Borne(a, 0, 100);
 }
 
@@ -237,13 +261,17 @@ void CalculerOpinion(Etat& e) {
     double L12 = HeuresLegales(e.v(n::dht)), L33 = SemainesConges(e.v(n::nsv));
     int immigration = static_cast<int>(std::lround(e.v(n::immigration)));
     std::array<double, NbFacteurs> f = {
-        Borne(g - 2.5, -15, 15),
-        Borne(u - 9.6, -10, 40),
+        // Measured against what the French of the time thought an ordinary year.
+        Borne(g - CroissanceNormale, -15, 15),
+        Borne(u - ChomageNormal, -10, 40),
         Borne(p - 3.5, -10, 60),
+        Borne(u - e.v(n::tcho, 1), -5, 10),
+        // Debts voters believe they will pay for: the deficit, and a debt beyond 60 % of GDP.
+        Borne(-e.v(n::dfpu) / pib * 100 - 3, 0, 30) + Borne(e.v(iv::Dette) / pib * 100 - 60, 0, 200) / 10,
         e.v(n::ipro) - 39,
         e.v(n::cspa) - 43.4,
         e.v(n::dena) - 15,
-        Pct(e.v(n::smic) / idp, 5055 / 112.58, 60),
+        Perte(Pct(e.v(n::smic) / idp, 5055 / 112.58, 60)),
         L12 - 39,
         L33 - 5,
         e.v(n::reta) - 60,
@@ -255,7 +283,7 @@ void CalculerOpinion(Etat& e) {
         e.v(n::isal) - 20,
         e.v(n::cssa) - 18.2,
         Pct(e.v(n::prestMenage) / idp, 2300 / 112.58, 100),
-        Pct(std::max(e.v(n::allocChomage) * e.v(n::couvChomeurs), 1e-6), 0.9 * 55, 100),
+        Perte(Pct(std::max(e.v(n::allocChomage) * e.v(n::couvChomeurs), 1e-6), 0.9 * 55, 100)),
         Borne(e.v(n::tirf) - 5.5, -30, 60),
         Borne(e.v(n::dpso) / pib * 100 - 22, -22, 50),
         immigration == 1 ? 1.0 : (immigration == 3 ? -1.0 : 0.0),
@@ -265,7 +293,7 @@ void CalculerOpinion(Etat& e) {
     Groupes bilan{}, politique{};
     for (int j = 0; j < NbFacteurs; ++j)
         for (int i = 0; i < NbGroupes; ++i)
-            (j <= fInflation ? bilan : politique)[i] += Sensibilite[j][i] * f[j];
+            (j <= fDeficit ? bilan : politique)[i] += Sensibilite[j][i] * f[j];
     for (const Option& opt : Options)
         if (std::lround(e.v(opt.variable)) == opt.valeur)
             for (int i = 0; i < NbGroupes; ++i)
@@ -273,7 +301,7 @@ void CalculerOpinion(Etat& e) {
     double pouvoirAchat = Borne(e.v(n::pasm), -20, 20);
     Groupes cible = Penchant;
     for (int i = 0; i < NbGroupes; ++i) {
-        bilan[i] = 1.25 * bilan[i] + 0.4 * pouvoirAchat;
+        bilan[i] = PoidsBilan * bilan[i] + 0.4 * pouvoirAchat;
         cible[i] += SaturationBilan * std::tanh(bilan[i] / SaturationBilan) +
                     SaturationPolitique * std::tanh(politique[i] / SaturationPolitique);
     }
@@ -295,7 +323,7 @@ void CalculerOpinion(Etat& e) {
         cible[1] += 1;
     }
     // Wear of power, and results measured against the promises.
-    double usure = std::min(8.0, 1.0 * std::max(0.0, e.v(iv::AnneesPouvoir)));
+    double usure = std::min(UsureMax, UsureAnnuelle * std::max(0.0, e.v(iv::AnneesPouvoir)));
     for (int i = 0; i < NbGroupes; ++i) {
         double brut = cible[i] - usure + 0.2 * (moyProm - 50);
         double c = 50 + 48 * std::tanh((brut - 50) / 48);

@@ -119,6 +119,12 @@ void ChoisirReactions(Etat& e) {
     ajouter(p > 8, 61, 60 + 2 * (p - 8));
     ajouter(p < 1.5 || (p < 2 && p < e.v(n::inf, 1) - 1), 62, 45);
 
+    // The state's lenders and the franc's last defence.
+    Credit credit = CreditDeLEtat(e);
+    ajouter(credit.crise && !credit.defaut, 74, 70 + credit.spread);
+    ajouter(credit.defaut, 75, 95);
+    ajouter(DevaluationForcee(e) && L(n::tdev) > 2, 76, 90);
+
     double perf = L(iv::Performance);
     ajouter(perf >= 80, 63, 50);
     ajouter(perf >= 62 && perf < 80, 64, 45);

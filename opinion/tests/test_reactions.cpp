@@ -73,7 +73,7 @@ TEST_F(Catalogue, HoldsExactlyTheThreeHundredAndSixtyNumbers) {
     EXPECT_TRUE(ErreursCatalogue().isEmpty()) << ErreursCatalogue().join('\n').toStdString();
     QList<int> attendus;
     for (int registre = 0; registre <= 4; ++registre)
-        for (int sujet = 1; sujet <= 73; ++sujet)
+        for (int sujet = 1; sujet <= DernierSujet; ++sujet)
             if (sujet != 48)
                 attendus << 100 * registre + sujet;
     EXPECT_EQ(NumerosReactions(), attendus);
@@ -82,7 +82,7 @@ TEST_F(Catalogue, HoldsExactlyTheThreeHundredAndSixtyNumbers) {
 }
 
 TEST_F(Catalogue, NumbersOutsideGiveTheEmptyText) {
-    for (int n : {0, 48, 148, 248, 348, 448, 74, 100, 174, 474, 500, 32767, -1, -101, -32768})
+    for (int n : {0, 48, 148, 248, 348, 448, 77, 100, 177, 477, 500, 32767, -1, -101, -32768})
         EXPECT_TRUE(TexteReaction(n).isEmpty()) << n;
 }
 

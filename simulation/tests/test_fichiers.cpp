@@ -116,7 +116,7 @@ TEST(Fichiers, SavedGameKeepsEveryBit) {
 
 TEST(Fichiers, SavedGameWithAnImpossibleReactionIsRefused) {
     Etat e = LireEtat(Depart())->etat;
-    for (int16_t r : {48, 0, 74, 548, -1}) {
+    for (int16_t r : {48, 0, 77, 548, -1}) {
         e.reactions = {r};
         EXPECT_FALSE(LireEtat(EcrireEtat(e))) << r;
     }

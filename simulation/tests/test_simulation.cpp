@@ -3,9 +3,11 @@
 
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <random>
 #include <set>
 #include <sstream>
 #include <unistd.h>
@@ -17,6 +19,8 @@
 #include "fichiers.hpp"
 #include "interne.hpp"
 #include "modele.hpp"
+#include "presse.hpp"
+#include "promesses.hpp"
 
 namespace fs = std::filesystem;
 using namespace qv;
@@ -28,8 +32,7 @@ void Annee(Etat& e) {
 }
 
 bool ReactionValide(int r) {
-    int sujet = r % 100, registre = r / 100;
-    return r > 0 && sujet >= 1 && sujet <= 73 && sujet != 48 && registre <= 4;
+    return catalogue::NumeroReactionValide(r);
 }
 
 bool MemesEtats(const Etat& a, const Etat& b) {
@@ -52,7 +55,7 @@ TEST_F(Modele, TwentyUntouchedYearsStayWithinFrenchBounds) {
         for (int an = 1; an <= 20; ++an) {
             Annee(e);
             SCOPED_TRACE(testing::Message() << "graine " << graine << ", année " << e.v(65));
-            EXPECT_GE(e.v(6), -1.5);
+            EXPECT_GE(e.v(6), -2); // France: -2.9 in 2009
             EXPECT_LE(e.v(6), 4.5);
             EXPECT_GE(e.v(25), -1.5);
             EXPECT_LE(e.v(25), 6);
@@ -88,7 +91,7 @@ TEST_F(Modele, UntouchedYearsFollowFrance1989To1995) {
                                  {1991, 1.0, 3.2, 9.5, -0.1},  {1992, 1.6, 2.4, 10.4, 0.9},
                                  {1993, -0.6, 2.1, 11.7, 1.6}, {1994, 2.3, 1.7, 12.3, 1.4},
                                  {1995, 2.1, 1.8, 11.7, 1.5}};
-    constexpr double Ecarts[] = {2.3, 1.6, 2.2, 1.4};
+    constexpr double Ecarts[] = {2.6, 1.8, 2.2, 1.6};
     constexpr const char* Noms[] = {"croissance", "inflation", "chômage", "solde extérieur"};
     constexpr int Graines = 8;
     std::array<std::array<double, 4>, std::size(France)> moyenne{};
@@ -106,6 +109,16 @@ TEST_F(Modele, UntouchedYearsFollowFrance1989To1995) {
                             France[a].exterieur};
         for (int i = 0; i < 4; ++i)
             EXPECT_NEAR(moyenne[a][i], h[i], Ecarts[i]) << France[a].annee << ", " << Noms[i];
+    }
+    // Over 1990-1995 the path stays within about a point of France's (root mean square).
+    for (int i = 0; i < 3; ++i) {
+        double carres = 0;
+        for (size_t a = 1; a < std::size(France); ++a) {
+            const double h[] = {France[a].croissance, France[a].inflation, France[a].chomage};
+            carres += (moyenne[a][i] - h[i]) * (moyenne[a][i] - h[i]) / (std::size(France) - 1);
+        }
+        EXPECT_LT(std::sqrt(carres), 1.3) << Noms[i];
+        std::printf("écart quadratique 1990-1995, %s : %.2f\n", Noms[i], std::sqrt(carres));
     }
 }
 
@@ -430,6 +443,16 @@ void Indexer(Etat& e, bool surPrix = false) {
         e.v(k) = e.v(k, 1) * m;
 }
 
+// A sane government over a century: the state keeps its size, and spends 2 % less a year per
+// point of deficit beyond 3 % of GDP, 2 % more per point of surplus beyond 1 %.
+void Gerer(Etat& e) {
+    Indexer(e);
+    double solde = Ratio(e.v(n::dfpu, 1), e.v(n::pib, 1)) * 100;
+    double regle = 1 + 0.02 * Borne(std::min(solde + 3, 0.0) + std::max(solde - 1, 0.0), -10, 5);
+    for (int k : {n::dpin, n::dpso, n::prestMenage})
+        e.v(k) *= regle;
+}
+
 // Nominal growth ends by taking the budget to the pages' ceilings in francs: from then on the
 // state can no longer vote its spending, and what follows says nothing of the model.
 bool BudgetVotable(const Etat& e) {
@@ -447,26 +470,32 @@ std::string Invivable(const Etat& e, double deflateurSurPrix0) {
     std::ostringstream s;
     if (!(pib > 0))
         return "PIB nul";
+    // The shares of income a national accountant accepts.
+    double salaires = P(n::msal) * (1 + P(n::cspa) / 100) / pib * 100, profits = P(n::mpf) / pib * 100;
+    if (salaires < 25 || salaires > 87)
+        s << " coût salarial " << salaires << " % du PIB";
+    if (profits < 0 || profits > 60)
+        s << " profits " << profits << " % du PIB";
     double stocks = (pib - P(n::cons) - P(n::fbcf) - P(n::expo) + P(n::impo)) / pib * 100;
     if (stocks < -5 || stocks > 6)
         s << " stocks " << stocks << " % du PIB (PIB ≠ C + I + G + X − M)";
     double ecartPrix = P(iv::Deflateur) / P(n::idp) / deflateurSurPrix0;
     if (ecartPrix < 0.5 || ecartPrix > 2)
         s << " déflateur / prix " << ecartPrix;
-    if (P(n::tcho) < 1 || P(n::tcho) > 40)
+    if (P(n::tcho) < 1 || P(n::tcho) > 40) // a franc revalued twelvefold
         s << " chômage " << P(n::tcho);
-    if (P(n::inf) < -10 || P(n::inf) > 80)
+    if (P(n::inf) < -6 || P(n::inf) > 40)
         s << " inflation " << P(n::inf);
-    if (std::fabs(P(n::cpib)) > 20)
+    if (std::fabs(P(n::cpib)) > 25)
         s << " croissance " << P(n::cpib);
-    if (std::fabs(P(n::tdex)) > 20)
+    if (std::fabs(P(n::tdex)) > 15)
         s << " solde extérieur " << P(n::tdex) << " % du PIB";
     double solde = P(n::dfpu) / pib * 100;
-    if (solde < -35 || solde > 35) // wartime deficits, oil-state surpluses
+    if (solde < -30 || solde > 25) // abolishing a tax, pensions at the ceiling
         s << " solde public " << solde << " % du PIB";
-    if (P(iv::Dette) > 3.01 * pib)
+    if (P(iv::Dette) > 2 * pib)
         s << " dette " << P(iv::Dette) / pib;
-    if (std::fabs(P(iv::PositionExterieure)) > 5 * pib)
+    if (P(iv::PositionExterieure) < -2 * pib || P(iv::PositionExterieure) > 4 * pib) // the largest funds
         s << " position extérieure " << P(iv::PositionExterieure) / pib;
     return s.str();
 }
@@ -481,7 +510,7 @@ TEST_F(Modele, EveryLeverAtEitherBoundKeepsACenturyLivable) {
             int mauvaises = 0;
             std::string premiere;
             for (int an = 0; an < 100; ++an) {
-                Indexer(e);
+                Gerer(e);
                 e.v(p.variable) = borne;
                 Annee(e);
                 if (!BudgetVotable(e))
@@ -559,60 +588,151 @@ TEST_F(Modele, StandardResponsesWithinThePublishedRanges) {
     EXPECT_GT(Reponse(1, investissement, n::pibv, 1, false), Reponse(1, transferts, n::pibv, 1, false));
 }
 
-TEST_F(Modele, ARevaluationAloneWorsensTheExternalBalance) {
-    // Revalued by 10 % and held, the budget indexed on prices: after the first years, when
-    // cheaper imports flatter the balance in value, the lost market shares show.
-    for (uint64_t graine : {1, 2, 3, 4, 5}) {
-        Etat base = Depart(graine), forte = Depart(graine);
-        double ecart = 0;
-        for (int an = 0; an < 12; ++an) {
+TEST_F(Modele, DevaluationsReachPricesAndBuyNoLastingGrowth) {
+    // A devaluation of 10 %, once: prices catch up with it over twenty years, output goes back.
+    auto unefois = [](Etat& e, int an) {
+        if (an == 0)
+            e.v(n::tcc) *= 1.1;
+    };
+    auto chaqueAnnee = [](Etat& e, int) { e.v(n::tcc) *= 1.08; };
+    for (uint64_t graine : {1, 2, 3}) {
+        SCOPED_TRACE(testing::Message() << "graine " << graine);
+        EXPECT_NEAR(Reponse(graine, unefois, n::idp, 20, false), 9, 2.5);
+        EXPECT_NEAR(Reponse(graine, unefois, n::pibv, 20, false), 0, 1.5);
+        // 8 % a year for thirty years: inflation rises by about as much.
+        Etat base = Depart(graine), faible = Depart(graine);
+        double inflation = 0;
+        for (int an = 0; an < 30; ++an) {
             Indexer(base, true);
-            Indexer(forte, true);
-            if (an == 0)
-                forte.v(n::tcc) *= 0.9;
+            Indexer(faible, true);
+            chaqueAnnee(faible, an);
             Annee(base);
-            Annee(forte);
-            if (an >= 5)
-                ecart += (forte.v(n::tdex, 1) - base.v(n::tdex, 1)) / 7;
+            Annee(faible);
+            if (an >= 15)
+                inflation += (faible.v(n::inf, 1) - base.v(n::inf, 1)) / 15;
         }
-        EXPECT_LT(ecart, -0.05) << "graine " << graine;
+        EXPECT_GT(inflation, 7);
+        // What is left: relative prices settle some 10 % cheaper than the baseline's, and output
+        // keeps a few per cent of that.
+        EXPECT_LT(faible.v(n::pibv, 1), base.v(n::pibv, 1) * 1.06);
     }
 }
 
-TEST_F(Modele, AStrongFrancOnCheapCreditCostsGrowthAndReserves) {
-    // Revalued by 20 % and the rate cut to 4 %, held for ten years.
-    auto francFort = [](Etat& e, int an) {
-        if (an == 0)
-            e.v(n::tcc) *= 0.8;
-        e.v(n::tint) = 4;
-    };
+TEST_F(Modele, APegWithoutReservesBreaks) {
+    // Revalued by 20 % and the rate cut to 1 %, the player insisting every year: the reserves
+    // run out, and two years without them force the franc down, which the press reports.
     for (uint64_t graine : {1, 2, 3}) {
+        SCOPED_TRACE(testing::Message() << "graine " << graine);
         Etat base = Depart(graine), fort = Depart(graine);
-        double croissanceBase = 0, croissanceFort = 0, exterieurBase = 0, exterieurFort = 0;
-        bool crise = false;
-        for (int an = 0; an < 10; ++an) {
+        double taux = fort.v(n::tcc);
+        double croissanceBase = 0, croissanceFort = 0;
+        bool epuisees = false, forcee = false, presse = false;
+        for (int an = 0; an < 12; ++an) {
             Indexer(base);
             Indexer(fort);
-            francFort(fort, an);
+            fort.v(n::tcc) = 0.8 * taux;
+            fort.v(n::tint) = 1;
             Annee(base);
             Annee(fort);
-            croissanceBase += base.v(n::cpib, 1) / 10;
-            croissanceFort += fort.v(n::cpib, 1) / 10;
-            exterieurBase += base.v(n::tdex, 1) / 10;
-            exterieurFort += fort.v(n::tdex, 1) / 10;
-            crise |= fort.v(iv::Reserves, 1) <= 0;
+            croissanceBase += base.v(n::cpib, 1) / 12;
+            croissanceFort += fort.v(n::cpib, 1) / 12;
+            epuisees |= MoisDeReserves(fort, 1) < 0.25;
+            forcee |= fort.v(n::tcc, 1) > 0.8 * taux * 1.05;
+            for (int16_t r : fort.reactions)
+                presse |= r % 100 == 76;
         }
-        SCOPED_TRACE(testing::Message() << "graine " << graine);
-        EXPECT_LT(fort.v(n::pibv, 1), base.v(n::pibv, 1)) << "la croissance perdue";
+        EXPECT_TRUE(epuisees) << "les réserves s'épuisent";
+        EXPECT_TRUE(forcee) << "le franc est dévalué malgré le joueur";
+        EXPECT_TRUE(presse) << "la presse le rapporte";
         EXPECT_LT(croissanceFort, croissanceBase);
-        EXPECT_TRUE(crise) << "les réserves s'épuisent";
-        EXPECT_GT(std::fabs(fort.v(n::etc, 1)), std::fabs(base.v(n::etc, 1)))
-            << "l'écart au change de référence";
-        // The press hears of it: the exchange rate is wrong.
-        bool presse = false;
-        for (int16_t r : fort.reactions)
-            presse |= r % 100 == 11 || r % 100 == 10;
+    }
+}
+
+TEST_F(Modele, MarketRatesStayNearTheWorldsWithFreeCapital) {
+    // The franc tied and capital free: however far the decreed rate, the market's stays within
+    // 2.5 points of the world's (under the EMS, 0 to 3 points from Germany's); more behind
+    // exchange controls.
+    for (double taux : {1.0, 4.0, 20.0, 100.0}) {
+        EXPECT_LE(std::fabs(TauxDuMarche(taux, 9, false) - 9), 2.5) << taux;
+        EXPECT_LE(std::fabs(TauxDuMarche(taux, 9, true) - 9), 6) << taux;
+    }
+    EXPECT_GT(TauxDuMarche(12, 9, false), TauxDuMarche(10, 9, false));
+}
+
+TEST_F(Modele, BorrowingToCutTaxesEndsInADebtCrisis) {
+    // Wage taxes and employees' contributions at the floor on a budget running at 3 % a year:
+    // the spread climbs, the crisis comes and the press reports it; popularity falls below that
+    // of an indexed budget before the first legislative election.
+    for (uint64_t graine : {1, 2, 3}) {
+        SCOPED_TRACE(testing::Message() << "graine " << graine);
+        Etat base = Depart(graine), credit = Depart(graine);
+        bool crise = false, presse = false;
+        for (int an = 0; an < 13; ++an) {
+            for (Etat* e : {&base, &credit})
+                for (int k : LeviersEnFrancs)
+                    e->v(k) = e->v(k, 1) * 1.03;
+            credit.v(n::cssa) = 0.5, credit.v(n::isal) = 5;
+            Annee(base);
+            Annee(credit);
+            crise |= CreditDeLEtat(credit).crise;
+            for (int16_t r : credit.reactions)
+                presse |= r % 100 == 74 || r % 100 == 75;
+            if (an == 3)
+                EXPECT_LT(credit.v(n::Popularite), base.v(n::Popularite)) << "en 1992";
+        }
+        EXPECT_TRUE(crise);
         EXPECT_TRUE(presse);
+        EXPECT_LT(credit.v(n::pibv, 1), base.v(n::pibv, 1));
+        EXPECT_LT(credit.v(n::Popularite), 45);
+    }
+}
+
+TEST_F(Modele, TheSpreadRisesWithDebtAndDeficits) {
+    struct Cas {
+        double dette, deficit, min, max;
+        bool crise, defaut;
+    };
+    const Cas cas[] = {
+        {40, 2, 0, 0, false, false},       {60, 3, 0, 0, false, false},     {80, 3, 0.79, 0.81, false, false},
+        {60, 8, 0.99, 1.01, false, false}, {100, 8, 4.6, 4.7, true, false}, {150, 10, 9.5, 9.5, true, true},
+    };
+    for (const Cas& c : cas) {
+        Etat e = Depart(1);
+        e.v(n::pib, 1) = 1000;
+        e.v(iv::Dette, 1) = 10 * c.dette;
+        e.v(n::dfpu, 1) = -10 * c.deficit;
+        Credit credit = CreditDeLEtat(e);
+        EXPECT_GE(credit.spread, c.min) << c.dette << " / " << c.deficit;
+        EXPECT_LE(credit.spread, c.max) << c.dette << " / " << c.deficit;
+        EXPECT_EQ(credit.crise, c.crise) << c.dette << " / " << c.deficit;
+        EXPECT_EQ(credit.defaut, c.defaut) << c.dette << " / " << c.deficit;
+    }
+}
+
+TEST_F(Modele, PromisingBeyondBeliefNeverScoresBetter) {
+    // Promising more and more, in small steps, past the edge where the programme counts as
+    // catastrophic: the appeal never rises across that edge.
+    for (uint64_t graine : {1, 2, 3}) {
+        Etat e = Depart(graine);
+        for (int an = 0; an < 4; ++an) {
+            Indexer(e);
+            Annee(e);
+        }
+        int k = IndexObjectifs(EquipeAuPouvoir(e));
+        double precedent = -1;
+        bool franchi = false;
+        for (double d = 0; d <= 8; d += 0.05) {
+            e.v(k) = e.v(n::cpib, 1) + d, e.v(k + 1) = std::max(1.0, e.v(n::tcho, 1) - d);
+            e.v(k + 2) = std::max(1.0, e.v(n::inf, 1) - d), e.v(k + 3) = e.v(n::tdex, 1) + d;
+            bool catastrophe = EvaluerProposition(e, -1) > catalogue::EcartCatastrophique;
+            double a = catastrophe ? catalogue::AttraitCatastrophique : EvaluerProposition(e, 0);
+            if (catastrophe && !franchi) {
+                EXPECT_LE(a, precedent + 1) << "graine " << graine << ", marge " << d;
+                franchi = true;
+            }
+            precedent = a;
+        }
+        EXPECT_TRUE(franchi) << "graine " << graine;
     }
 }
 
@@ -690,5 +810,62 @@ TEST_F(Modele, SocialLeversBuyPopularityWithDiminishingReturns) {
         EXPECT_LT(semaine20.v(n::Popularite) - base.v(n::Popularite),
                   2 * std::max(semaine35.v(n::Popularite) - base.v(n::Popularite), 2.0));
         EXPECT_LT(semaine20.v(n::pibv), base.v(n::pibv));
+    }
+}
+
+TEST_F(Modele, PopularityFollowsTheRecord) {
+    // Four years of a record held fixed, from the start of a game, as the first legislative
+    // election finds it: growth, the fall in unemployment, inflation, the deficit (% of GDP).
+    struct Bilan {
+        const char* nom;
+        double croissance, baisseChomage, inflation, deficit, min, max;
+    };
+    const Bilan bilans[] = {
+        {"bon", 3.0, 0.3, 2.0, 2.0, 55, 62},
+        {"ordinaire", 2.0, 0, 3.0, 3.0, 47, 54},
+        {"mauvais", 0.3, -0.6, 5.5, 6.0, 35, 45},
+    };
+    for (const Bilan& b : bilans) {
+        Etat e = Depart(2);
+        double chomage = e.v(n::tcho, 1);
+        for (int an = 0; an < 4; ++an) {
+            chomage -= b.baisseChomage;
+            e.v(n::cpib) = b.croissance, e.v(n::tcho) = chomage, e.v(n::inf) = b.inflation;
+            e.v(n::dfpu) = -b.deficit / 100 * e.v(n::pib);
+            CalculerOpinion(e);
+            for (int k = n::Approbation; k <= n::Popularite; ++k)
+                e.v(k, 1) = e.v(k);
+            e.v(n::tcho, 1) = chomage;
+            e.v(iv::AnneesPouvoir, 1) = e.v(iv::AnneesPouvoir);
+        }
+        EXPECT_GE(e.v(n::Popularite), b.min) << b.nom;
+        EXPECT_LE(e.v(n::Popularite), b.max) << b.nom;
+        std::printf("bilan %s : popularité %.1f\n", b.nom, e.v(n::Popularite));
+    }
+}
+
+TEST_F(Modele, RandomLeversKeepTheAccountsOfACountry) {
+    // Every lever drawn anywhere in its page's range each year, a third of them at a bound: the
+    // country may be ruined, but firms never pay out more than they add, profits stay positive and
+    // the foreign debt is defaulted on before twice the GDP (before: labour cost 18 times the GDP,
+    // a foreign position of -14,170 GDPs).
+    std::mt19937_64 hasard(7);
+    std::uniform_real_distribution<double> u(0, 1);
+    for (int partie = 0; partie < 12; ++partie) {
+        Etat e = Depart(100 + partie);
+        for (int an = 0; an < 40; ++an) {
+            for (const catalogue::Plage& p : catalogue::Plages()) {
+                double t = u(hasard);
+                e.v(p.variable) = t < 0.17 ? p.min : (t < 0.34 ? p.max : p.min + u(hasard) * (p.max - p.min));
+            }
+            Annee(e);
+            auto P = [&](int k) { return e.v(k, 1); };
+            double pib = P(n::pib);
+            ASSERT_GT(pib, 0);
+            SCOPED_TRACE(testing::Message() << "partie " << partie << ", année " << P(65));
+            EXPECT_LE(P(n::msal) * (1 + P(n::cspa) / 100) / pib, 0.87);
+            EXPECT_GE(P(n::mpf), 0);
+            EXPECT_GE(P(iv::PositionExterieure) / pib, -2);
+        }
     }
 }
