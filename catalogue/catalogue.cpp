@@ -221,7 +221,7 @@ static_assert(IndicesEnOrdre(), "the catalogue lists every variable once, in ind
 // The levers' column is their records, no more, no less.
 constexpr bool LeviersDesFiches() {
     for (const Variable& v : Table)
-        if (((v.ecrivains & Ecrivain::Levier) != 0) != (LeLevier(v.index) != nullptr))
+        if (((v.ecrivains & Ecrivain::Levier) != 0) != (RangFiche(v.index) >= 0))
             return false;
     return true;
 }

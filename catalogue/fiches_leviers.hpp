@@ -216,11 +216,17 @@ inline constexpr std::array<int16_t, NbLeviers> Leviers = [] {
 }();
 
 // The record of variable k, or null when k is no lever.
+// The place of lever k's record, or -1: an index rather than a pointer, because GCC's
+// undefined-behaviour sanitizer makes a pointer compared with null no longer constant.
+constexpr int RangFiche(int k) {
+    for (size_t i = 0; i < FichesLeviers.size(); ++i)
+        if (FichesLeviers[i].variable == k)
+            return int(i);
+    return -1;
+}
 constexpr const FicheLevier* LeLevier(int k) {
-    for (const FicheLevier& f : FichesLeviers)
-        if (f.variable == k)
-            return &f;
-    return nullptr;
+    const int i = RangFiche(k);
+    return i < 0 ? nullptr : &FichesLeviers[size_t(i)];
 }
 
 } // namespace catalogue

@@ -10,10 +10,10 @@ namespace nom = catalogue::nom;
 
 // The record of lever k, set by a control of that kind.
 constexpr const FicheLevier& Levier(int16_t k, Controle controle) {
-    const FicheLevier* f = catalogue::LeLevier(k);
-    if (!f || f->saisie != controle)
+    const int i = catalogue::RangFiche(k);
+    if (i < 0 || catalogue::FichesLeviers[size_t(i)].saisie != controle)
         throw "a page row sets a lever of another kind, or no lever";
-    return *f;
+    return catalogue::FichesLeviers[size_t(i)];
 }
 
 constexpr Ligne Champ(std::string_view nomLegende, std::string_view nom, int16_t k, std::string_view graphe,
