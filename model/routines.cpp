@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 
 #include <QFile>
 
@@ -68,8 +69,9 @@ double NombreEnTete(const QString& texte) {
             break;
         }
     }
+    // Too large to hold: the largest number of its sign, so that bounds take over.
     double x = std::strtod(nombre.constData(), nullptr);
-    return std::isfinite(x) ? x : 0.0;
+    return std::isfinite(x) ? x : std::copysign(std::numeric_limits<double>::max(), x);
 }
 
 QString VirguleEnPoint(QString texte) {

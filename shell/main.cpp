@@ -42,6 +42,7 @@ int main(int argc, char* argv[]) {
     QApplication::setWindowIcon(IconeJeu());
     QApplication::setQuitOnLastWindowClosed(false);
     InstallerStyle();
+    InstallerTraductions();
 
     QCommandLineParser options;
     options.addHelpOption();

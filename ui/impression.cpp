@@ -8,13 +8,22 @@
 
 namespace {
 DialogueImpression& Dialogue() {
-    static DialogueImpression d = [](QPrinter& imprimante) {
-        QPrintDialog dialogue(&imprimante);
-        return dialogue.exec() == QDialog::Accepted;
-    };
+    static DialogueImpression d;
     return d;
 }
 } // namespace
+
+bool DemanderImprimante(QPrinter& imprimante, QWidget* fenetre) {
+    QPrintDialog dialogue(&imprimante, fenetre);
+    // A window kept in front would hide a dialog that is not kept so too.
+    if (fenetre && fenetre->window()->windowFlags() & Qt::WindowStaysOnTopHint)
+        dialogue.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    dialogue.setWindowModality(fenetre ? Qt::WindowModal : Qt::ApplicationModal);
+    dialogue.show();
+    dialogue.raise();
+    dialogue.activateWindow();
+    return dialogue.exec() == QDialog::Accepted;
+}
 
 void DefinirDialogueImpression(DialogueImpression dialogue) {
     Dialogue() = std::move(dialogue);
@@ -22,7 +31,7 @@ void DefinirDialogueImpression(DialogueImpression dialogue) {
 
 void ImprimerFenetre(QWidget* fenetre, QWidget* bandeau) {
     QPrinter imprimante(QPrinter::HighResolution);
-    if (!Dialogue()(imprimante))
+    if (!(Dialogue() ? Dialogue()(imprimante) : DemanderImprimante(imprimante, fenetre)))
         return;
     bool visible = bandeau && bandeau->isVisible();
     if (bandeau)

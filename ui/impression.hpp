@@ -6,7 +6,9 @@
 class QPrinter;
 class QWidget;
 
-// Asks for the printer; false when the player cancels. Tests replace it.
+// The print dialog, above the window that prints and modal to it; false when the player cancels.
+bool DemanderImprimante(QPrinter& imprimante, QWidget* fenetre);
+// Replaces that dialog; an empty one puts it back. For tests.
 using DialogueImpression = std::function<bool(QPrinter&)>;
 void DefinirDialogueImpression(DialogueImpression dialogue);
 

@@ -1,8 +1,10 @@
 // The six ministry pages offscreen: their tables, filling, checks, keys and write-back.
 #include <QAction>
+#include <QApplication>
 #include <QChart>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QToolButton>
 #include <set>
 
@@ -32,6 +35,7 @@
 #include "pages.hpp"
 #include "partie.hpp"
 #include "routines.hpp"
+#include "style.hpp"
 
 namespace {
 
@@ -820,6 +824,38 @@ class TestPages : public QObject {
         QVERIFY(bandeau->isVisible());
         QVERIFY(Page(QStringLiteral("MinSoc1")));
         DefinirDialogueImpression({});
+    }
+
+    // The real dialog: in French, owned by the page kept in front, above it and active.
+    void dialogueImpressionDevantLaPage() {
+        QVERIFY(InstallerTraductions());
+        PageMinistere* p = Ouvrir(QStringLiteral("MinEco2"));
+        QCOMPARE(p->windowTitle(), QStringLiteral("Mesures spéciales - économie"));
+        QString titre, annuler;
+        bool active = false, devant = false, proprietaire = false;
+        Qt::WindowModality modalite = Qt::NonModal;
+        QTimer::singleShot(0, [&] {
+            auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!d)
+                return;
+            active = QTest::qWaitFor([d] { return QApplication::activeWindow() == d; });
+            titre = d->windowTitle();
+            devant = d->windowFlags() & Qt::WindowStaysOnTopHint;
+            proprietaire = d->parentWidget() && d->parentWidget()->window() == p;
+            modalite = d->windowModality();
+            if (auto* b = d->findChild<QDialogButtonBox*>())
+                if (QPushButton* a = b->button(QDialogButtonBox::Cancel))
+                    annuler = a->text();
+            d->reject();
+        });
+        QTest::mouseClick(p->Imprimer(), Qt::LeftButton);
+        QCOMPARE(titre, QStringLiteral("Imprimer"));
+        QVERIFY(active);
+        QVERIFY(devant);
+        QVERIFY(proprietaire);
+        QCOMPARE(modalite, Qt::WindowModal);
+        QCOMPARE(annuler, QStringLiteral("Annuler"));
+        QVERIFY(Page(QStringLiteral("MinEco2")));
     }
 
     void clicSurFermerVerifieLeChamp() {
