@@ -63,38 +63,38 @@ constexpr Ligne MinInt1[] = {
 };
 
 constexpr Ligne MinEco2[] = {
-    Liste("Change", "Label1", "Combo1", 182, 0, {"Contrôle des frontières", "Liberté des changes"}),
-    Liste("Banque", "Label2", "Combo2", 183, 0, {"Contrôle du crédit", "Déréglementation bancaire"}),
-    Liste("Fiscalité", "Label3", "Combo3", 184, 0, {"Inquisition fiscale", "Bienveillance"}),
-    Liste("Prix", "Label4", "Combo4", 185, 0, {"Liberté totale", "Contrôles rigoureux"}),
-    Liste("Monde rural", "Label5", "Combo5", 186, 0,
+    Liste("Change", "Label1", "Combo1", 182, 182, {"Contrôle des frontières", "Liberté des changes"}),
+    Liste("Banque", "Label2", "Combo2", 183, 183, {"Contrôle du crédit", "Déréglementation bancaire"}),
+    Liste("Fiscalité", "Label3", "Combo3", 184, 184, {"Inquisition fiscale", "Bienveillance"}),
+    Liste("Prix", "Label4", "Combo4", 185, 185, {"Liberté totale", "Contrôles rigoureux"}),
+    Liste("Monde rural", "Label5", "Combo5", 186, 186,
           {"Laissons jouer le marché", "Subventions généralisées"}),
 };
 
 constexpr Ligne MinSoc2[] = {
-    Liste("Egalité des sexes", "Label1", "Combo1", 187, 0,
+    Liste("Egalité des sexes", "Label1", "Combo1", 187, 187,
           {"Politique de quotas", "Pas du ressort de l'Etat", "Les femmes au foyer"}),
-    Liste("Naissances", "Label2", "Combo2", 188, 0,
+    Liste("Naissances", "Label2", "Combo2", 188, 188,
           {"IVG et pilule interdites", "Libre choix aux femmes", "Impôt sur le 3ème enfant"}),
-    Liste("Sécurité", "Label3", "Combo3", 189, 0, {"Plutôt flic que faible", "Un problème de société"}),
-    Liste("Drogue", "Label4", "Combo4", 190, 0, {"Légalisation du H", "La mort pour les dealers"}),
-    Liste("Droit du travail", "Label5", "Combo5", 191, 0,
+    Liste("Sécurité", "Label3", "Combo3", 189, 189, {"Plutôt flic que faible", "Un problème de société"}),
+    Liste("Drogue", "Label4", "Combo4", 190, 190, {"Légalisation du H", "La mort pour les dealers"}),
+    Liste("Droit du travail", "Label5", "Combo5", 191, 191,
           {"Il ne faut pas gêner les PME", "Sévère pour les exploiteurs"}),
-    Liste("Culture", "Label6", "Combo6", 192, 0,
+    Liste("Culture", "Label6", "Combo6", 192, 192,
           {"Diminution des subventions", "Un Beaubourg dans chaque rue"}),
 };
 
 constexpr Ligne MinInt2[] = {
-    Liste("Défense Nationale", "Label1", "Combo1", 176, 0, {"Démilitarisation", "Prêt à intervenir"}),
-    Liste("Diplomatie", "Label2", "Combo2", 177, 0,
+    Liste("Défense Nationale", "Label1", "Combo1", 176, 176, {"Démilitarisation", "Prêt à intervenir"}),
+    Liste("Diplomatie", "Label2", "Combo2", 177, 177,
           {"Atlantisme", "Alignement sur la Suisse", "Alliance Franco-Russe"}),
-    Liste("Tiers-Monde", "Label3", "Combo3", 178, 0,
+    Liste("Tiers-Monde", "Label3", "Combo3", 178, 178,
           {"Nous DEVONS vaincre la Faim", "Les aider ne les aide pas"}),
-    Liste("Justice", "Label4", "Combo4", 179, 0,
+    Liste("Justice", "Label4", "Combo4", 179, 179,
           {"Sévère, avec peine de mort", "Sévère, sans peine de mort", "Il faut abolir les prisons"}),
-    Liste("Décentralisation", "Label5", "Combo5", 180, 0,
+    Liste("Décentralisation", "Label5", "Combo5", 180, 180,
           {"L'efficacité c'est Paris", "Objectif prioritaire"}),
-    Liste("Audiovisuel", "Label6", "Combo6", 181, 0,
+    Liste("Audiovisuel", "Label6", "Combo6", 181, 181,
           {"Rattaché au Journal Officiel", "Intervention", "Laissé au privé"}),
 };
 

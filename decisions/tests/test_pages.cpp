@@ -93,7 +93,7 @@ class TestPages : public QObject {
         // A manual with one topic per number, so the viewer shows which one was asked.
         QFile manuel(dossier.filePath(QStringLiteral("manuel.txt")));
         QVERIFY(manuel.open(QIODevice::WriteOnly));
-        for (int n = 1; n <= 99; ++n)
+        for (int n = 1; n <= 199; ++n)
             manuel.write(QStringLiteral("= %1 Sujet numéro %1\nTexte.\n\n").arg(n).toUtf8());
         manuel.close();
         DefinirCheminManuel(manuel.fileName());
@@ -141,8 +141,8 @@ class TestPages : public QObject {
                 for (std::string_view n : {l.nomLegende, l.nomControle, l.nomValeur, l.nomGraphe})
                     if (!n.empty())
                         QVERIFY2(noms.insert(n).second, qPrintable(ligne + QLatin1Char(' ') + Q(n)));
-                // Help on the first pages' rows only; lists of items only on lists.
-                QCOMPARE(l.aide > 0, !p.colonnes);
+                // Help on every row; lists of items only on lists.
+                QVERIFY(l.aide > 0);
                 QCOMPARE(l.NbItems() > 0, l.controle == pages::Controle::Liste);
                 QCOMPARE(l.nomGraphe.empty(), l.uniteGraphe.empty());
                 if (!l.nomGraphe.empty())
@@ -771,13 +771,6 @@ class TestPages : public QObject {
         QVERIFY(!VisionneuseAide());
         QTest::mouseClick(Controle<QLabel>(p, legende), Qt::LeftButton);
         QVERIFY2(sujetMontre().contains(attendu), qPrintable(sujetMontre()));
-    }
-
-    void pasDAideSurLesSecondesPages() {
-        PageMinistere* p = Ouvrir(QStringLiteral("MinSoc2"));
-        QTest::mouseClick(Controle<QLabel>(p, QStringLiteral("Label1")), Qt::LeftButton);
-        QTest::keyClick(Controle<QComboBox>(p, QStringLiteral("Combo1")), Qt::Key_F1);
-        QVERIFY(!VisionneuseAide());
     }
 
     void boutonsGraphe_data() {

@@ -840,6 +840,7 @@ class TestElections : public QObject {
         QStringList lus;
         for (int fois = 0; fois < 2; ++fois) {
             lib.journal.clear();
+            bool fermee = false;
             QTimer::singleShot(0, [&] {
                 auto* h = qobject_cast<HighScore*>(QApplication::activeModalWidget());
                 QVERIFY(h);
@@ -847,11 +848,15 @@ class TestElections : public QObject {
                 lus << h->vNom->text() << h->perf->text() << h->vcpib->text() << h->vinfl->text()
                     << h->vtcho->text() << h->vtdex->text();
                 QCOMPARE(h->vNom->width(), h->vNom->sizeHint().width());
-                QTest::keyClick(h, Qt::Key_Escape); // no cancel button
-                QVERIFY(h->isVisible());
-                QTest::keyClick(h, Qt::Key_Return);
+                // Esc closes it as "&Fermer" does, Enter too.
+                QPointer<HighScore> fenetre = h;
+                QTest::keyClick(h, fois == 0 ? Qt::Key_Escape : Qt::Key_Return);
+                fermee = !fenetre || !fenetre->isVisible();
+                if (fenetre && fenetre->isVisible())
+                    fenetre->close();
             });
             b->Entree(QStringLiteral("records"))->trigger();
+            QVERIFY(fermee);
             QCOMPARE(lib.journal, (QStringList{"Get 170 0", "Get 171 0", "Get 169 0", "Get 172 0",
                                                "Get 174 0", "Get 173 0", "Get 175 0"}));
         }
