@@ -84,6 +84,8 @@ Presidentielles::Presidentielles() {
             EtiquetteCentree(this, QStringLiteral("Candidat(%1)").arg(i), i == 0 ? sortant : autre,
                              Twips(centres[i] - 900, 5280, 1800, 240));
         Candidat[size_t(i)]->setWordWrap(false);
+        Part[size_t(i)] = EtiquetteCentree(this, QStringLiteral("Part(%1)").arg(i), QString(),
+                                           Twips(centres[i] - 900, 5520, 1800, 240));
     }
     Comment = EtiquetteCentree(this, QStringLiteral("Comment"), QString(), Twips(240, 6120, 6975, 495));
     Command1 = new QPushButton(QStringLiteral("OK"), this);
@@ -120,6 +122,8 @@ void Presidentielles::Tick() {
     fini = true;
     Timer1->stop();
     Comment->setText(CommentairePresidentielle(voix[0], Candidat[0]->text(), Candidat[1]->text()));
+    for (int i = 0; i < 2; ++i)
+        Part[size_t(i)]->setText(PartDeLUrne(voix[size_t(i)]));
     if (voix[0] < 50) {
         double preside = MNombre(var::Equipe1Preside) != 0 ? catalogue::Faux : catalogue::Vrai;
         M(var::Equipe1Preside) = preside;

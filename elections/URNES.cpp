@@ -166,9 +166,11 @@ AuxUrnes::AuxUrnes(Bureau* b) : bureau(b) {
             new Urne(Urnes, QStringLiteral("Urne(%1)").arg(i), Twips(gauches[i], 0, 1215, 1455));
         Candidat[size_t(i)] = Etiquette(Urnes, QStringLiteral("Candidat(%1)").arg(i), {},
                                         Twips(gauches[i] - 600, 1560, 2415, 255), Qt::AlignCenter);
+        Part[size_t(i)] = Etiquette(Urnes, QStringLiteral("Part(%1)").arg(i), {},
+                                    Twips(gauches[i] - 600, 1800, 2415, 255), Qt::AlignCenter, 9.75);
     }
     Comment =
-        Etiquette(Urnes, QStringLiteral("Comment"), {}, Twips(240, 1920, 8460, 495), Qt::AlignCenter, 9.75);
+        Etiquette(Urnes, QStringLiteral("Comment"), {}, Twips(240, 2040, 8460, 450), Qt::AlignCenter, 9.75);
     Comment->setWordWrap(true);
     FinLegislatives = new QPushButton(QStringLiteral("&Fermer"), Urnes);
     FinLegislatives->setObjectName(QStringLiteral("FinLégislatives"));
@@ -260,6 +262,8 @@ void AuxUrnes::Voter() {
 
     ChoixObjectifs->hide();
     Comment->clear();
+    for (QLabel* p : Part)
+        p->clear();
     for (Urne* u : Urne_)
         u->Remplir(0);
     Urnes->show();
@@ -294,6 +298,8 @@ void AuxUrnes::Tick() {
     if (!fini)
         return;
     Comment->setText(CommentaireLegislatives(resultat[0], Candidat[0]->text(), Candidat[1]->text()));
+    for (int i = 0; i < 2; ++i)
+        Part[size_t(i)]->setText(PartDeLUrne(resultat[size_t(i)]));
     FinLegislatives->setEnabled(true);
     FinLegislatives->setDefault(true);
     FinLegislatives->setFocus();

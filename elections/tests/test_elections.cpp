@@ -497,8 +497,12 @@ class TestElections : public QObject {
         QCOMPARE(p->Perdu(), perdu);
         QCOMPARE(lib.journal.contains(QStringLiteral("ResetPop")), perdu);
         QCOMPARE(MNombre(109) != 0, !perdu);
+        QVERIFY(p->Part[0]->text().isEmpty());
         Compter(p);
         QCOMPARE(p->Comment->text(), commentaire);
+        // The shares under the names once counted, within 0..100 as a share reads.
+        QCOMPARE(p->Part[0]->text(), QStringLiteral("%1 %").arg(std::clamp(r0, 0, 100)));
+        QCOMPARE(p->Part[1]->text(), QStringLiteral("%1 %").arg(std::clamp(r1, 0, 100)));
         QVERIFY(p->Urne_[0]->Rempli() <= HauteurUrne);
         QCOMPARE(p->Urne_[1]->Rempli(), r1 < 0 ? 0.0 : HauteurUrne);
     }
@@ -773,6 +777,8 @@ class TestElections : public QObject {
         QCOMPARE(ticks, std::max(voix0, 100 - voix0) + 2);
         QVERIFY(!w.Timer1->isActive());
         QCOMPARE(w.Comment->text(), commentaire);
+        QCOMPARE(w.Part[0]->text(), QStringLiteral("%1 %").arg(std::clamp(voix0, 0, 100)));
+        QCOMPARE(w.Part[1]->text(), QStringLiteral("%1 %").arg(std::clamp(100 - voix0, 0, 100)));
         QVERIFY(w.Command1->isEnabled());
         QCOMPARE(MNombre(110), v110apres);
         QCOMPARE(MNombre(68), 2000.0);
