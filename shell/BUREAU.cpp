@@ -11,6 +11,7 @@
 #include "CALCULAT.hpp"
 #include "aide.hpp"
 #include "annee.hpp"
+#include "echelle.hpp"
 #include "ecrans.hpp"
 #include "fenetre.hpp"
 #include "images.hpp"
@@ -214,6 +215,7 @@ void Bureau::CreerMenus() {
     }
     entrees[QStringLiteral("actions1")]->setEnabled(false);
     entrees[QStringLiteral("actions2")]->setEnabled(false);
+    menus[QStringLiteral("aide")]->insertMenu(entrees[QStringLiteral("sep")], MenuAffichage(this));
 }
 
 void Bureau::CreerBureau() {
@@ -238,7 +240,7 @@ void Bureau::CreerBureau() {
         portrait->setObjectName(QStringLiteral("Ministre(%1)").arg(k));
         QPixmap image = PixmapJeu(QStringLiteral("portrait%1").arg(k));
         portrait->setPixmap(image);
-        portrait->setGeometry(QRect(PositionPortrait(k), image.size()));
+        portrait->setGeometry(QRect(PositionPortrait(k), image.deviceIndependentSize().toSize()));
         portrait->setAttribute(Qt::WA_TransparentForMouseEvents);
         portrait->hide();
         ministres[size_t(k)] = portrait;

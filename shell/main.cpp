@@ -7,6 +7,7 @@
 
 #include "bibliotheque.hpp"
 #include "demarrage.hpp"
+#include "echelle.hpp"
 #include "fenetres.hpp"
 #include "images.hpp"
 #include "partie.hpp"
@@ -33,6 +34,7 @@ int main(int argc, char* argv[]) {
     if (!verrou)
         return 0;
 
+    PreparerEchelle(argc, argv);
     QApplication app(argc, argv);
     // Qt takes the user's locale for the C library too: numbers between the program, the library
     // and the files are written and read with a point, whatever the player's language.
