@@ -18,7 +18,10 @@ Valeur& M(int k) {
 }
 
 double MNombre(int k) {
-    const Valeur& v = M(k);
+    return ValeurNumerique(M(k));
+}
+
+double ValeurNumerique(const Valeur& v) {
     if (const double* x = std::get_if<double>(&v))
         return *x;
     return NombreEnTete(VirguleEnPoint(std::get<QString>(v)));

@@ -33,3 +33,4 @@ void ReinitialiserJeu();
 Valeur& M(int k);
 // Numeric reading of a mirror entry: a text entry gives its leading number.
 double MNombre(int k);
+double ValeurNumerique(const Valeur& v);

@@ -105,3 +105,19 @@ void AppliquerPolitique(Politique p) {
         break;
     }
 }
+
+std::vector<ChangementLevier> PlanDePolitique(Politique p) {
+    // The pages store their fields now, so that "now" is what the player left in them.
+    if (fermeturePages)
+        fermeturePages();
+    const auto avant = Jeu().Miroir;
+    AppliquerPolitique(p);
+    std::vector<ChangementLevier> plan;
+    for (int16_t k : catalogue::Leviers) {
+        const Valeur& apres = M(k);
+        if (MNombre(k) != ValeurNumerique(avant[size_t(k)]))
+            plan.push_back({k, avant[size_t(k)], apres});
+    }
+    Jeu().Miroir = avant;
+    return plan;
+}

@@ -11,6 +11,7 @@
 #include "CALCULAT.hpp"
 #include "aide.hpp"
 #include "annee.hpp"
+#include "conseil.hpp"
 #include "echelle.hpp"
 #include "ecrans.hpp"
 #include "fenetre.hpp"
@@ -105,11 +106,7 @@ struct MenuBureau {
 
 void ConseilDuConseiller(const Membre& m) {
     FermerEcrans();
-    if (Question(QString::fromUtf8(m.titreConseil),
-                 QString::fromUtf8(m.conseil) +
-                     QStringLiteral("\n\nVoulez-vous que je la communique aux ministres concernés ?"),
-                 Icone::Aucune))
-        AppliquerPolitique(*m.politique);
+    ProposerPolitique(m);
 }
 
 void Informations(const char* nom) {

@@ -292,11 +292,43 @@ class TestBureau : public QObject {
         b->PremierDossier();
         QCOMPARE(boites.size(), 1);
         QCOMPARE(boites[0].titre, titre);
-        QCOMPARE(boites[0].texte,
-                 debut + QStringLiteral("\n\nVoulez-vous que je la communique aux ministres concernés ?"));
+        QVERIFY2(
+            boites[0].texte.startsWith(
+                debut + QStringLiteral("\n\nVoulez-vous que je la communique aux ministres concernés ?\n\n")),
+            qPrintable(boites[0].texte));
         QCOMPARE(boites[0].icone, Icone::Aucune);
         QVERIFY(Jeu().Miroir == miroir);             // declined: nothing changes
         QVERIFY(!Ecran(QStringLiteral("Info_eco"))); // and what was closed stays closed
+    }
+
+    // The box lists what the plan moves, now and after, as accepting it would set them.
+    void questionListeLesChangements() {
+        lib.Fixer(57, 1, "8");
+        lib.Fixer(25, 1, "3");
+        lib.Fixer(6, 1, "0");
+        Bureau* b = NouveauBureau();
+        M(57) = QStringLiteral("6"); // as typed on the page
+        M(83) = 50.0;                // unemployment not so bad: the market for the farms
+        M(186) = 1.0;
+        b->Convoquer(5);
+        reponses << false << true << false;
+        b->PremierDossier();
+        const QString texte = boites.value(0).texte;
+        QVERIFY2(texte.contains(QStringLiteral("\n\nElle changerait :\n- ")), qPrintable(texte));
+        QVERIFY2(texte.contains(QStringLiteral("Taux d'intérêt annuel : 6 % → 6,7 %")), qPrintable(texte));
+        QVERIFY2(texte.contains(QStringLiteral(
+                     "Monde rural : « Subventions généralisées » → « Laissons jouer le marché »")),
+                 qPrintable(texte));
+        // A change that the page would not show is no change to the player.
+        QVERIFY2(!texte.contains(QStringLiteral("20 h → 20 h")), qPrintable(texte));
+        QCOMPARE(M(57), Valeur(QStringLiteral("6")));
+        b->PremierDossier();
+        QCOMPARE(MNombre(57), 6.7);
+        QCOMPARE(MNombre(186), 0.0);
+        // Once applied, the same plan leaves that lever where it is.
+        b->PremierDossier();
+        QVERIFY2(!boites.value(2).texte.contains(QStringLiteral("Taux d'intérêt annuel")),
+                 qPrintable(boites.value(2).texte));
     }
 
     void politiqueAcceptee() {
