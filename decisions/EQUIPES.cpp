@@ -46,11 +46,6 @@ bool PasPreference(Preferences& p, const ToupiePreference& t, bool monter) {
     return true;
 }
 
-const std::array<const char*, 6> PremiersTires = {"GROS-MATOU", "PITOUX",  "MOLVANDER",
-                                                  "TURLU",      "FARIBOL", "Pr.MIXEL"};
-const std::array<const char*, 6> PresidentsTires = {"PAPOTE",     "GUSTO",      "FILOUX",
-                                                    "TROMBINOUX", "FROUFROUTA", "K.MOROX"};
-
 QString TitrePourEquipe(const QString& titre, int k) {
     return titre.chopped(std::min<qsizetype>(2, titre.size())) + QLatin1Char(' ') + QString::number(k);
 }
@@ -120,17 +115,6 @@ class ValideurNom : public QValidator {
         return Acceptable;
     }
 };
-
-double Nombre(int k) {
-    return std::get<double>(ValeurModele(k));
-}
-
-int DecalageObjectifs(int equipe) {
-    return equipe == 1 ? var::Objectifs1 : var::Objectifs2;
-}
-int DecalagePreferences(int equipe) {
-    return equipe == 1 ? var::Preferences1 : var::Preferences2;
-}
 
 } // namespace
 
@@ -289,8 +273,8 @@ LesEquipes::LesEquipes() {
     connect(Onyva, &QPushButton::clicked, this, &LesEquipes::Demarrer);
 
     Sablier(false);
-    e_blp1->setText(QStringLiteral("Tormand"));
-    e_blm1->setText(QStringLiteral("Vasquel"));
+    e_blp1->setText(PresidentParDefaut);
+    e_blm1->setText(PremierParDefaut);
     e_blp1->setFocus();
 }
 
@@ -306,31 +290,30 @@ void LesEquipes::MontrerEquipe(int k) {
     if (k == affichee)
         return;
     StockerEquipe();
-    int o = DecalageObjectifs(k);
+    const ProgrammeEquipe programme = ProgrammeDeLEquipe(k);
     for (size_t r = 0; r < LignesObjectifs.size(); ++r)
-        Objectifs[r]->setText(TexteSimple(Nombre(o + LignesObjectifs[r].decalage)));
-    c_valeurfranc->setChecked(Nombre(o + var::MaintienDuFranc) != 0);
-    int p = DecalagePreferences(k);
-    for (size_t i = 0; i < preferences.size(); ++i)
-        preferences[i] = Nombre(p + int(i));
+        Objectifs[r]->setText(programme.promesses.objectifs[r]);
+    c_valeurfranc->setChecked(programme.promesses.maintien);
+    preferences = programme.preferences;
     p_objectifs->setTitle(TitrePourEquipe(p_objectifs->title(), k));
     p_preferences->setTitle(TitrePourEquipe(p_preferences->title(), k));
     affichee = k;
     RafraichirValeurs();
 }
 
-void LesEquipes::StockerEquipe() {
-    if (affichee == -1)
-        return;
-    int o = DecalageObjectifs(affichee);
-    // "On y va" from the keyboard leaves no field: the one still being typed is checked here.
+ProgrammeEquipe LesEquipes::ProgrammeAffiche() const {
+    ProgrammeEquipe p;
+    // "On y va" from the keyboard leaves no field: the one still being typed is bounded as sent.
     for (size_t r = 0; r < LignesObjectifs.size(); ++r)
-        EcrireValeur(o + LignesObjectifs[r].decalage,
-                     BornerObjectif(LignesObjectifs[r], Objectifs[r]->text()));
-    EcrireValeur(o + var::MaintienDuFranc, c_valeurfranc->isChecked() ? 1.0 : 0.0);
-    int p = DecalagePreferences(affichee);
-    for (size_t i = 0; i < preferences.size(); ++i)
-        EcrireValeur(p + int(i), preferences[i]);
+        p.promesses.objectifs[r] = Objectifs[r]->text();
+    p.promesses.maintien = c_valeurfranc->isChecked();
+    p.preferences = preferences;
+    return p;
+}
+
+void LesEquipes::StockerEquipe() {
+    if (affichee != -1)
+        EcrireProgramme(affichee, ProgrammeAffiche());
 }
 
 void LesEquipes::Pas(int toupie, bool monter) {
@@ -348,28 +331,15 @@ void LesEquipes::RafraichirValeurs() {
 void LesEquipes::Demarrer() {
     Sablier(true);
     if (e_blp1->text().isEmpty())
-        e_blp1->setText(QStringLiteral("Tormand"));
+        e_blp1->setText(PresidentParDefaut);
     if (e_blm1->text().isEmpty())
-        e_blm1->setText(QStringLiteral("Vasquel"));
-    EcrireValeur(var::President1, e_blp1->text());
-    EcrireValeur(var::Premier1, e_blm1->text());
-    EcrireValeur(var::President2, e_blp2->text());
-    EcrireValeur(var::Premier2, e_blm2->text());
-    StockerEquipe();
-    const bool seule = e_blp2->text().isEmpty() || e_blm2->text().isEmpty();
-    EcrireValeur(var::EquipeUnique, double(seule ? catalogue::Vrai : catalogue::Faux));
-    if (seule) {
-        if (e_blm2->text().isEmpty())
-            EcrireValeur(var::Premier2, QString::fromLatin1(PremiersTires[size_t(TirerEntier(6))]));
-        if (e_blp2->text().isEmpty())
-            EcrireValeur(var::President2, QString::fromLatin1(PresidentsTires[size_t(TirerEntier(6))]));
-        EcrireValeur(var::Equipe1Gouverne, double(catalogue::Vrai));
-        EcrireValeur(var::Equipe1Preside, double(catalogue::Vrai));
-    } else {
-        double choix = ChoixDuCandidat();
-        EcrireValeur(var::Equipe1Preside, choix);
-        EcrireValeur(var::Equipe1Gouverne, choix);
-    }
+        e_blm1->setText(PremierParDefaut);
+    NouvellesEquipes equipes;
+    equipes.noms = {{{e_blp1->text(), e_blm1->text()}, {e_blp2->text(), e_blm2->text()}}};
+    equipes.equipeAffichee = affichee;
+    if (affichee != -1)
+        equipes.programme = ProgrammeAffiche();
+    FormerEquipes(equipes);
     OuvrirBureau();
     parti = true;
     close();

@@ -5,6 +5,8 @@
 #include <QDialog>
 #include <array>
 
+#include "deroulement.hpp"
+
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -28,10 +30,6 @@ extern const std::array<ToupiePreference, 10> Toupies;
 
 // One step; false when a limit holds it back.
 bool PasPreference(Preferences& p, const ToupiePreference& t, bool monter);
-
-// Names drawn for a team 2 left half empty.
-extern const std::array<const char*, 6> PremiersTires;
-extern const std::array<const char*, 6> PresidentsTires;
 
 // The frame title for team k: its last two characters become a blank and k.
 QString TitrePourEquipe(const QString& titre, int k);
@@ -73,6 +71,8 @@ class LesEquipes : public QDialog {
 
   private:
     void RafraichirValeurs();
+    // The shown team's programme as its fields and spin buttons hold it.
+    ProgrammeEquipe ProgrammeAffiche() const;
 
     int affichee = -1;
     Preferences preferences{};

@@ -74,15 +74,13 @@ Presidentielles::Presidentielles() {
     Urnes[0] = new Urne(this, QStringLiteral("Urne(0)"), Twips(3000, 3720, 1215, 1455));
     Urnes[1] = new Urne(this, QStringLiteral("Urne(1)"), Twips(4920, 3720, 1215, 1455));
 
-    const bool equipe1 = MNombre(var::Equipe1Preside) != 0;
-    const QString sortant = TexteDuMiroir(equipe1 ? var::President1 : var::President2);
-    const QString autre = TexteDuMiroir(equipe1 ? var::President2 : var::President1);
+    election = OuvrirPresidentielle();
     // Names are often wider than the design's box: centred under their urn, they may overflow it.
     const int centres[] = {3240 + 735 / 2, 5160 + 735 / 2};
     for (int i = 0; i < 2; ++i) {
-        Candidat[size_t(i)] =
-            EtiquetteCentree(this, QStringLiteral("Candidat(%1)").arg(i), i == 0 ? sortant : autre,
-                             Twips(centres[i] - 900, 5280, 1800, 240));
+        Candidat[size_t(i)] = EtiquetteCentree(this, QStringLiteral("Candidat(%1)").arg(i),
+                                               i == 0 ? election.sortant : election.autre,
+                                               Twips(centres[i] - 900, 5280, 1800, 240));
         Candidat[size_t(i)]->setWordWrap(false);
         Part[size_t(i)] = EtiquetteCentree(this, QStringLiteral("Part(%1)").arg(i), QString(),
                                            Twips(centres[i] - 900, 5520, 1800, 240));
@@ -98,8 +96,7 @@ Presidentielles::Presidentielles() {
             close();
     });
 
-    int s = PartSortant(MNombre(var::Popularite), MNombre(var::Candidat1), MNombre(var::Candidat2), equipe1);
-    voix = {s, 100 - s};
+    voix = {election.voix0, 100 - election.voix0};
     comptage.Commencer(voix[0], voix[1]);
     JouerSon(QStringLiteral("qvrdrum.wav"));
 
@@ -121,17 +118,10 @@ void Presidentielles::Tick() {
         return;
     fini = true;
     Timer1->stop();
-    Comment->setText(CommentairePresidentielle(voix[0], Candidat[0]->text(), Candidat[1]->text()));
+    Comment->setText(election.commentaire);
     for (int i = 0; i < 2; ++i)
         Part[size_t(i)]->setText(PartDeLUrne(voix[size_t(i)]));
-    if (voix[0] < 50) {
-        double preside = MNombre(var::Equipe1Preside) != 0 ? catalogue::Faux : catalogue::Vrai;
-        M(var::Equipe1Preside) = preside;
-        EcrireValeur(var::Equipe1Preside, preside);
-    }
-    double prochaine = MNombre(var::Annee) + 7;
-    M(var::ProchainePresidentielle) = prochaine;
-    EcrireValeur(var::ProchainePresidentielle, prochaine);
+    ConclurePresidentielle(election);
     Command1->setEnabled(true);
     Command1->setFocus();
 }

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <array>
 
+#include "deroulement.hpp"
 #include "scrutin.hpp"
 
 class QLabel;
@@ -35,6 +36,7 @@ class Presidentielles : public QDialog {
     void reject() override; // no way out but "OK"
 
   private:
+    Presidentielle election;
     std::array<int, 2> voix{};
     Depouillement comptage;
     bool fini = false;

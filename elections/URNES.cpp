@@ -181,21 +181,13 @@ AuxUrnes::AuxUrnes(Bureau* b) : bureau(b) {
     hide();
 }
 
-bool AuxUrnes::Solo() const {
-    return MNombre(var::EquipeUnique) != 0;
-}
-
-int AuxUrnes::PremierObjectif(int colonne) const {
-    bool equipe1 = (MNombre(var::Equipe1Gouverne) != 0) == (colonne == 0);
-    return equipe1 ? var::Objectifs1 : var::Objectifs2;
-}
-
 void AuxUrnes::Informations(bool actives) {
     if (QMenu* m = bureau->Menu(QStringLiteral("Informations")))
         m->menuAction()->setEnabled(actives);
 }
 
-void AuxUrnes::Annoncer(int annonce) {
+void AuxUrnes::Annoncer(int a) {
+    annonce = a;
     ChoixObjectifs->hide();
     Urnes->hide();
     bureau->MontrerPanneau(this);
@@ -209,18 +201,17 @@ void AuxUrnes::OuvrirObjectifs() {
         bureau->MontrerPanneau(this);
     Urnes->hide();
     ChoixObjectifs->show();
-    const bool gouvernement1 = MNombre(var::Equipe1Gouverne) != 0;
-    for (int c = 0; c < 2; ++c) {
-        bool equipe1 = gouvernement1 == (c == 0);
-        Blaze[size_t(c)]->setText(TexteDuMiroir(equipe1 ? var::Premier1 : var::Premier2));
-        int premier = PremierObjectif(c);
+    etat = OuvrirLegislatives(annonce);
+    for (size_t c = 0; c < 2; ++c) {
+        Blaze[c]->setText(etat.noms[c]);
+        const Promesses promesses = PromessesEnCours(etat.objectifs[c]);
         for (size_t r = 0; r < LignesObjectifs.size(); ++r)
-            Objectifs[size_t(c)][r]->setText(TexteDuMiroir(premier + LignesObjectifs[r].decalage));
-        Maintien[size_t(c)]->setChecked(MNombre(premier + var::MaintienDuFranc) != 0);
-        bool modifiable = c == 0 || !Solo();
-        for (QLineEdit* champ : Objectifs[size_t(c)])
+            Objectifs[c][r]->setText(promesses.objectifs[r]);
+        Maintien[c]->setChecked(promesses.maintien);
+        const bool modifiable = c == 0 || !etat.solo;
+        for (QLineEdit* champ : Objectifs[c])
             champ->setEnabled(modifiable);
-        Maintien[size_t(c)]->setEnabled(modifiable);
+        Maintien[c]->setEnabled(modifiable);
     }
     Legislatives->setDefault(true);
     Objectifs[0][0]->setFocus();
@@ -228,37 +219,33 @@ void AuxUrnes::OuvrirObjectifs() {
 }
 
 void AuxUrnes::Voter() {
+    // A second click (a double click, a key held down) finds the election already voted.
+    if (!LegislativesOuvertes())
+        return;
     Sablier(true);
-    const bool solo = Solo();
-    for (int c = 0; c < (solo ? 1 : 2); ++c) {
-        int premier = PremierObjectif(c);
+    std::array<Promesses, 2> promesses;
+    for (size_t c = 0; c < (etat.solo ? 1 : 2); ++c) {
         for (size_t r = 0; r < LignesObjectifs.size(); ++r) {
-            int k = premier + LignesObjectifs[r].decalage;
             // "&Voter" from the keyboard leaves no field: the one still being typed is checked here.
-            QLineEdit* champ = Objectifs[size_t(c)][r];
+            QLineEdit* champ = Objectifs[c][r];
             champ->setText(BornerObjectif(LignesObjectifs[r], champ->text()));
-            M(k) = champ->text();
-            EcrireValeur(k, M(k));
+            promesses[c].objectifs[r] = champ->text();
         }
-        int k = premier + var::MaintienDuFranc;
-        M(k) = Maintien[size_t(c)]->isChecked() ? 1.0 : 0.0;
-        EcrireValeur(k, M(k));
+        promesses[c].maintien = Maintien[c]->isChecked();
     }
     FermerEcrans();
-    double attrait;
-    if (EvaluerProposition(-1) > EcartCatastrophique) {
-        Message(
-            QStringLiteral("Message spécial"),
-            QStringLiteral("Promesses catastrophiques ! Vous n'êtes pas crédible. L'opinion ne va pas être "
-                           "stupide à ce point. Gagnons les Bahamas pendant qu'il est encore temps."),
-            Icone::Exclamation);
-        attrait = AttraitCatastrophique;
-    } else {
-        attrait = EvaluerProposition(0);
+    const std::optional<ResultatLegislatives> vote = VoterLegislatives(promesses);
+    if (!vote) {
+        Sablier(false);
+        return;
     }
-    double attraitAutre = solo ? 0 : EvaluerProposition(1);
-    score = ScoreLegislatif(solo, MNombre(var::Popularite), attrait, attraitAutre);
-    perdu = score < 50;
+    if (vote->catastrophique)
+        Message(QString::fromUtf8(TitrePromessesCatastrophiques),
+                QString::fromUtf8(TextePromessesCatastrophiques), Icone::Exclamation);
+    score = vote->score;
+    perdu = vote->perdu;
+    resultat = vote->resultat;
+    commentaire = vote->commentaire;
 
     ChoixObjectifs->hide();
     Comment->clear();
@@ -267,28 +254,14 @@ void AuxUrnes::Voter() {
     for (Urne* u : Urne_)
         u->Remplir(0);
     Urnes->show();
-    const bool gouvernement1 = MNombre(var::Equipe1Gouverne) != 0;
-    Candidat[0]->setText(TexteDuMiroir(gouvernement1 ? var::Premier1 : var::Premier2));
-    Candidat[1]->setText(TexteDuMiroir(gouvernement1 ? var::Premier2 : var::Premier1));
-    resultat = {ArrondiPair(score), ArrondiPair(100 - score)};
+    Candidat[0]->setText(vote->noms[0]);
+    Candidat[1]->setText(vote->noms[1]);
     comptage.Commencer(resultat[0], resultat[1]);
     Timer1->setInterval(IntervalleComptage);
     Timer1->start();
     FinLegislatives->setEnabled(false);
     Informations(false);
     JouerSon(QStringLiteral("qvrdrum.wav"));
-
-    double prochaines = MNombre(var::Annee) + 5;
-    M(var::ProchainesLegislatives) = prochaines;
-    EcrireValeur(var::ProchainesLegislatives, prochaines);
-    if (perdu) {
-        ReinitialiserPopularite();
-        // A flag read back as 1 must turn false too: the opposite by meaning, not by bits.
-        double gouverne = MNombre(var::Equipe1Gouverne) != 0 ? catalogue::Faux : catalogue::Vrai;
-        M(var::Equipe1Gouverne) = gouverne;
-        EcrireValeur(var::Equipe1Gouverne, gouverne);
-        LireModele();
-    }
 }
 
 void AuxUrnes::Tick() {
@@ -297,7 +270,7 @@ void AuxUrnes::Tick() {
         Urne_[size_t(i)]->Remplir(comptage.Hauteur(i));
     if (!fini)
         return;
-    Comment->setText(CommentaireLegislatives(resultat[0], Candidat[0]->text(), Candidat[1]->text()));
+    Comment->setText(commentaire);
     for (int i = 0; i < 2; ++i)
         Part[size_t(i)]->setText(PartDeLUrne(resultat[size_t(i)]));
     FinLegislatives->setEnabled(true);
@@ -308,13 +281,15 @@ void AuxUrnes::Tick() {
 }
 
 void AuxUrnes::Fermer() {
+    // Closed once per vote: a second click finds nothing left to close.
+    if (!DernieresLegislatives())
+        return;
     Sablier(true);
     bureau->RetirerPanneau();
     Informations(true);
+    const bool finDePartie = FermerLegislatives();
     if (perdu) {
-        M(var::RevueDisponible) = 0.0;
-        EcrireValeur(var::RevueDisponible, 0.0);
-        if (Solo()) {
+        if (finDePartie) {
             bureau->hide();
             Sablier(false);
             MontrerJournalistes(true);

@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <array>
 
+#include "deroulement.hpp"
 #include "scrutin.hpp"
 
 class Bureau;
@@ -52,15 +53,15 @@ class AuxUrnes : public QWidget {
     QTimer* Timer1;
 
   private:
-    // The first objective variable of the team shown in column i.
-    int PremierObjectif(int colonne) const;
-    bool Solo() const;
     void Informations(bool actives);
 
     Bureau* bureau;
+    int annonce = 3;
+    OuvertureLegislatives etat{};
     double score = 0;
     std::array<int, 2> resultat{};
     bool perdu = false;
+    QString commentaire;
     Depouillement comptage;
 };
 

@@ -3,7 +3,6 @@ add_library(quorvale_elections STATIC
   elections.cpp elections.hpp
   PRESIDEN.cpp PRESIDEN.hpp
   RECORDS.cpp RECORDS.hpp
-  scrutin.cpp scrutin.hpp
   urne.cpp urne.hpp
   URNES.cpp URNES.hpp
 )

@@ -171,14 +171,16 @@ void DefinirChargementPages(std::function<void()> charger) {
     chargementPages = std::move(charger);
 }
 
-void PasserAnnee(const std::function<void(bool)>& occupe) {
+void PasserAnnee(const std::function<void(bool)>& occupe, bool exporter) {
     EcrireLeviers();
     Lib().ModelesQuorvale();
     // A missing export is not an error.
-    QFile::remove(QStringLiteral("quorvale.out"));
+    if (exporter)
+        QFile::remove(QStringLiteral("quorvale.out"));
     if (occupe)
         occupe(true);
-    Lib().ExportData();
+    if (exporter)
+        Lib().ExportData();
     LireModele();
     if (occupe)
         occupe(false);

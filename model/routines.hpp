@@ -43,8 +43,9 @@ void EcrireLeviers();
 
 // The year step's library half: levers sent, the model run, the old export deleted, the new
 // export written, the full mirror read. `occupe` (true, then false) brackets the export and
-// the read, while the office's menus must not be used.
-void PasserAnnee(const std::function<void(bool occupe)>& occupe = {});
+// the read, while the office's menus must not be used. Without `exporter`, no export file is
+// touched (the simulator's runs).
+void PasserAnnee(const std::function<void(bool occupe)>& occupe = {}, bool exporter = true);
 // A new game: the library loads the 1989 starting state. False when it is missing or damaged.
 bool ChargerDepart();
 // A saved game by its file name (with its extension). False when the library refuses it.

@@ -11,4 +11,7 @@ void InstallerFenetresOpinion() {
     DefinirFabrique(NomJournalistes, [] { return new Journalistes; });
     DefinirFabrique(NomSondages, [] { return new Sondages; });
     Etapes().reactions = [] { MontrerEcranModal(NomReactions); };
+    // Read when built: left open, it would show last year's reactions.
+    if (!Etapes().ecransDeLAnnee.contains(NomReactions))
+        Etapes().ecransDeLAnnee << NomReactions;
 }

@@ -311,15 +311,17 @@ void Bureau::ValiderAnnee() {
     Sablier(true);
     Congedier();
     FermerEcrans();
-    PasserAnnee([this](bool occupe) { MenusActifs(!occupe); });
-    if (auto message = FinDeLaDemocratie()) {
+    for (const QString& nom : Etapes().ecransDeLAnnee)
+        DechargerEcran(nom);
+    const AnneeValidee annee = JouerAnnee([this](bool occupe) { MenusActifs(!occupe); });
+    if (annee.finDeLaDemocratie) {
         Sablier(false);
-        Message(TitreFinDeLaDemocratie, *message, Icone::Arret, true);
+        Message(TitreFinDeLaDemocratie, *annee.finDeLaDemocratie, Icone::Arret, true);
         FinDuProgramme();
         return;
     }
-    MontrerReactions();
-    TenirElections();
+    MontrerReactions(annee.reactions);
+    TenirElections(annee.presidentielle);
     Sablier(false);
 }
 
@@ -328,6 +330,7 @@ void Bureau::NouvellePartie() {
     if (!Question(QStringLiteral("Quorvale"),
                   QStringLiteral("Voulez-vous vraiment abandonner cette partie ?")))
         return;
+    TerminerPartie(FinPartie::NouvellePartie);
     MontrerLancement();
     Decharger();
 }
@@ -335,8 +338,10 @@ void Bureau::NouvellePartie() {
 void Bureau::Quitter() {
     FermerEcrans();
     FermerAide();
-    if (Question(QStringLiteral("Quorvale"), QStringLiteral("Voulez-vous vraiment quitter ?")))
+    if (Question(QStringLiteral("Quorvale"), QStringLiteral("Voulez-vous vraiment quitter ?"))) {
+        TerminerPartie(FinPartie::Quittee);
         FinDuProgramme();
+    }
 }
 
 void Bureau::Decharger() {

@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include "deroulement.hpp"
 #include "ecrans.hpp"
 #include "fenetre.hpp"
 #include "images.hpp"
@@ -143,7 +144,7 @@ void Lancement::Relister() {
 
 void Lancement::NouvellePartie() {
     Sablier(true);
-    if (!ChargerDepart()) {
+    if (!CommencerNouvellePartie()) {
         // Without the starting state the game would begin from nothing.
         Sablier(false);
         Message(QStringLiteral("Quorvale"), MessageDepartIllisible());
@@ -164,7 +165,7 @@ void Lancement::AnciennePartie() {
         return;
     Sablier(true);
     Jeu().NomPartie = choix->text();
-    bool charge = ChargerPartie(Jeu().NomPartie);
+    bool charge = ReprendrePartie(Jeu().NomPartie);
     Jeu().NomPartie.chop(4);
     if (charge) {
         OuvrirBureau();

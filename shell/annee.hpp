@@ -1,10 +1,13 @@
 // The parts of the year step that belong to windows of their own: they plug in here, and the
-// step calls each at its place. An empty one is skipped.
+// step calls each at its place. An empty one is skipped. The rules of the step are the game's
+// (deroulement.hpp); this only shows what they decide.
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <functional>
-#include <optional>
+
+#include "deroulement.hpp"
 
 struct EtapesAnnee {
     std::function<void()> reactions;      // the press review of the year, modal
@@ -13,14 +16,12 @@ struct EtapesAnnee {
     // 2 dissolution forced by the polls, 3 the scheduled election.
     std::function<void(int annonce)> annonce;
     std::function<void()> objectifs; // the objectives screen of the legislative election
+    // Windows of other folders that show one year only: the step closes them with the office's.
+    QStringList ecransDeLAnnee;
 };
 EtapesAnnee& Etapes();
 
-// The end-of-democracy message, with the names in office, when both rights to vote are gone.
-std::optional<QString> FinDeLaDemocratie();
-inline const QString TitreFinDeLaDemocratie = QStringLiteral("GRAVE ATTEINTE AUX DROITS DE L'HOMME");
-
-// The press review, when the library reports reactions.
-void MontrerReactions();
-// The elections that fall due after the model run.
-void TenirElections();
+// The press review, when the library reported reactions for the year.
+void MontrerReactions(int nombre);
+// The elections that fall due after the model run: the presidential one first when due.
+void TenirElections(bool presidentielle);

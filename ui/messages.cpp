@@ -41,13 +41,16 @@ Boites Reelles() {
         QMessageBox boite(IconeQt(icone), titre, texte, QMessageBox::Yes | QMessageBox::No);
         boite.button(QMessageBox::Yes)->setText(QStringLiteral("&Oui"));
         boite.button(QMessageBox::No)->setText(QStringLiteral("&Non"));
+        boite.setWindowModality(Qt::ApplicationModal);
         boite.setWindowFlag(Qt::WindowStaysOnTopHint);
         return boite.exec() == QMessageBox::Yes;
     };
-    b.message = [](const QString& titre, const QString& texte, Icone icone, bool systeme) {
+    b.message = [](const QString& titre, const QString& texte, Icone icone, bool) {
         PointeurNormal p;
         QMessageBox boite(IconeQt(icone), titre, texte, QMessageBox::Ok);
-        boite.setWindowModality(systeme ? Qt::ApplicationModal : Qt::WindowModal);
+        // A box guards the step behind it: without a parent, a window-modal one would block
+        // nothing, and a second click would run the step again.
+        boite.setWindowModality(Qt::ApplicationModal);
         boite.setWindowFlag(Qt::WindowStaysOnTopHint);
         boite.exec();
     };

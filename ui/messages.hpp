@@ -9,7 +9,8 @@ enum class Icone { Question, Arret, Information, Exclamation, Aucune };
 struct Boites {
     // Yes/No; true for Yes.
     std::function<bool(const QString& titre, const QString& texte, Icone icone)> question;
-    // OK only; systeme: nothing else of the program can be used until it is closed.
+    // OK only. Every box blocks the whole program until it is closed; systeme marks the ones the
+    // system's own would have been (the end of democracy).
     std::function<void(const QString& titre, const QString& texte, Icone icone, bool systeme)> message;
 };
 

@@ -4,10 +4,12 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "BUREAU.hpp"
+#include "EQUIPES.hpp"
 #include "LANCEMEN.hpp"
 #include "PRESIDEN.hpp"
 #include "RECORDS.hpp"
@@ -17,6 +19,7 @@
 #include "ecrans.hpp"
 #include "fenetre.hpp"
 #include "fenetres.hpp"
+#include "mandature_scriptee.hpp"
 #include "messages.hpp"
 #include "miroir.hpp"
 #include "partie.hpp"
@@ -701,6 +704,72 @@ class TestElections : public QObject {
             QVERIFY(p->ChoixObjectifs->isVisible());
         }
         QVERIFY(!SablierActif());
+    }
+
+    // A double click on "&Voter" with catastrophic promises, then on "&Fermer": one vote, one
+    // special message, one change of government, one press conference.
+    void doubleClicSurVoter() {
+        evaluations[-1] = 61;
+        Bureau* b = NouveauBureau();
+        b->show();
+        Etapes().annonce(3);
+        Etapes().objectifs();
+        AuxUrnes* p = PanneauElectoral();
+        lib.journal.clear();
+        QSignalSpy clics(p->Legislatives, &QPushButton::clicked);
+        // A double click's second click arrives while the special message is up, as the
+        // window system hands it over; the real box blocks it too (the ui tests show it does).
+        Boites avant = DefinirBoites({[](const QString&, const QString&, Icone) { return true; },
+                                      [&](const QString& titre, const QString&, Icone, bool) {
+                                          messages << titre;
+                                          QTest::mouseClick(p->Legislatives, Qt::LeftButton);
+                                      }});
+        QTest::mouseClick(p->Legislatives, Qt::LeftButton);
+        DefinirBoites(avant);
+        QCOMPARE(clics.count(), 2);
+        QCOMPARE(messages, QStringList{QStringLiteral("Message spécial")});
+        QCOMPARE(lib.journal.filter(QStringLiteral("Eval -1")).size(), 1);
+        QCOMPARE(lib.Ecritures(QStringLiteral("Set 67")).size(), 1);
+        QCOMPARE(lib.journal.filter(QStringLiteral("ResetPop")).size(), 1);
+        QCOMPARE(lib.Ecritures(QStringLiteral("Set 109")), QStringList{QStringLiteral("Set 109  0")});
+        Compter(p);
+        p->FinLegislatives->click();
+        p->FinLegislatives->click();
+        QCOMPARE(journal.filter(QStringLiteral("journalistes")).size(), 1);
+        QCOMPARE(lib.Ecritures(QStringLiteral("Set 66")).size(), 1);
+    }
+
+    // A whole mandate played through the windows asks the library exactly the kept calls.
+    void sequenceDUneMandature() {
+        lib = BibliothequeScriptee();
+        lib.Installer();
+        ScripterMandature(lib);
+        ReinitialiserJeu();
+        Spectateur spectateur;
+        MontrerLancement();
+        static_cast<Lancement*>(LeLancement())->Commande1->click();
+        auto* equipes = qobject_cast<LesEquipes*>(Ecran(QStringLiteral("LesEquipes")));
+        QVERIFY(equipes);
+        QTest::keyClicks(equipes->e_blp2, QStringLiteral("Lestrade"));
+        QTest::keyClicks(equipes->e_blm2, QStringLiteral("Brunoy"));
+        equipes->Onyva->click();
+        Bureau* b = LeBureau();
+        QVERIFY(b);
+        int elections = 0;
+        while (MNombre(var::Annee) < DerniereAnneeMandature) {
+            b->Entree(QStringLiteral("onyva"))->trigger();
+            AuxUrnes* p = b->findChild<AuxUrnes*>();
+            if (!p || !p->isVisible())
+                continue;
+            p->Legislatives->click();
+            Compter(p);
+            p->FinLegislatives->click();
+            ++elections;
+        }
+        QCOMPARE(elections, 3);
+        QVERIFY2(messages.isEmpty(), qPrintable(messages.join(QLatin1Char('\n'))));
+        const QStringList obtenue = lib.Sequence();
+        QCOMPARE(obtenue, SequenceMandature(obtenue));
     }
 
     // --- The presidential election -----------------------------------------------------------

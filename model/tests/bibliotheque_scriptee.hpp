@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "bibliotheque.hpp"
+#include "catalogue.hpp"
 
 struct BibliothequeScriptee {
     std::map<std::pair<int, int>, std::string> valeurs; // raw text the library gives back
@@ -78,5 +79,26 @@ struct BibliothequeScriptee {
     // Only the calls that change the library, in order (reads are too many to list).
     QStringList Ecritures(const QString& prefixe = QStringLiteral("Set")) const {
         return journal.filter(prefixe);
+    }
+    // What a game asked of the library, whoever drove it: every call but the reads, and each
+    // read of the whole mirror (variables 0..194 in a row, journalLectures on) as "Lire".
+    QStringList Sequence() const {
+        QStringList s;
+        int suivante = 0; // the next variable of a whole-mirror read in progress
+        for (const QString& ligne : journal) {
+            if (ligne.startsWith(QLatin1String("Get "))) {
+                suivante = ligne == QStringLiteral("Get %1 0").arg(suivante) ? suivante + 1
+                           : ligne == QLatin1String("Get 0 0")               ? 1
+                                                                             : 0;
+                if (suivante == catalogue::NbVariables) {
+                    s << QStringLiteral("Lire");
+                    suivante = 0;
+                }
+                continue;
+            }
+            if (!ligne.startsWith(QLatin1String("NbReac")) && !ligne.startsWith(QLatin1String("Reac ")))
+                s << ligne;
+        }
+        return s;
     }
 };

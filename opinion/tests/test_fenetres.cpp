@@ -203,14 +203,14 @@ class TestFenetres : public QObject {
         lib.nbReactions = 0;
         Jeu().ReactionsDevant = true;
         fermerQuandVue();
-        MontrerReactions();
+        MontrerReactions(NombreReactions());
         QTest::qWait(20);
         QCOMPARE(vues, 0);
         QVERIFY(!lib.journal.contains(QStringLiteral("Reac 1")));
 
         lib.nbReactions = 3;
         fermerQuandVue();
-        MontrerReactions();
+        MontrerReactions(NombreReactions());
         QCOMPARE(vues, 1);
         QVERIFY(!devantPendant);
         QVERIFY(Jeu().ReactionsDevant);

@@ -1,9 +1,11 @@
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
@@ -11,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTimer>
 
 #include "aide.hpp"
 #include "bandeau.hpp"
@@ -19,6 +22,7 @@
 #include "fenetre.hpp"
 #include "impression.hpp"
 #include "manuel.hpp"
+#include "messages.hpp"
 #include "twips.hpp"
 
 namespace {
@@ -489,6 +493,46 @@ class TestUi : public QObject {
         DefinirOrigine(nullptr);
         PlacerTwips(&p, 240, 675);
         QCOMPARE(p.pos(), bureau.screen()->geometry().topLeft() + QPoint(16, 45));
+    }
+
+    // The real boxes block every window of the program, opened by a rule or a file error alike.
+    void boitesModalesPourToutLeProgramme() {
+        DefinirBoites({});
+        QMainWindow derriere;
+        auto* bouton = new QPushButton(QStringLiteral("&Voter"), &derriere);
+        int clics = 0;
+        connect(bouton, &QPushButton::clicked, [&] { ++clics; });
+        derriere.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&derriere));
+        QTest::mouseClick(derriere.windowHandle(), Qt::LeftButton, {},
+                          bouton->mapTo(&derriere, bouton->rect().center()));
+        QCOMPARE(clics, 1); // the click reaches the button while nothing guards it
+        clics = 0;
+        QList<Qt::WindowModality> vues;
+        bool bloque = false;
+        auto regarder = [&] {
+            QTimer::singleShot(20, [&] {
+                auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                if (!boite)
+                    return;
+                vues << boite->windowModality();
+                // Through the window system, as a player's click comes: modality applies there.
+                QTest::mouseClick(derriere.windowHandle(), Qt::LeftButton, {},
+                                  bouton->mapTo(&derriere, bouton->rect().center()));
+                bloque = clics == 0;
+                boite
+                    ->button(boite->buttons().value(0) == boite->button(QMessageBox::Ok) ? QMessageBox::Ok
+                                                                                         : QMessageBox::No)
+                    ->click();
+            });
+        };
+        regarder();
+        Message(QStringLiteral("Quorvale"), QStringLiteral("Impossible de recharger la partie: x"));
+        QVERIFY(bloque);
+        regarder();
+        QVERIFY(!Question(QStringLiteral("Quorvale"), QStringLiteral("Voulez-vous vraiment quitter ?")));
+        QVERIFY(bloque);
+        QCOMPARE(vues, (QList<Qt::WindowModality>{Qt::ApplicationModal, Qt::ApplicationModal}));
     }
 
     void cadreSansMenu() {

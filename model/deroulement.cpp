@@ -1,0 +1,297 @@
+#include "deroulement.hpp"
+
+#include "hasard.hpp"
+#include "miroir.hpp"
+#include "routines.hpp"
+#include "scrutin.hpp"
+
+namespace nom = catalogue::nom;
+
+const std::array<const char*, 6> PremiersTires = {"GROS-MATOU", "PITOUX",  "MOLVANDER",
+                                                  "TURLU",      "FARIBOL", "Pr.MIXEL"};
+const std::array<const char*, 6> PresidentsTires = {"PAPOTE",     "GUSTO",      "FILOUX",
+                                                    "TROMBINOUX", "FROUFROUTA", "K.MOROX"};
+
+namespace {
+
+JournalPartie journal;
+
+// The legislative election from its opening to its closing.
+struct Scrutin {
+    bool ouvert = false; // open for the vote
+    int annonce = 0;
+    std::optional<ResultatLegislatives> resultat; // voted, until closed
+};
+Scrutin scrutin;
+
+void NouveauJournal() {
+    journal = JournalPartie{};
+    scrutin = Scrutin{};
+}
+
+QString Texte(int k) {
+    return EstTexte(M(k)) ? std::get<QString>(M(k)) : NombreEnTexte(MNombre(k));
+}
+// The library's own value of the current year.
+double Lu(int k) {
+    return std::get<double>(ValeurModele(k));
+}
+// Flags are compared by what they mean: one copy may hold -1 and another 1 for true.
+bool Drapeau(int k) {
+    return Lu(k) != 0;
+}
+bool DrapeauMiroir(int k) {
+    return MNombre(k) != 0;
+}
+// The opposite flag by meaning, not by bits: one read back as 1 must turn false too.
+double Contraire(int k) {
+    return DrapeauMiroir(k) ? catalogue::Faux : catalogue::Vrai;
+}
+void Ecrire(int k, const Valeur& v) {
+    M(k) = v;
+    EcrireValeur(k, v);
+}
+
+void EcrirePromesses(int premier, const Promesses& p) {
+    for (size_t r = 0; r < LignesObjectifs.size(); ++r) {
+        const int k = premier + LignesObjectifs[r].decalage;
+        Ecrire(k, BornerObjectif(LignesObjectifs[r], p.objectifs[r]));
+    }
+    Ecrire(premier + var::MaintienDuFranc, p.maintien ? 1.0 : 0.0);
+}
+
+} // namespace
+
+const JournalPartie& Journal() {
+    return journal;
+}
+
+void TerminerPartie(FinPartie fin) {
+    if (journal.fin == FinPartie::EnCours)
+        journal.fin = fin;
+}
+
+bool CommencerNouvellePartie() {
+    NouveauJournal();
+    return ChargerDepart();
+}
+
+bool ReprendrePartie(const QString& fichier) {
+    if (!ChargerPartie(fichier))
+        return false;
+    NouveauJournal();
+    return true;
+}
+
+int PremierObjectifEquipe(int equipe) {
+    return equipe == 1 ? var::Objectifs1 : var::Objectifs2;
+}
+int PremierePreferenceEquipe(int equipe) {
+    return equipe == 1 ? var::Preferences1 : var::Preferences2;
+}
+
+ProgrammeEquipe ProgrammeDeLEquipe(int equipe) {
+    ProgrammeEquipe p;
+    const int o = PremierObjectifEquipe(equipe);
+    for (size_t r = 0; r < LignesObjectifs.size(); ++r)
+        p.promesses.objectifs[r] = TexteSimple(Lu(o + LignesObjectifs[r].decalage));
+    p.promesses.maintien = Lu(o + var::MaintienDuFranc) != 0;
+    const int q = PremierePreferenceEquipe(equipe);
+    for (size_t i = 0; i < p.preferences.size(); ++i)
+        p.preferences[i] = Lu(q + int(i));
+    return p;
+}
+
+void EcrireProgramme(int equipe, const ProgrammeEquipe& programme) {
+    const int o = PremierObjectifEquipe(equipe);
+    // Written to the library only: the mirror is read whole when the office opens.
+    for (size_t r = 0; r < LignesObjectifs.size(); ++r)
+        EcrireValeur(o + LignesObjectifs[r].decalage,
+                     BornerObjectif(LignesObjectifs[r], programme.promesses.objectifs[r]));
+    EcrireValeur(o + var::MaintienDuFranc, programme.promesses.maintien ? 1.0 : 0.0);
+    const int q = PremierePreferenceEquipe(equipe);
+    for (size_t i = 0; i < programme.preferences.size(); ++i)
+        EcrireValeur(q + int(i), programme.preferences[i]);
+}
+
+bool FormerEquipes(const NouvellesEquipes& e) {
+    const NomsEquipe& un = e.noms[0];
+    const NomsEquipe& deux = e.noms[1];
+    EcrireValeur(var::President1, un.president.isEmpty() ? PresidentParDefaut : un.president);
+    EcrireValeur(var::Premier1, un.premier.isEmpty() ? PremierParDefaut : un.premier);
+    EcrireValeur(var::President2, deux.president);
+    EcrireValeur(var::Premier2, deux.premier);
+    if (e.equipeAffichee == 1 || e.equipeAffichee == 2)
+        EcrireProgramme(e.equipeAffichee, e.programme);
+    const bool seule = deux.president.isEmpty() || deux.premier.isEmpty();
+    EcrireValeur(var::EquipeUnique, double(seule ? catalogue::Vrai : catalogue::Faux));
+    if (seule) {
+        if (deux.premier.isEmpty())
+            EcrireValeur(var::Premier2, QString::fromLatin1(PremiersTires[size_t(TirerEntier(6))]));
+        if (deux.president.isEmpty())
+            EcrireValeur(var::President2, QString::fromLatin1(PresidentsTires[size_t(TirerEntier(6))]));
+        EcrireValeur(var::Equipe1Gouverne, double(catalogue::Vrai));
+        EcrireValeur(var::Equipe1Preside, double(catalogue::Vrai));
+    } else {
+        double choix = ChoixDuCandidat();
+        EcrireValeur(var::Equipe1Preside, choix);
+        EcrireValeur(var::Equipe1Gouverne, choix);
+    }
+    return seule;
+}
+
+std::optional<QString> FinDeLaDemocratie() {
+    if (MNombre(nom::VoteHommes) != 0 || MNombre(nom::VoteFemmes) != 0)
+        return std::nullopt;
+    QString a = Texte(MNombre(nom::Equipe1Gouverne) != 0 ? nom::NomPremier1 : nom::NomPremier2);
+    QString b = Texte(MNombre(nom::Equipe1Preside) != 0 ? nom::NomPresident1 : nom::NomPresident2);
+    return QStringLiteral("Après une sombre prériode de massacres et de répression, la Dictature prit fin \n"
+                          " dans d'atroces convulsions. On retrouva les corps de ") +
+           a + QStringLiteral(" et de ") + b +
+           QStringLiteral(
+               "\n horriblement mutilés dans les décombres du Bunker.\nNe recommencez plus jamais çà.");
+}
+
+AnneeValidee JouerAnnee(const std::function<void(bool)>& occupe, bool exporter) {
+    PasserAnnee(occupe, exporter);
+    AnneeValidee a;
+    journal.annees.push_back(
+        {int(MNombre(nom::annee)) - 1, MNombre(nom::Performance), MNombre(nom::RecordPerf)});
+    a.finDeLaDemocratie = FinDeLaDemocratie();
+    if (a.finDeLaDemocratie) {
+        TerminerPartie(FinPartie::FinDeLaDemocratie);
+        return a;
+    }
+    a.reactions = NombreReactions();
+    a.presidentielle = Lu(nom::pres) == Lu(nom::annee);
+    return a;
+}
+
+int AnnonceLegislatives(bool apresPresidentielle) {
+    const double annee = Lu(nom::annee);
+    const bool partage = Drapeau(nom::Equipe1Gouverne) != Drapeau(nom::Equipe1Preside);
+    if (apresPresidentielle && partage)
+        return 1;
+    if (Lu(nom::legis) != annee && partage && Lu(nom::Popularite) < 50)
+        return 2;
+    return Lu(nom::legis) == annee ? 3 : 0;
+}
+
+Presidentielle OuvrirPresidentielle() {
+    Presidentielle p;
+    p.equipe1Preside = DrapeauMiroir(var::Equipe1Preside);
+    p.sortant = TexteDuMiroir(p.equipe1Preside ? var::President1 : var::President2);
+    p.autre = TexteDuMiroir(p.equipe1Preside ? var::President2 : var::President1);
+    p.voix0 = PartSortant(MNombre(var::Popularite), MNombre(var::Candidat1), MNombre(var::Candidat2),
+                          p.equipe1Preside);
+    p.commentaire = CommentairePresidentielle(p.voix0, p.sortant, p.autre);
+    p.perdue = p.voix0 < 50;
+    return p;
+}
+
+void ConclurePresidentielle(const Presidentielle& p) {
+    if (p.perdue)
+        Ecrire(var::Equipe1Preside, Contraire(var::Equipe1Preside));
+    Ecrire(var::ProchainePresidentielle, MNombre(var::Annee) + 7);
+    journal.elections.push_back({int(MNombre(var::Annee)), TypeElection::Presidentielle, 0, double(p.voix0),
+                                 !p.perdue, p.commentaire});
+}
+
+namespace {
+OuvertureLegislatives EtatLegislatives(int annonce) {
+    OuvertureLegislatives l;
+    l.annonce = annonce;
+    l.solo = DrapeauMiroir(var::EquipeUnique);
+    l.gouvernement1 = DrapeauMiroir(var::Equipe1Gouverne);
+    for (int c = 0; c < 2; ++c) {
+        const bool equipe1 = l.gouvernement1 == (c == 0);
+        l.noms[size_t(c)] = TexteDuMiroir(equipe1 ? var::Premier1 : var::Premier2);
+        l.objectifs[size_t(c)] = PremierObjectifEquipe(equipe1 ? 1 : 2);
+    }
+    return l;
+}
+} // namespace
+
+OuvertureLegislatives OuvrirLegislatives(int annonce) {
+    scrutin = Scrutin{true, annonce, std::nullopt};
+    return EtatLegislatives(annonce);
+}
+
+bool LegislativesOuvertes() {
+    return scrutin.ouvert;
+}
+
+Promesses PromessesEnCours(int premier) {
+    Promesses p;
+    for (size_t r = 0; r < LignesObjectifs.size(); ++r)
+        p.objectifs[r] = TexteDuMiroir(premier + LignesObjectifs[r].decalage);
+    p.maintien = MNombre(premier + var::MaintienDuFranc) != 0;
+    return p;
+}
+
+std::optional<ResultatLegislatives> VoterLegislatives(const std::array<Promesses, 2>& promesses) {
+    if (!scrutin.ouvert)
+        return std::nullopt;
+    scrutin.ouvert = false;
+    const OuvertureLegislatives l = EtatLegislatives(scrutin.annonce);
+    for (int c = 0; c < (l.solo ? 1 : 2); ++c)
+        EcrirePromesses(l.objectifs[size_t(c)], promesses[size_t(c)]);
+    ResultatLegislatives r;
+    r.catastrophique = EvaluerProposition(-1) > EcartCatastrophique;
+    const double attrait = r.catastrophique ? AttraitCatastrophique : EvaluerProposition(0);
+    const double attraitAutre = l.solo ? 0 : EvaluerProposition(1);
+    r.score = ScoreLegislatif(l.solo, MNombre(var::Popularite), attrait, attraitAutre);
+    r.perdu = r.score < 50;
+    r.noms = l.noms;
+    r.resultat = {ArrondiPair(r.score), ArrondiPair(100 - r.score)};
+    r.commentaire = CommentaireLegislatives(r.resultat[0], r.noms[0], r.noms[1]);
+
+    Ecrire(var::ProchainesLegislatives, MNombre(var::Annee) + 5);
+    if (r.perdu) {
+        ReinitialiserPopularite();
+        Ecrire(var::Equipe1Gouverne, Contraire(var::Equipe1Gouverne));
+        LireModele();
+    }
+    journal.elections.push_back({int(MNombre(var::Annee)), TypeElection::Legislatives, scrutin.annonce,
+                                 r.score, !r.perdu, r.commentaire});
+    scrutin.resultat = r;
+    return r;
+}
+
+std::optional<ResultatLegislatives> DernieresLegislatives() {
+    return scrutin.resultat;
+}
+
+bool FermerLegislatives() {
+    if (!scrutin.resultat)
+        return false;
+    const bool perdu = scrutin.resultat->perdu;
+    scrutin.resultat.reset();
+    if (!perdu)
+        return false;
+    Ecrire(var::RevueDisponible, 0.0);
+    if (!DrapeauMiroir(var::EquipeUnique))
+        return false;
+    TerminerPartie(FinPartie::DefaiteSolo);
+    return true;
+}
+
+ElectionsDeLAnnee JouerElections(const AnneeValidee& annee, const Promettre& promettre) {
+    ElectionsDeLAnnee e;
+    const qsizetype avant = journal.elections.size();
+    if (annee.finDeLaDemocratie)
+        return e;
+    if (annee.presidentielle)
+        ConclurePresidentielle(OuvrirPresidentielle());
+    if (const int annonce = AnnonceLegislatives(annee.presidentielle)) {
+        const OuvertureLegislatives l = OuvrirLegislatives(annonce);
+        const std::array<Promesses, 2> promesses =
+            promettre ? promettre(l)
+                      : std::array<Promesses, 2>{PromessesEnCours(l.objectifs[0]),
+                                                 PromessesEnCours(l.objectifs[1])};
+        VoterLegislatives(promesses);
+        e.finDePartie = FermerLegislatives();
+    }
+    e.tenues = journal.elections.mid(avant);
+    return e;
+}
