@@ -290,8 +290,9 @@ void AuxUrnes::Fermer() {
     const bool finDePartie = FermerLegislatives();
     if (perdu) {
         if (finDePartie) {
-            bureau->hide();
             Sablier(false);
+            MontrerBilanDeFin();
+            bureau->hide();
             MontrerJournalistes(true);
             Sablier(true);
             MontrerLancement();

@@ -1,6 +1,7 @@
 #include "info.hpp"
 
 #include "ABOUT.hpp"
+#include "BILAN.hpp"
 #include "CARRE.hpp"
 #include "HISTORIQ.hpp"
 #include "INFOS.hpp"
@@ -14,4 +15,5 @@ void InstallerFenetresInfo() {
     DefinirFabrique(QStringLiteral("Magique"), [] { return new Magique; });
     DefinirFabrique(QStringLiteral("About"), [] { return new About; });
     DefinirFabrique(QStringLiteral("Pourquoi"), [] { return new FenetrePourquoi; });
+    DefinirFabrique(QStringLiteral("Bilan"), [] { return new FenetreBilan; });
 }

@@ -154,6 +154,15 @@ std::optional<AnneeExpliquee> LireAnneeExpliquee() {
     return a;
 }
 
+std::optional<double> SansRienFaire(int k, int periode) {
+    if (!PourquoiFourni() || periode < 0 || periode > 13)
+        return std::nullopt;
+    QString t = Texte(1, k, periode);
+    if (t.trimmed().isEmpty())
+        return std::nullopt;
+    return NombreEnTete(t);
+}
+
 std::optional<QVector<double>> CheminSansRienFaire(int k) {
     if (!PourquoiFourni())
         return std::nullopt;

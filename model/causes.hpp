@@ -37,6 +37,9 @@ std::optional<AnneeExpliquee> LireAnneeExpliquee();
 // The shadow game "Sans rien faire": variable k over the 13 past years, oldest first, as the
 // chart reads the game's own; none without the entry point.
 std::optional<QVector<double>> CheminSansRienFaire(int k);
+// Its variable k at one period (0 the year just computed); none without the entry point or
+// the value.
+std::optional<double> SansRienFaire(int k, int periode);
 
 struct FicheIndicateur {
     const char* onglet; // with its access key

@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "BILAN.hpp"
 #include "CALCULAT.hpp"
 #include "aide.hpp"
 #include "annee.hpp"
@@ -31,13 +32,18 @@ QStringList EcransDuBureau() {
                     QStringLiteral("Info_emp"),   QStringLiteral("Info_fin"),  QStringLiteral("Info_inte"),
                     QStringLiteral("Info_pol"),   QStringLiteral("Info_reve"), QStringLiteral("Graphique"),
                     QStringLiteral("Magique"),    QStringLiteral("HighScore"), QStringLiteral("Sondages"),
-                    QStringLiteral("historique"), QStringLiteral("Pourquoi")};
+                    QStringLiteral("historique"), QStringLiteral("Pourquoi"),  QStringLiteral("Bilan")};
     return ecrans;
 }
 
 void FermerEcrans() {
     for (const QString& nom : EcransDuBureau())
         DechargerEcran(nom);
+}
+
+void MontrerBilanDeFin() {
+    if (!Journal().annees.isEmpty())
+        EcranDeFin(QStringLiteral("Bilan"));
 }
 
 int DecalagePortraits() {
@@ -163,7 +169,8 @@ const std::vector<MenuBureau>& MenusDuBureau() {
                MontrerEcran(QStringLiteral("historique"));
                Sablier(false);
            }},
-          {"pourquoi", "Po&urquoi ?", [](Bureau&) { Informations("Pourquoi"); }}}},
+          {"pourquoi", "Po&urquoi ?", [](Bureau&) { Informations("Pourquoi"); }},
+          {"bilan", "&Bilan de la partie", [](Bureau&) { Informations("Bilan"); }}}},
         {"aide",
          "&Aide",
          {{"index", "&Index", [](Bureau&) { Aide(1); }},
@@ -250,6 +257,16 @@ void Bureau::CreerBureau() {
             Twips(1845 + 285 * (i % 3), 4845 + 315 * (i / 3), 135, 135), [this, k] { Convoquer(k); },
             TitreMembre(k));
     }
+    // The last year's score, written on the note on the desk.
+    performance = new QLabel(auTravail);
+    performance->setObjectName(QStringLiteral("Performance"));
+    performance->setGeometry(Twips(270, 5475, 1095, 420));
+    performance->setAlignment(Qt::AlignCenter);
+    performance->setStyleSheet(QStringLiteral("color: #000080; background: transparent;"));
+    QFont petite = performance->font();
+    petite.setPointSizeF(6.25);
+    performance->setFont(petite);
+    AfficherPerformance();
     // Drawn above the dossiers: while nobody is convened they cannot be clicked.
     ministres[0] = new Zone(auTravail, QStringLiteral("Ministre(0)"), Twips(3225, 4515, 6015, 1695), {});
 }
@@ -317,12 +334,28 @@ void Bureau::ValiderAnnee() {
     if (annee.finDeLaDemocratie) {
         Sablier(false);
         Message(TitreFinDeLaDemocratie, *annee.finDeLaDemocratie, Icone::Arret, true);
+        MontrerBilanDeFin();
         FinDuProgramme();
         return;
     }
+    AfficherPerformance();
     MontrerReactions(annee.reactions);
     TenirElections(annee.presidentielle);
     Sablier(false);
+}
+
+void Bureau::AfficherPerformance() {
+    const auto& annees = Journal().annees;
+    performance->setVisible(!annees.isEmpty());
+    if (annees.isEmpty())
+        return;
+    const AnneeJouee& a = annees.back();
+    performance->setText(QStringLiteral("%1 : %2\nrecord : %3")
+                             .arg(a.annee)
+                             .arg(TextePerformance(a.performance), TextePerformance(a.record)));
+    performance->setToolTip(QStringLiteral("Performance de l'année %1 : %2 ; record à battre : %3")
+                                .arg(a.annee)
+                                .arg(TextePerformance(a.performance), TextePerformance(a.record)));
 }
 
 void Bureau::NouvellePartie() {
@@ -331,6 +364,7 @@ void Bureau::NouvellePartie() {
                   QStringLiteral("Voulez-vous vraiment abandonner cette partie ?")))
         return;
     TerminerPartie(FinPartie::NouvellePartie);
+    MontrerBilanDeFin();
     MontrerLancement();
     Decharger();
 }
@@ -340,6 +374,7 @@ void Bureau::Quitter() {
     FermerAide();
     if (Question(QStringLiteral("Quorvale"), QStringLiteral("Voulez-vous vraiment quitter ?"))) {
         TerminerPartie(FinPartie::Quittee);
+        MontrerBilanDeFin();
         FinDuProgramme();
     }
 }

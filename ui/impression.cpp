@@ -4,6 +4,7 @@
 #include <QPixmap>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QTextDocument>
 #include <QWidget>
 
 namespace {
@@ -50,4 +51,11 @@ void ImprimerFenetre(QWidget* fenetre, QWidget* bandeau) {
         taille.scale(page.size(), Qt::KeepAspectRatio);
     peintre.drawPixmap(QRectF(QPointF(0, 0), taille), image, image.rect());
     peintre.end();
+}
+
+void ImprimerDocument(QWidget* fenetre, const QTextDocument& document) {
+    QPrinter imprimante(QPrinter::HighResolution);
+    if (!(Dialogue() ? Dialogue()(imprimante) : DemanderImprimante(imprimante, fenetre)))
+        return;
+    document.print(&imprimante);
 }

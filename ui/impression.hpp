@@ -4,6 +4,7 @@
 #include <functional>
 
 class QPrinter;
+class QTextDocument;
 class QWidget;
 
 // The print dialog, above the window that prints and modal to it; false when the player cancels.
@@ -15,3 +16,5 @@ void DefinirDialogueImpression(DialogueImpression dialogue);
 // Print dialog, strip hidden, the client area printed at its screen size, strip shown again.
 // A cancel or any failure ends it silently.
 void ImprimerFenetre(QWidget* fenetre, QWidget* bandeau);
+// A text longer than its window, printed whole after the same dialog, page after page.
+void ImprimerDocument(QWidget* fenetre, const QTextDocument& document);

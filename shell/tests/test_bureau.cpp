@@ -175,6 +175,7 @@ class TestBureau : public QObject {
                                                          {"comptespublics", "C&omptes Publics"},
                                                          {"labase", "&Historique"},
                                                          {"pourquoi", "Po&urquoi ?"},
+                                                         {"bilan", "&Bilan de la partie"},
                                                          {"index", "&Index"},
                                                          {"aproposde", "A propos de Quorvale ..."}};
         for (const auto& [nom, texte] : attendus) {
@@ -183,7 +184,7 @@ class TestBureau : public QObject {
             QCOMPARE(a->text(), texte);
         }
         QCOMPARE(b->Menu(QStringLiteral("jeu"))->title(), QStringLiteral("&Jeu"));
-        QCOMPARE(b->Menu(QStringLiteral("Informations"))->actions().size(), 12);
+        QCOMPARE(b->Menu(QStringLiteral("Informations"))->actions().size(), 13);
         QVERIFY(b->Entree(QStringLiteral("sep5"))->isSeparator());
     }
 
@@ -346,7 +347,7 @@ class TestBureau : public QObject {
                  (QStringList{"MinEco1",  "MinSoc1",   "MinInt1",   "MinEco2",    "MinSoc2",   "MinInt2",
                               "DirCab2",  "DirPrev2",  "GvtBdf2",   "Info_cpte",  "Info_dive", "Info_eco",
                               "Info_emp", "Info_fin",  "Info_inte", "Info_pol",   "Info_reve", "Graphique",
-                              "Magique",  "HighScore", "Sondages",  "historique", "Pourquoi"}));
+                              "Magique",  "HighScore", "Sondages",  "historique", "Pourquoi",  "Bilan"}));
         Factices(noms);
         QStringList melange = noms;
         std::reverse(melange.begin(), melange.end());
