@@ -60,6 +60,31 @@ void PlacerTwips(QWidget* fenetre, int gauche, int haut) {
     fenetre->move(place);
 }
 
+void PlacerACote(QWidget* fenetre, QWidget* voisine) {
+    if (!voisine || voisine == fenetre || !voisine->isVisible())
+        return;
+    const QRect v = voisine->frameGeometry();
+    const QRect ecran = EcranDisponible(voisine);
+    // A window not shown yet has no frame: its neighbour's tells how large frames are.
+    QSize cadre = fenetre->frameGeometry().size();
+    if (!fenetre->isVisible())
+        cadre += v.size() - voisine->size();
+    auto dedans = [&](QPoint coin) { return ecran.contains(QRect(coin, cadre)); };
+    auto borneY = [&](int y) {
+        return std::clamp(y, ecran.top(), std::max(ecran.top(), ecran.bottom() + 1 - cadre.height()));
+    };
+    auto borneX = [&](int x) {
+        return std::clamp(x, ecran.left(), std::max(ecran.left(), ecran.right() + 1 - cadre.width()));
+    };
+    for (QPoint coin :
+         {QPoint(v.right() + 1, borneY(v.top())), QPoint(v.left() - cadre.width(), borneY(v.top())),
+          QPoint(borneX(v.left()), v.bottom() + 1), QPoint(borneX(v.left()), v.top() - cadre.height())})
+        if (dedans(coin)) {
+            fenetre->move(coin); // the frame's corner
+            return;
+        }
+}
+
 void Centrer(QWidget* fenetre) {
     QRect e = Ecran(fenetre);
     fenetre->move(e.left() + e.width() / 2 - fenetre->width() / 2,
@@ -82,6 +107,9 @@ void GarderDevant(QWidget* fenetre) {
 
 void MontrerDevant(QWidget* fenetre) {
     GarderDevant(fenetre);
+    // A window the window manager minimised comes back from the menus too.
+    if (fenetre->isMinimized())
+        fenetre->setWindowState(fenetre->windowState() & ~Qt::WindowMinimized);
     fenetre->show();
     fenetre->raise();
     fenetre->activateWindow();

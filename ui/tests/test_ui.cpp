@@ -455,6 +455,36 @@ class TestUi : public QObject {
         DefinirDialogueImpression({});
     }
 
+    // Beside the window that asked: right of it when there is room, else left; never over it.
+    void placerACote() {
+        const QRect ecran = QGuiApplication::primaryScreen()->availableGeometry();
+        Page demandeuse(QStringLiteral("Info_eco"), nullptr);
+        Page graphe(QStringLiteral("Graphique"), nullptr);
+        for (bool aGauche : {true, false}) {
+            demandeuse.move(aGauche ? ecran.left() : ecran.right() + 1 - demandeuse.width(),
+                            ecran.top() + 10);
+            demandeuse.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&demandeuse));
+            PlacerACote(&graphe, &demandeuse);
+            graphe.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&graphe));
+            QVERIFY(!graphe.frameGeometry().intersects(demandeuse.frameGeometry()));
+            QVERIFY(ecran.contains(graphe.frameGeometry()));
+            QCOMPARE(graphe.x() > demandeuse.x(), aGauche);
+            graphe.hide();
+        }
+    }
+
+    void montrerDevantRestaure() {
+        Page p(QStringLiteral("Info_eco"), nullptr);
+        p.show();
+        p.showMinimized();
+        QVERIFY(p.isMinimized());
+        MontrerDevant(&p);
+        QVERIFY(!p.isMinimized());
+        QVERIFY(p.isVisible());
+    }
+
     void garderDevantNeBougePas() {
         Page p(QStringLiteral("Graphique"), nullptr);
         PlacerTwips(&p, 3000, 480);
