@@ -47,6 +47,7 @@ struct FicheIndicateur {
     const char* unite; // singular, for the sentences: "point de croissance"
     const char* plus;  // past participle when the cause raised the indicator: "apporté"
     const char* moins;
+    bool hausseFavorable; // a rise is good news for the government (not for unemployment, inflation)
 };
 extern const std::array<FicheIndicateur, catalogue::NbIndicateurs> FichesIndicateurs;
 // Short names of the causes under the bars, then the remainder's ("Élan").
