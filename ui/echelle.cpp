@@ -17,6 +17,8 @@ namespace {
 const int HauteurPhoto = Twips(6300);
 const int HauteurBureau = HauteurPhoto + 60;
 const QString Cle = QStringLiteral("affichage/echelle");
+// The screen's height at scale 1 as last seen: a start need not open the display twice.
+const QString CleHauteur = QStringLiteral("affichage/hauteur");
 
 QSettings Reglages() {
     return QSettings(QStringLiteral("quorvale"), QStringLiteral("quorvale"));
@@ -69,14 +71,20 @@ void PreparerEchelle(int argc, char** argv) {
     }
     double e = EchelleChoisie();
     if (e == 0) {
-        // Qt tells a screen's size only to an application: a short-lived one, its arguments
-        // copied since it takes its own options out of them.
-        std::vector<char*> copie(argv, argv + argc);
-        copie.push_back(nullptr);
-        int n = argc;
-        QGuiApplication mesure(n, copie.data());
-        QScreen* ecran = QGuiApplication::primaryScreen();
-        e = EchelleAutomatique(ecran ? ecran->availableGeometry().height() : 0);
+        bool connue = false;
+        int hauteur = Reglages().value(CleHauteur).toInt(&connue);
+        if (!connue || hauteur <= 0) {
+            // Qt tells a screen's size only to an application: a short-lived one, the first
+            // time, its arguments copied since it takes its own options out of them.
+            std::vector<char*> copie(argv, argv + argc);
+            copie.push_back(nullptr);
+            int n = argc;
+            QGuiApplication mesure(n, copie.data());
+            QScreen* ecran = QGuiApplication::primaryScreen();
+            hauteur = ecran ? ecran->availableGeometry().height() : 0;
+            Reglages().setValue(CleHauteur, hauteur);
+        }
+        e = EchelleAutomatique(hauteur);
     }
     enCours = e;
     if (e != 1)
@@ -156,6 +164,10 @@ void Remplir(QMenu* menu, QWidget* fenetre) {
 } // namespace
 
 QMenu* MenuAffichage(QWidget* parent) {
+    // The screen as it is now, for the next start (another screen, another automatic size).
+    if (!EchelleImposee())
+        if (int h = HauteurSansEchelle(parent); h > 0)
+            Reglages().setValue(CleHauteur, h);
     auto* menu = new QMenu(QStringLiteral("&Taille de l'affichage"), parent);
     menu->setObjectName(QStringLiteral("affichage"));
     Remplir(menu, parent);
