@@ -69,20 +69,26 @@ void PlacerACote(QWidget* fenetre, QWidget* voisine) {
     QSize cadre = fenetre->frameGeometry().size();
     if (!fenetre->isVisible())
         cadre += v.size() - voisine->size();
-    auto dedans = [&](QPoint coin) { return ecran.contains(QRect(coin, cadre)); };
     auto borneY = [&](int y) {
         return std::clamp(y, ecran.top(), std::max(ecran.top(), ecran.bottom() + 1 - cadre.height()));
     };
     auto borneX = [&](int x) {
         return std::clamp(x, ecran.left(), std::max(ecran.left(), ecran.right() + 1 - cadre.width()));
     };
-    for (QPoint coin :
-         {QPoint(v.right() + 1, borneY(v.top())), QPoint(v.left() - cadre.width(), borneY(v.top())),
-          QPoint(borneX(v.left()), v.bottom() + 1), QPoint(borneX(v.left()), v.top() - cadre.height())})
-        if (dedans(coin)) {
-            fenetre->move(coin); // the frame's corner
-            return;
+    // Each side, brought within the screen; the one that hides least of the neighbour wins.
+    QPoint meilleur;
+    qint64 cache = -1;
+    for (QPoint coin : {QPoint(v.right() + 1, v.top()), QPoint(v.left() - cadre.width(), v.top()),
+                        QPoint(v.left(), v.bottom() + 1), QPoint(v.left(), v.top() - cadre.height())}) {
+        coin = QPoint(borneX(coin.x()), borneY(coin.y()));
+        const QRect commun = QRect(coin, cadre).intersected(v);
+        const qint64 aire = commun.isEmpty() ? 0 : qint64(commun.width()) * commun.height();
+        if (cache < 0 || aire < cache) {
+            cache = aire;
+            meilleur = coin;
         }
+    }
+    fenetre->move(meilleur); // the frame's corner
 }
 
 void Centrer(QWidget* fenetre) {

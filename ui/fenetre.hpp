@@ -19,8 +19,8 @@ void FixerCadre(QWidget* fenetre, Cadre cadre, QSize client);
 // drawn for a screen that the office filled), below the office's menus and inside the screen.
 // Without an office shown, from the screen's corner.
 void PlacerTwips(QWidget* fenetre, int gauche, int haut);
-// Beside the shown window `voisine` without covering it: right of it, else left, below or
-// above, within the screen; left where it is when none fits.
+// Beside the shown window `voisine`, within the screen: right of it, else left, below or above;
+// on a screen too small for any, where it hides least of it.
 void PlacerACote(QWidget* fenetre, QWidget* voisine);
 // The window fixed places are relative to; the office sets itself.
 void DefinirOrigine(QWidget* fenetre);

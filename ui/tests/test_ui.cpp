@@ -475,6 +475,24 @@ class TestUi : public QObject {
         }
     }
 
+    // A screen too small to put it beside: it hides as little as it can, never the strip.
+    void placerACoteEcranEtroit() {
+        const QRect ecran = QGuiApplication::primaryScreen()->availableGeometry();
+        Fenetre grande(QStringLiteral("Info_eco"), Cadre::DialogueSansMenu,
+                       {(ecran.width() - 40) * TwipsParPixel, (ecran.height() - 40) * TwipsParPixel});
+        Page graphe(QStringLiteral("Graphique"), nullptr);
+        grande.move(ecran.left() + 20, ecran.top() + 20);
+        grande.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grande));
+        PlacerACote(&graphe, &grande);
+        graphe.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&graphe));
+        QVERIFY(ecran.contains(graphe.frameGeometry()));
+        const QRect g = grande.frameGeometry();
+        QVERIFY(!graphe.frameGeometry().contains(g.bottomRight() - QPoint(5, 5)));
+        QVERIFY(!graphe.frameGeometry().contains(g.bottomLeft() + QPoint(5, -5)));
+    }
+
     void montrerDevantRestaure() {
         Page p(QStringLiteral("Info_eco"), nullptr);
         p.show();
