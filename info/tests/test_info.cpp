@@ -1,14 +1,17 @@
 #include <QBarCategoryAxis>
 #include <QBarSet>
 #include <QChart>
+#include <QFile>
 #include <QGraphicsTextItem>
 #include <QGraphicsView>
 #include <QHeaderView>
 #include <QPointer>
+#include <QPrinter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStackedBarSeries>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -20,6 +23,7 @@
 #include "bibliotheque.hpp"
 #include "bibliotheque_scriptee.hpp"
 #include "ecrans.hpp"
+#include "impression.hpp"
 #include "info.hpp"
 #include "miroir.hpp"
 
@@ -83,6 +87,16 @@ class TestInfo : public QObject {
         QVERIFY(w);
         QCOMPARE(w->windowTitle(), QStringLiteral("Bilan de la partie"));
         QVERIFY(w->Texte()->toPlainText().contains(QStringLiteral("Aucune année gouvernée")));
+        QTemporaryDir dossier;
+        const QString pdf = dossier.filePath(QStringLiteral("bilan.pdf"));
+        DefinirDialogueImpression([&](QPrinter& imprimante) {
+            imprimante.setOutputFormat(QPrinter::PdfFormat);
+            imprimante.setOutputFileName(pdf);
+            return true;
+        });
+        w->findChild<QPushButton*>(QStringLiteral("Command2"))->click();
+        DefinirDialogueImpression({});
+        QVERIFY(QFile::exists(pdf));
         Lib().PourquoiQuorvale = {};
     }
 
