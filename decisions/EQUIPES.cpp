@@ -17,7 +17,6 @@
 #include "champs.hpp"
 #include "ecrans.hpp"
 #include "fenetre.hpp"
-#include "hasard.hpp"
 #include "partie.hpp"
 #include "routines.hpp"
 #include "scrutin.hpp"

@@ -1,6 +1,7 @@
 #include "URNES.hpp"
 
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -262,6 +263,16 @@ void AuxUrnes::Voter() {
     FinLegislatives->setEnabled(false);
     Informations(false);
     JouerSon(QStringLiteral("qvrdrum.wav"));
+}
+
+void AuxUrnes::keyPressEvent(QKeyEvent* e) {
+    if (e->key() != Qt::Key_Return && e->key() != Qt::Key_Enter)
+        return QWidget::keyPressEvent(e);
+    QPushButton* bouton = ChoixObjectifs->isVisible() ? Legislatives
+                          : Urnes->isVisible()        ? FinLegislatives
+                                                      : nullptr;
+    if (bouton && bouton->isEnabled())
+        bouton->click();
 }
 
 void AuxUrnes::Tick() {

@@ -52,6 +52,10 @@ class AuxUrnes : public QWidget {
     QPushButton* FinLegislatives;
     QTimer* Timer1;
 
+  protected:
+    // Enter presses the panel's default button, as it would in a dialog.
+    void keyPressEvent(QKeyEvent* e) override;
+
   private:
     void Informations(bool actives);
 

@@ -1,5 +1,6 @@
-// Endurance run: many games with random valid levers, played through the entry points in the
-// order the program calls them, with saves and reloads on the way. Prints what was played and
+// Endurance run: many games with random valid levers, played by the game's own rules (its
+// elections at their dates, dissolutions, defeats) through the program's model layer, so the
+// entry points see the program's order, with saves and reloads on the way. Prints what was played and
 // every fault seen; exits non-zero on the first kind of fault.
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -21,9 +22,15 @@
 #include <unistd.h>
 #include <vector>
 
+#include "bibliotheque.hpp"
 #include "bornes.hpp"
 #include "catalogue.hpp"
+#include "deroulement.hpp"
+#include "hasard.hpp"
+#include "indices.hpp"
+#include "miroir.hpp"
 #include "quorvale.h"
+#include "routines.hpp"
 
 namespace fs = std::filesystem;
 
@@ -32,7 +39,28 @@ namespace {
 struct Bilan {
     long parties = 0, annees = 0, sauvegardes = 0, rechargements = 0, reactions = 0;
     long echecs = 0;
+    long legislatives = 0, presidentielles = 0, dissolutions = 0, defaites = 0, dictatures = 0;
 };
+
+// The program's binding, to the library linked in rather than loaded.
+void LierBibliotheque() {
+    Bibliotheque b;
+    b.ChargeQuorvale = ChargeQuorvale;
+    b.SauveQuorvale = SauveQuorvale;
+    b.GetQuorvale = GetQuorvale;
+    b.SetQuorvale = SetQuorvale;
+    b.ModelesQuorvale = ModelesQuorvale;
+    b.ExportData = ExportData;
+    b.GetNbReac = GetNbReac;
+    b.GetReacNb = GetReacNb;
+    b.EvalProposition = EvalProposition;
+    b.ResetPop = ResetPop;
+    b.ChoixCandidat = ChoixCandidat;
+    b.StopSound = StopSound;
+    b.GraineQuorvale = GraineQuorvale;
+    b.PourquoiQuorvale = PourquoiQuorvale;
+    InstallerBibliotheque(std::move(b));
+}
 
 std::string Lire(int k, int p) {
     char tampon[QUORVALE_TAILLE_TAMPON];
@@ -77,7 +105,8 @@ std::string Texte(double x, std::mt19937_64& g) {
     return s;
 }
 
-// One year's levers: mostly moves around the current value, sometimes anywhere in the range.
+// One year's levers, into the mirror as the pages leave them: mostly moves around the current
+// value, sometimes anywhere in the range.
 void ChoisirLeviers(std::mt19937_64& g, bool extreme) {
     std::uniform_real_distribution<double> u(0, 1);
     for (const auto& p : catalogue::Plages()) {
@@ -87,11 +116,14 @@ void ChoisirLeviers(std::mt19937_64& g, bool extreme) {
         } else if (extreme || u(g) < 0.05) {
             x = p.min + u(g) * (catalogue::MaxRecu(p) - p.min);
         } else {
-            double actuel = Nombre(Lire(p.variable, 0));
-            x = std::clamp(actuel * (0.9 + 0.2 * u(g)), p.min, p.max);
+            x = std::clamp(MNombre(p.variable) * (0.9 + 0.2 * u(g)), p.min, p.max);
         }
-        SetQuorvale(p.variable, 0, Texte(x, g).c_str());
+        M(p.variable) = QString::fromStdString(Texte(x, g));
     }
+    // Both rights to vote gone end the game: seldom, not one year in four.
+    namespace nom = catalogue::nom;
+    if (MNombre(nom::VoteHommes) == 0 && MNombre(nom::VoteFemmes) == 0 && g() % 50 != 0)
+        M(nom::VoteHommes) = 1.0;
 }
 
 void Faute(Bilan& b, const char* quoi, long partie, int annee) {
@@ -100,28 +132,47 @@ void Faute(Bilan& b, const char* quoi, long partie, int annee) {
         std::fprintf(stderr, "partie %ld, année %d : %s\n", partie, annee, quoi);
 }
 
+// Promises anywhere around the fields' ranges, beyond them now and then: the vote bounds them.
+Promettre PromessesAuHasard(std::mt19937_64& g) {
+    return [&g](const OuvertureLegislatives&) {
+        std::array<Promesses, 2> p;
+        for (Promesses& e : p) {
+            for (QString& o : e.objectifs)
+                o = QString::fromStdString(Texte(-15 + 50.0 * double(g() % 1000) / 1000, g));
+            e.maintien = g() % 2;
+        }
+        return p;
+    };
+}
+
 void JouerPartie(long numero, int annees, uint64_t graine, Bilan& b) {
     std::mt19937_64 g(graine * 1000003 + static_cast<uint64_t>(numero));
     GraineQuorvale(g());
-    if (ChargeQuorvale("standard.dta") != 1)
+    GrainerHasard(g());
+    if (!CommencerNouvellePartie())
         return Faute(b, "nouvelle partie refusée", numero, 0);
+    // One game in four played alone: its defeat ends it.
+    NouvellesEquipes equipes;
+    equipes.noms[0] = {PresidentParDefaut, PremierParDefaut};
+    if (numero % 4 != 1)
+        equipes.noms[1] = {QStringLiteral("Lestrade"), QStringLiteral("Brunoy")};
+    FormerEquipes(equipes);
+    LireModele();
     const bool extreme = numero % 3 == 0;
-    for (int an = 0; an < annees; ++an) {
+    const Promettre promettre = PromessesAuHasard(g);
+    for (int an = 0; an < annees && Journal().fin == FinPartie::EnCours; ++an) {
         ChoisirLeviers(g, extreme);
-        // The elections' calls, as a legislative year makes them.
-        if (an % 4 == 3) {
-            for (int k = 135; k < 145; ++k)
-                SetQuorvale(static_cast<int16_t>(k), 0, Texte(-2 + 12.0 * (g() % 1000) / 1000, g).c_str());
-            for (int16_t e = -1; e <= 1; ++e)
-                if (int r = EvalProposition(e); r < -32768 || r > 32767)
-                    Faute(b, "évaluation hors bornes", numero, an);
-            if (g() % 2)
-                ResetPop();
+        const AnneeValidee annee = JouerAnnee();
+        for (const ElectionTenue& e : JouerElections(annee, promettre).tenues) {
+            const bool legislatives = e.type == TypeElection::Legislatives;
+            ++(legislatives ? b.legislatives : b.presidentielles);
+            if (legislatives && e.annonce != 3)
+                ++b.dissolutions;
+            if (!std::isfinite(e.score))
+                Faute(b, "score non fini", numero, an);
         }
-        if (an % 7 == 6)
-            ChoixCandidat();
-        ModelesQuorvale();
-        ExportData();
+        b.defaites += Journal().fin == FinPartie::DefaiteSolo;
+        b.dictatures += Journal().fin == FinPartie::FinDeLaDemocratie;
         auto etat = ToutLire();
         ++b.annees;
         for (int k = 0; k < catalogue::NbVariables; ++k) {
@@ -148,6 +199,7 @@ void JouerPartie(long numero, int annees, uint64_t graine, Bilan& b) {
                 Faute(b, "rechargement refusé", numero, an);
             else if (ToutLire() != etat)
                 Faute(b, "partie rechargée différente", numero, an);
+            LireModele();
         }
     }
     ++b.parties;
@@ -297,14 +349,18 @@ int main(int argc, char** argv) {
         return r.pertes == 0 ? 0 : 1;
     }
 
+    LierBibliotheque();
     Bilan b;
     const long n = options.value(parties).toLong();
     const int a = options.value(annees).toInt();
     const uint64_t s = options.value(graine).toULongLong();
     for (long i = 0; i < n; ++i)
         JouerPartie(i, a, s, b);
-    std::printf("parties;années;sauvegardes;rechargements;réactions;fautes\n%ld;%ld;%ld;%ld;%ld;%ld\n",
-                b.parties, b.annees, b.sauvegardes, b.rechargements, b.reactions, b.echecs);
+    std::printf("parties;années;sauvegardes;rechargements;réactions;législatives;dont dissolutions;"
+                "présidentielles;défaites en solitaire;fins de la démocratie;fautes\n"
+                "%ld;%ld;%ld;%ld;%ld;%ld;%ld;%ld;%ld;%ld;%ld\n",
+                b.parties, b.annees, b.sauvegardes, b.rechargements, b.reactions, b.legislatives,
+                b.dissolutions, b.presidentielles, b.defaites, b.dictatures, b.echecs);
     if (!options.isSet(dossier))
         fs::remove_all(jeu);
     return b.echecs == 0 && b.parties == n ? 0 : 1;

@@ -1,5 +1,7 @@
 #include "deroulement.hpp"
 
+#include <utility>
+
 #include "hasard.hpp"
 #include "miroir.hpp"
 #include "routines.hpp"
@@ -14,7 +16,7 @@ const std::array<const char*, 6> PresidentsTires = {"PAPOTE",     "GUSTO",      
 
 namespace {
 
-JournalPartie journal;
+JournalPartie journal, precedent;
 
 // The legislative election from its opening to its closing.
 struct Scrutin {
@@ -25,7 +27,7 @@ struct Scrutin {
 Scrutin scrutin;
 
 void NouveauJournal() {
-    journal = JournalPartie{};
+    precedent = std::exchange(journal, JournalPartie{});
     scrutin = Scrutin{};
 }
 
@@ -64,6 +66,9 @@ void EcrirePromesses(int premier, const Promesses& p) {
 
 const JournalPartie& Journal() {
     return journal;
+}
+const JournalPartie& JournalPrecedent() {
+    return precedent;
 }
 
 void TerminerPartie(FinPartie fin) {

@@ -48,6 +48,8 @@ struct JournalPartie {
 
 // The game in progress, or the last one until another starts or is loaded.
 const JournalPartie& Journal();
+// The game before it, kept when another starts or is loaded (empty before the second game).
+const JournalPartie& JournalPrecedent();
 // The player quits or gives up the game; a game already over keeps its end.
 void TerminerPartie(FinPartie fin);
 

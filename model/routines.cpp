@@ -1,10 +1,13 @@
 #include "routines.hpp"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <string>
 
 #include <QFile>
 
@@ -25,53 +28,132 @@ QByteArray LireTampon(int k, int p) {
 
 } // namespace
 
-QString NombreEnTexte(double x) {
-    if (x == 0 || !std::isfinite(x))
-        return QStringLiteral(" 0");
-    char tampon[40];
-    std::snprintf(tampon, sizeof tampon, "%.15g", std::fabs(x));
-    QString s = QString::fromLatin1(tampon);
-    if (s.startsWith(QLatin1String("0.")))
-        s.remove(0, 1);
-    s.replace(QLatin1Char('e'), QLatin1Char('E'));
-    return (x < 0 ? QLatin1Char('-') : QLatin1Char(' ')) + s;
+namespace {
+
+// The number-to-text form in a buffer of 40: written for every lever sent, every year.
+void NombreEnTexteOctets(double x, char* texte) {
+    if (x == 0 || !std::isfinite(x)) {
+        std::memcpy(texte, " 0", 3);
+        return;
+    }
+    char chiffres[40];
+    std::snprintf(chiffres, sizeof chiffres, "%.15g", std::fabs(x));
+    // A French locale's decimal comma is the point the library reads.
+    for (char* c = chiffres; *c; ++c)
+        *c = *c == 'e' ? 'E' : *c == ',' ? '.' : *c;
+    const char* debut = chiffres[0] == '0' && chiffres[1] == '.' ? chiffres + 1 : chiffres;
+    texte[0] = x < 0 ? '-' : ' ';
+    std::strncpy(texte + 1, debut, 38);
+    texte[39] = '\0';
 }
 
-double NombreEnTete(const QString& texte) {
-    QByteArray nombre;
+} // namespace
+
+QString NombreEnTexte(double x) {
+    char texte[40];
+    NombreEnTexteOctets(x, texte);
+    return QString::fromLatin1(texte);
+}
+
+namespace {
+
+// A number's order of magnitude, from its digits and exponent: beyond the doubles, an overflow
+// above 0, an underflow below.
+bool TropGrand(const char* debut, const char* fin) {
+    long long ordre = 0;
+    bool chiffre = false, point = false;
+    const char* p = debut;
+    if (p < fin && (*p == '-' || *p == '+'))
+        ++p;
+    for (; p < fin && *p != 'e'; ++p) {
+        if (*p == '.') {
+            point = true;
+        } else if (!chiffre && *p == '0') {
+            if (point)
+                --ordre;
+        } else {
+            chiffre = true;
+            if (!point)
+                ++ordre;
+        }
+    }
+    if (p < fin && *p == 'e') {
+        // Digits of the exponent, saturated: 1e0000400 is 1e400.
+        long long e = 0;
+        const char* q = p + 1;
+        const bool negatif = q < fin && *q == '-';
+        if (q < fin && (*q == '-' || *q == '+'))
+            ++q;
+        for (; q < fin && *q >= '0' && *q <= '9'; ++q)
+            e = std::min<long long>(e * 10 + (*q - '0'), 1000000000);
+        ordre += negatif ? -e : e;
+    }
+    return chiffre && ordre > 0;
+}
+
+// The leading number of a text's bytes; a comma reads as a point when `virgule` is set. Bytes
+// outside ASCII end the number, as the characters they encode would.
+double NombreEnTeteOctets(const char* texte, size_t taille, bool virgule) {
+    // The number is never longer than the text: a long text alone needs the heap.
+    char court[64];
+    std::string long_;
+    char* nombre = court;
+    if (taille >= sizeof court) {
+        long_.resize(taille + 1);
+        nombre = long_.data();
+    }
+    size_t n = 0;
     enum { Signe, Entier, Decimales, Exposant, SigneExposant, ChiffresExposant } etape = Signe;
-    for (QChar c : texte) {
-        if (c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n') ||
-            c == QLatin1Char('\r'))
+    for (size_t i = 0; i < taille; ++i) {
+        char a = texte[i];
+        if (a == ' ' || a == '\t' || a == '\n' || a == '\r')
             continue;
-        char a = c.toLatin1();
+        if (virgule && a == ',')
+            a = '.';
         bool chiffre = a >= '0' && a <= '9';
         if (etape == Signe && (a == '-' || a == '+')) {
-            nombre += a;
+            nombre[n++] = a;
             etape = Entier;
         } else if (chiffre && etape <= Decimales) {
-            nombre += a;
+            nombre[n++] = a;
             if (etape == Signe)
                 etape = Entier;
         } else if (a == '.' && etape <= Entier) {
-            nombre += a;
+            nombre[n++] = a;
             etape = Decimales;
         } else if ((a == 'e' || a == 'E' || a == 'd' || a == 'D') && etape >= Entier && etape <= Decimales) {
-            nombre += 'e';
+            nombre[n++] = 'e';
             etape = SigneExposant;
         } else if ((a == '-' || a == '+') && etape == SigneExposant) {
-            nombre += a;
+            nombre[n++] = a;
             etape = Exposant;
         } else if (chiffre && etape >= Exposant) {
-            nombre += a;
+            nombre[n++] = a;
             etape = ChiffresExposant;
         } else {
             break;
         }
     }
-    // Too large to hold: the largest number of its sign, so that bounds take over.
-    double x = std::strtod(nombre.constData(), nullptr);
-    return std::isfinite(x) ? x : std::copysign(std::numeric_limits<double>::max(), x);
+    // from_chars reads what strtod reads here, minus a leading "+", without the locale. A number
+    // beyond the doubles is the largest of its sign when too large, 0 when too small: bounds
+    // take over from there.
+    const char* debut = n > 0 && nombre[0] == '+' ? nombre + 1 : nombre;
+    double x = 0;
+    const auto lu = std::from_chars(debut, nombre + n, x);
+    if (lu.ec == std::errc::result_out_of_range)
+        return TropGrand(debut, lu.ptr)
+                   ? std::copysign(std::numeric_limits<double>::max(), debut[0] == '-' ? -1.0 : 1.0)
+                   : 0.0;
+    if (lu.ec != std::errc{})
+        return 0.0;
+    return std::isfinite(x) ? x : 0.0;
+}
+
+} // namespace
+
+double NombreEnTete(const QString& texte) {
+    const QByteArray octets = texte.toUtf8();
+    return NombreEnTeteOctets(octets.constData(), size_t(octets.size()), false);
 }
 
 QString VirguleEnPoint(QString texte) {
@@ -147,13 +229,28 @@ double ValeurModeleA(int k, int p) {
 }
 
 void EcrireValeur(int k, const Valeur& v) {
+    if (const double* x = std::get_if<double>(&v)) {
+        char texte[40];
+        NombreEnTexteOctets(*x, texte);
+        Lib().SetQuorvale(static_cast<int16_t>(k), 0, texte);
+        return;
+    }
     QString texte = VirguleEnPoint(EstTexte(v) ? std::get<QString>(v) : NombreEnTexte(std::get<double>(v)));
     Lib().SetQuorvale(static_cast<int16_t>(k), 0, texte.toUtf8().constData());
 }
 
 void LireModele() {
-    for (int k = 0; k < catalogue::NbVariables; ++k)
-        M(k) = ValeurModele(k);
+    // ValeurModele's reading, straight from the library's bytes: a year reads 195 of them.
+    char tampon[TailleTampon];
+    for (int k = 0; k < catalogue::NbVariables; ++k) {
+        if (catalogue::EstTexte(k)) {
+            M(k) = ValeurModele(k);
+            continue;
+        }
+        std::memset(tampon, ' ', sizeof tampon);
+        Lib().GetQuorvale(static_cast<int16_t>(k), 0, tampon);
+        M(k) = Arrondi2(NombreEnTeteOctets(tampon, strnlen(tampon, sizeof tampon), true));
+    }
 }
 
 void EcrireLeviers() {
@@ -176,7 +273,7 @@ void PasserAnnee(const std::function<void(bool)>& occupe, bool exporter) {
     Lib().ModelesQuorvale();
     // A missing export is not an error.
     if (exporter)
-        QFile::remove(QStringLiteral("quorvale.out"));
+        QFile::remove(FichierExport);
     if (occupe)
         occupe(true);
     if (exporter)
@@ -184,6 +281,12 @@ void PasserAnnee(const std::function<void(bool)>& occupe, bool exporter) {
     LireModele();
     if (occupe)
         occupe(false);
+}
+
+void EcrireExport() {
+    // A missing export is not an error.
+    QFile::remove(FichierExport);
+    Lib().ExportData();
 }
 
 bool ChargerDepart() {

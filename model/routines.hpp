@@ -46,6 +46,9 @@ void EcrireLeviers();
 // the read, while the office's menus must not be used. Without `exporter`, no export file is
 // touched (the simulator's runs).
 void PasserAnnee(const std::function<void(bool occupe)>& occupe = {}, bool exporter = true);
+// The library's export file of the current state, written afresh.
+inline const QString FichierExport = QStringLiteral("quorvale.out");
+void EcrireExport();
 // A new game: the library loads the 1989 starting state. False when it is missing or damaged.
 bool ChargerDepart();
 // A saved game by its file name (with its extension). False when the library refuses it.

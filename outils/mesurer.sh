@@ -33,11 +33,18 @@ echo "Bibliothèque :"
 (cd "$jeu" && "$bin/bench_simulation" "${aggreges[@]}" 2>/dev/null | grep -E "_median" | sed 's/^/  /')
 (cd "$jeu" && "$bin/bench_miroir" "${aggreges[@]}" 2>/dev/null | grep -E "_median" | sed 's/^/  /')
 
-echo "Simulateur (années par seconde, 2000 années) :"
+# The simulator plays a whole game (elections included, no export): its target is half the
+# library's own century, measured just before it on the same machine. Last measured: 12,200
+# years/s against 21,900 (0.56; README, "Fiabilité et performances").
+echo "Simulateur (années par seconde, 2000 années ; objectif : la moitié du siècle de la bibliothèque) :"
+siecle=$(cd "$jeu" && "$bin/bench_simulation" --benchmark_filter=SiecleSimule "${aggreges[@]}" 2>/dev/null |
+  awk '/_median/ {print $2}')
 debut=$(date +%s%N)
 (cd "$jeu" && "$bin/quorvale-sim" -n 2000 -g 1 -c >/dev/null)
 fin=$(date +%s%N)
-awk -v ns=$((fin - debut)) 'BEGIN {printf "  %.0f\n", 2000 / (ns / 1e9)}'
+awk -v ns=$((fin - debut)) -v ms="$siecle" 'BEGIN {
+  sim = 2000 / (ns / 1e9); lib = 100 / (ms / 1000)
+  printf "  %.0f (bibliothèque : %.0f ; objectif %.0f)\n", sim, lib, lib / 2 }'
 
 if [ "${1:-}" = "--endurance" ]; then
   echo "Endurance (1000 parties de 30 ans) :"

@@ -13,7 +13,7 @@ foreach(cas sans avec)
   string(REGEX MATCHALL "[^\n]+" lignes_${cas} "${sortie}")
 endforeach()
 list(GET lignes_avec 0 entete)
-if(NOT entete MATCHES "[|]cspa[|]smic[|]dsn[|]reactions$")
+if(NOT entete MATCHES "[|]cspa[|]smic[|]dsn[|]reactions([|]|$)")
   message(FATAL_ERROR "colonnes : ${entete}")
 endif()
 # Hundredths as whole numbers: "9.30" gives 930.

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTextStream>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <optional>
@@ -14,7 +15,10 @@
 #include "bibliotheque.hpp"
 #include "catalogue.hpp"
 #include "causes.hpp"
+#include "hasard.hpp"
 #include "indices.hpp"
+#include "miroir.hpp"
+#include "partie.hpp"
 #include "politiques.hpp"
 #include "pourquoi.hpp"
 #include "routines.hpp"
@@ -47,13 +51,25 @@ const std::vector<Option>& TableOptions() {
          "(k : index ou mnémonique), suivie au besoin de « @AAAA » (à partir de cette année) ou « @AAAA once "
          "» "
          "(cette année seulement)"},
-        {{"x", "colonnes"}, "K1,K2,…", "variables ajoutées en colonnes (index ou mnémoniques)"},
+        {{"x", "colonnes"},
+         "K1,K2,…",
+         "variables ajoutées en colonnes (index ou mnémoniques, séparés par des virgules ; « -x » peut se "
+         "répéter)"},
         {{"g", "graine"}, "N", "graine du hasard (sinon tirée au sort)"},
         {{"c", "csv"}, "", "sortie CSV (séparateur « ; ») au lieu du tableau"},
         {{"b", "bibliotheque"},
          "F",
          "bibliothèque de simulation (libquorvale.so à côté du programme par défaut)"},
         {{"s", "sauver"}, "NOM", "sauve la partie à la fin (NOM.qvr dans le dossier courant)"},
+        {{"equipes"},
+         "N",
+         "équipes nommées d'une nouvelle partie : 1 seul joueur (l'autre équipe tirée au sort, la partie "
+         "finit à sa défaite), 2 (par défaut) les deux"},
+        {{"promesses"},
+         "D",
+         "à chaque élection, chaque équipe promet les résultats de l'année écoulée améliorés de D "
+         "(croissance +D, chômage −D, inflation −D, solde extérieur +D/2) ; 0 par défaut"},
+        {{"o", "export"}, "FICHIER", "écrit à la fin le fichier d'export de la partie sous ce nom"},
         {{"t", "textes"}, "", "imprime, au lieu du tableau, tous les textes de la revue de presse"},
         {{"pourquoi"}, "", "ce qui a fait bouger les six indicateurs, cause par cause, chaque année"},
         {{"reponses"},
@@ -75,7 +91,8 @@ QString TexteAide() {
         s += QStringLiteral("  %1  %2\n").arg(gauche, -26).arg(o.aide);
     }
     s += QStringLiteral(
-        "Les fichiers de la partie (records.dat, quorvale.out) sont ceux du dossier courant.\n");
+        "Le fichier du record (records.dat) est celui du dossier courant. Les élections ont lieu comme dans "
+        "le jeu ; sans « -o », aucun fichier d'export n'est écrit.\n");
     return s;
 }
 
@@ -350,7 +367,7 @@ int main(int argc, char** argv) {
     if (parseur.isSet("leviers"))
         consignes = LireConsignes(parseur.value("leviers"));
     std::vector<int> extra;
-    for (const QString& x : parseur.value("colonnes").split(',', Qt::SkipEmptyParts)) {
+    for (const QString& x : parseur.values("colonnes").join(',').split(',', Qt::SkipEmptyParts)) {
         auto k = Variable(x.trimmed());
         if (!k || catalogue::EstTexte(*k))
             Erreur(QStringLiteral("variable inconnue ou texte dans --colonnes : « %1 »").arg(x));
@@ -358,6 +375,12 @@ int main(int argc, char** argv) {
     }
     const bool csv = parseur.isSet("csv"), textes = parseur.isSet("textes"),
                pourquoi = parseur.isSet("pourquoi");
+    const int equipes = parseur.isSet("equipes") ? parseur.value("equipes").toInt(&ok) : 2;
+    if (!ok || (equipes != 1 && equipes != 2))
+        Erreur(QStringLiteral("--equipes : 1 ou 2"));
+    const double amelioration = parseur.isSet("promesses") ? parseur.value("promesses").toDouble(&ok) : 0;
+    if (!ok || !std::isfinite(amelioration))
+        Erreur(QStringLiteral("valeur incorrecte pour --promesses"));
 
     QString chemin =
         parseur.isSet("bibliotheque") ? parseur.value("bibliotheque") : CheminBibliothequeParDefaut();
@@ -366,6 +389,9 @@ int main(int argc, char** argv) {
         Erreur(erreur);
     if (graine && !FixerGraine(*graine))
         Erreur(QStringLiteral("la bibliothèque « %1 » ne sait pas fixer la graine").arg(chemin));
+    // The names drawn for a solo game's other team replay with the seed too.
+    if (graine)
+        GrainerHasard(*graine);
     // A saved game elsewhere: the library only reads plain names of the current directory.
     QString departTexte = parseur.isSet("depart") ? parseur.value("depart") : QStringLiteral("standard.dta");
     QFileInfo depart(departTexte);
@@ -378,8 +404,15 @@ int main(int argc, char** argv) {
         Reponses(sortie, depart.fileName(), graine.value_or(1), csv);
         return 0;
     }
-    if (!ChargerPartie(depart.fileName()))
+    if (!ReprendrePartie(depart.fileName()))
         Erreur(QStringLiteral("impossible de charger « %1 »").arg(departTexte));
+    // A starting state begins a new game, whose teams are named as the teams' window names them;
+    // a saved game goes on with its own.
+    if (depart.suffix() == QLatin1String("dta"))
+        NommerEquipes(equipes);
+    else
+        LireModele();
+    const Promettre promettre = PromessesAmeliorees(amelioration);
 
     // --textes prints the press catalogue of the state reached instead of the years' table.
     QString tableau;
@@ -393,17 +426,18 @@ int main(int argc, char** argv) {
     } else {
         for (const Colonne& c : colonnes)
             sortie << (csv ? c.csv + ';' : QStringLiteral("%1 ").arg(c.titre, c.largeur));
-        sortie << (csv ? "reactions\n" : QStringLiteral(" réactions\n"));
+        sortie << (csv ? QStringLiteral("reactions;") + ColonnesElections().join(';') + '\n'
+                       : QStringLiteral(" réactions\n"));
     }
-    LireModele();
-    for (int an = 0; an < annees; ++an) {
+    for (int an = 0; an < annees && Journal().fin == FinPartie::EnCours; ++an) {
         const int anneeGouvernee = static_cast<int>(MNombre(nom::annee));
         if (politique)
             AppliquerPolitique(*politique);
         for (const Consigne& c : consignes)
             if (c.Active(anneeGouvernee))
                 c.Appliquer();
-        PasserAnnee();
+        const AnneeValidee annee = JouerAnnee({}, false);
+        const ElectionsDeLAnnee elections = JouerElections(annee, promettre);
         if (pourquoi) {
             LignesPourquoi(sortie, csv);
             continue;
@@ -415,12 +449,28 @@ int main(int argc, char** argv) {
             QString t = Texte(c.valeur(), c.decimales);
             sortie << (csv ? t + ';' : QStringLiteral("%1 ").arg(t, c.largeur));
         }
-        sortie << (csv ? QString() : QStringLiteral(" ")) << reactions.join(' ') << '\n';
+        if (csv) {
+            sortie << reactions.join(' ') << ';' << ValeursElections(elections.tenues).join(';') << '\n';
+        } else {
+            sortie << ' ' << reactions.join(' ') << '\n';
+            for (const ElectionTenue& e : elections.tenues)
+                sortie << LigneElection(e) << '\n';
+        }
     }
     sortie.flush();
+    // The CSV stays a table: the end of the game goes beside it.
+    if (const QString fin = TexteFin(Journal().fin); !fin.isEmpty())
+        std::fprintf(csv || pourquoi ? stderr : stdout, "%s\n", fin.toUtf8().constData());
     if (textes) {
         QTextStream texte(stdout);
         ImprimerTextes(texte);
+    }
+    if (parseur.isSet("export")) {
+        EcrireExport();
+        const QString cible = parseur.value("export");
+        if (QFileInfo(cible).absoluteFilePath() != QFileInfo(FichierExport).absoluteFilePath() &&
+            ((QFile::exists(cible) && !QFile::remove(cible)) || !QFile::rename(FichierExport, cible)))
+            Erreur(QStringLiteral("impossible d'écrire « %1 »").arg(cible));
     }
     if (parseur.isSet("sauver")) {
         EcrireLeviers();

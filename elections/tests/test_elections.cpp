@@ -739,6 +739,28 @@ class TestElections : public QObject {
         QCOMPARE(lib.Ecritures(QStringLiteral("Set 66")).size(), 1);
     }
 
+    // From the keyboard alone: Enter in a field votes, once; during the count it does nothing;
+    // once the count is over it closes the panel.
+    void entreeVoteEtFerme() {
+        Bureau* b = NouveauBureau();
+        b->show();
+        Etapes().annonce(3);
+        Etapes().objectifs();
+        AuxUrnes* p = PanneauElectoral();
+        lib.journal.clear();
+        QTest::keyClicks(p->Objectifs[0][2], QStringLiteral("45"));
+        QTest::keyClick(p->Objectifs[0][2], Qt::Key_Return);
+        QVERIFY(p->Urnes->isVisible());
+        QCOMPARE(lib.journal.filter(QStringLiteral("Eval -1")).size(), 1);
+        QVERIFY(lib.Ecritures().contains(QStringLiteral("Set 137 30")));
+        QTest::keyClick(p, Qt::Key_Return);
+        QCOMPARE(lib.journal.filter(QStringLiteral("Eval -1")).size(), 1);
+        QVERIFY(p->isVisible());
+        Compter(p);
+        QTest::keyClick(p->FinLegislatives, Qt::Key_Return);
+        QVERIFY(!p->isVisible());
+    }
+
     // A whole mandate played through the windows asks the library exactly the kept calls.
     void sequenceDUneMandature() {
         lib = BibliothequeScriptee();

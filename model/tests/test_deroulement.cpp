@@ -263,6 +263,14 @@ TEST(Mandature, LaCoucheDuJeuSeuleFaitLesMemesAppels) {
                          .arg(t.gagnee);
     EXPECT_EQ(Ligne(elections), "1993 L3 55 1,1995 P0 42 0,1995 L1 52 1,1996 L2 45 0");
     EXPECT_EQ(j.fin, FinPartie::EnCours);
+
+    // Given up for a new game: the journal starts again, the old one is kept with its end.
+    TerminerPartie(FinPartie::NouvellePartie);
+    ASSERT_TRUE(CommencerNouvellePartie());
+    EXPECT_TRUE(Journal().annees.isEmpty());
+    EXPECT_EQ(Journal().fin, FinPartie::EnCours);
+    EXPECT_EQ(JournalPrecedent().annees.size(), 8);
+    EXPECT_EQ(JournalPrecedent().fin, FinPartie::NouvellePartie);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "BUREAU.hpp"
 #include "JOURNALI.hpp"
 #include "REACTION.hpp"
 #include "SONDAGES.hpp"
@@ -15,6 +16,7 @@
 #include "hasard.hpp"
 #include "miroir.hpp"
 #include "opinion.hpp"
+#include "partie.hpp"
 #include "reactions.hpp"
 #include "routines.hpp"
 
@@ -48,6 +50,22 @@ class TestFenetres : public QObject {
         M(128) = QStringLiteral("Molvander");
         M(129) = QStringLiteral("Tormand");
         M(130) = QStringLiteral("Papote");
+    }
+
+    // The review left open from the political screen shows one year only: the year step closes
+    // it with the office's screens, so it is read afresh next time.
+    void revueFermeeParLAnnee() {
+        lib.Fixer(132, 0, "1");
+        lib.Fixer(133, 0, "1");
+        lib.nbReactions = 2;
+        Bureau* b = OuvrirBureau();
+        QPointer<QWidget> revue = MontrerEcran(NomReactions);
+        QVERIFY(revue && revue->isVisible());
+        lib.nbReactions = 0;
+        b->ValiderAnnee();
+        QTRY_VERIFY(revue.isNull() || !revue->isVisible());
+        QVERIFY(!Ecran(NomReactions));
+        b->Decharger();
     }
 
     void sonde_data() {
