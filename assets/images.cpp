@@ -1,5 +1,6 @@
 #include "images.hpp"
 
+#include <QGuiApplication>
 #include <QHash>
 #include <QMutex>
 #include <QPaintDevice>
@@ -282,11 +283,16 @@ QPixmap PixmapJeu(const QString& nom, QSize taille) {
     // A cache of its own: the widgets share the cached pixmap, where a cached image would be a
     // second copy of every picture on screen. Pixmaps belong to the GUI thread: no lock.
     static QHash<QString, QPixmap> cache;
-    const QString cle = Cle(nom, taille);
+    // Drawn for the screen's pixels, shown at the size asked: sharp at any display scale.
+    const qreal ratio = std::max<qreal>(1, qGuiApp ? qGuiApp->devicePixelRatio() : 1);
+    const QSize logique = taille.isEmpty() ? TailleImage(nom) : taille;
+    const QSize pixels = (QSizeF(logique) * ratio).toSize();
+    const QString cle = Cle(nom, pixels) + QLatin1Char('/') + QString::number(ratio);
     auto it = cache.constFind(cle);
     if (it != cache.constEnd())
         return *it;
-    QPixmap pixmap = QPixmap::fromImage(Rendre(*f, taille));
+    QPixmap pixmap = QPixmap::fromImage(Rendre(*f, pixels));
+    pixmap.setDevicePixelRatio(ratio);
     if (!f->uneFois)
         cache.insert(cle, pixmap);
     return pixmap;

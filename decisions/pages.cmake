@@ -1,6 +1,5 @@
 # The six ministry pages: their tables and the one page that shows them.
 add_library(quorvale_pages STATIC
-  leviers.cpp leviers.hpp
   MINISTRE.cpp MINISTRE.hpp
   pages.cpp pages.hpp
 )

@@ -83,6 +83,8 @@ Presidentielles::Presidentielles() {
                                                i == 0 ? election.sortant : election.autre,
                                                Twips(centres[i] - 900, 5280, 1800, 240));
         Candidat[size_t(i)]->setWordWrap(false);
+        Part[size_t(i)] = EtiquetteCentree(this, QStringLiteral("Part(%1)").arg(i), QString(),
+                                           Twips(centres[i] - 900, 5520, 1800, 240));
     }
     Comment = EtiquetteCentree(this, QStringLiteral("Comment"), QString(), Twips(240, 6120, 6975, 495));
     Command1 = new QPushButton(QStringLiteral("OK"), this);
@@ -118,6 +120,8 @@ void Presidentielles::Tick() {
     fini = true;
     Timer1->stop();
     Comment->setText(election.commentaire);
+    for (int i = 0; i < 2; ++i)
+        Part[size_t(i)]->setText(PartDeLUrne(voix[size_t(i)]));
     ConclurePresidentielle(election);
     Command1->setEnabled(true);
     Command1->setFocus();

@@ -24,6 +24,7 @@ class Presidentielles : public QDialog {
 
     std::array<Urne*, 2> Urnes{};
     std::array<QLabel*, 2> Candidat{};
+    std::array<QLabel*, 2> Part{}; // the share, once counted
     QLabel* Comment;
     QPushButton* Command1;
     QTimer* Timer1;

@@ -59,7 +59,10 @@ HighScore::HighScore() {
     PlacerTwips(this, 1455, 1830);
 }
 
-void HighScore::reject() {}
+// Esc closes it as "&Fermer" does.
+void HighScore::reject() {
+    close();
+}
 
 // Closed by its button or by the office: a dialog would take it for a refused reject.
 void HighScore::closeEvent(QCloseEvent* e) {

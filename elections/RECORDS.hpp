@@ -25,6 +25,6 @@ class HighScore : public QDialog {
     QPushButton* Command1;
 
   protected:
-    void reject() override; // no cancel button: Esc does nothing
+    void reject() override; // Esc closes it
     void closeEvent(QCloseEvent* e) override;
 };

@@ -167,9 +167,11 @@ AuxUrnes::AuxUrnes(BureauDeJeu* b) : bureau(b) {
             new Urne(Urnes, QStringLiteral("Urne(%1)").arg(i), Twips(gauches[i], 0, 1215, 1455));
         Candidat[size_t(i)] = Etiquette(Urnes, QStringLiteral("Candidat(%1)").arg(i), {},
                                         Twips(gauches[i] - 600, 1560, 2415, 255), Qt::AlignCenter);
+        Part[size_t(i)] = Etiquette(Urnes, QStringLiteral("Part(%1)").arg(i), {},
+                                    Twips(gauches[i] - 600, 1800, 2415, 255), Qt::AlignCenter, 9.75);
     }
     Comment =
-        Etiquette(Urnes, QStringLiteral("Comment"), {}, Twips(240, 1920, 8460, 495), Qt::AlignCenter, 9.75);
+        Etiquette(Urnes, QStringLiteral("Comment"), {}, Twips(240, 2040, 8460, 450), Qt::AlignCenter, 9.75);
     Comment->setWordWrap(true);
     FinLegislatives = new QPushButton(QStringLiteral("&Fermer"), Urnes);
     FinLegislatives->setObjectName(QStringLiteral("FinLégislatives"));
@@ -248,6 +250,8 @@ void AuxUrnes::Voter() {
 
     ChoixObjectifs->hide();
     Comment->clear();
+    for (QLabel* p : Part)
+        p->clear();
     for (Urne* u : Urne_)
         u->Remplir(0);
     Urnes->show();
@@ -278,6 +282,8 @@ void AuxUrnes::Tick() {
     if (!fini)
         return;
     Comment->setText(commentaire);
+    for (int i = 0; i < 2; ++i)
+        Part[size_t(i)]->setText(PartDeLUrne(resultat[size_t(i)]));
     FinLegislatives->setEnabled(true);
     FinLegislatives->setDefault(true);
     FinLegislatives->setFocus();
@@ -295,8 +301,9 @@ void AuxUrnes::Fermer() {
     const bool finDePartie = FermerLegislatives();
     if (perdu) {
         if (finDePartie) {
-            bureau->hide();
             Sablier(false);
+            raccord::MontrerBilanDeFin();
+            bureau->hide();
             MontrerJournalistes(true);
             Sablier(true);
             raccord::MontrerLancement();

@@ -47,6 +47,7 @@ class AuxUrnes : public QWidget {
     QWidget* Urnes;
     std::array<Urne*, 2> Urne_{};
     std::array<QLabel*, 2> Candidat{};
+    std::array<QLabel*, 2> Part{}; // the rounded share, once counted
     QLabel* Comment;
     QPushButton* FinLegislatives;
     QTimer* Timer1;

@@ -30,3 +30,7 @@ void Urne::paintEvent(QPaintEvent*) {
         p.fillRect(QRect(interieur.left(), interieur.bottom() - haut + 1, interieur.width(), haut),
                    QColor(0, 0, 0xFF));
 }
+
+QString PartDeLUrne(int part) {
+    return QStringLiteral("%1 %").arg(std::clamp(part, 0, 100));
+}

@@ -3,6 +3,9 @@
 
 #include <QWidget>
 
+// The share written under an urn once counted ("52 %"); a share beyond 0..100 shows its bound.
+QString PartDeLUrne(int part);
+
 class Urne : public QWidget {
     Q_OBJECT
   public:

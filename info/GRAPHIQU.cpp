@@ -1,5 +1,6 @@
 #include "GRAPHIQU.hpp"
 
+#include <QApplication>
 #include <QBarCategoryAxis>
 #include <QBarSet>
 #include <QChart>
@@ -146,6 +147,8 @@ Graphique* GrapheHistorique(int k, const QString& titre, const QString& unite) {
     }
     g->DefinirVariable(k);
     g->Remplir(titre, unite, PointsHistorique(k));
+    // Beside the window whose button asked, so that its other buttons stay in reach.
+    PlacerACote(g, QApplication::activeWindow());
     MontrerDevant(g);
     return g;
 }

@@ -17,17 +17,23 @@
 #include "noms.hpp"
 #include "twips.hpp"
 
-QColor CouleurBarre(GenreBarre genre) {
+QColor CouleurBarre(GenreBarre genre, bool hausseFavorable) {
+    const QColor bon(0x00, 0x80, 0x00), mauvais(0x80, 0x00, 0x00);
     switch (genre) {
     case GenreBarre::Hausse:
-        return QColor(0x00, 0x80, 0x00);
+        return hausseFavorable ? bon : mauvais;
     case GenreBarre::Baisse:
-        return QColor(0x80, 0x00, 0x00);
+        return hausseFavorable ? mauvais : bon;
     case GenreBarre::Total:
         break;
     }
     return QColor(0x00, 0x00, 0x80);
 }
+
+const char* const LegendePourquoi =
+    "En vert, ce qui vous a servi ; en bordeaux, ce qui vous a nui (moins de chômage ou d'inflation "
+    "est une bonne nouvelle). « Élan » : ce que l'année aurait donné sans aucune de ces causes, sur "
+    "la lancée des années passées.";
 
 namespace {
 
@@ -68,9 +74,10 @@ void DessinerCascade(QChart* chart, const AnneeExpliquee& annee, int indicateur)
     for (int g = 0; g < 3; ++g) {
         positives[size_t(g)] = new QBarSet(QStringLiteral("%1+").arg(g));
         negatives[size_t(g)] = new QBarSet(QStringLiteral("%1-").arg(g));
+        const QColor couleur = CouleurBarre(genres[g], FichesIndicateurs[size_t(indicateur)].hausseFavorable);
         for (QBarSet* b : {positives[size_t(g)], negatives[size_t(g)]}) {
-            b->setColor(CouleurBarre(genres[g]));
-            b->setBorderColor(CouleurBarre(genres[g]));
+            b->setColor(couleur);
+            b->setBorderColor(couleur);
         }
     }
     QStringList libelles;
@@ -143,10 +150,10 @@ void DessinerCascade(QChart* chart, const AnneeExpliquee& annee, int indicateur)
 }
 
 FenetrePourquoi::FenetrePourquoi()
-    : Fenetre(QString(ecran::Pourquoi), Cadre::DialogueSansMenu, {9600, 6600}) {
+    : Fenetre(QString(ecran::Pourquoi), Cadre::DialogueSansMenu, {8940, 6000}) {
     setWindowTitle(QStringLiteral("Pourquoi ?"));
     GarderDevant(this);
-    const QRect zone = Twips(120, 120, 9360, 6600 - 375 - 240);
+    const QRect zone = Twips(90, 90, 8760, 6000 - 375 - 180);
 
     std::optional<AnneeExpliquee> annee = LireAnneeExpliquee();
     if (!annee) {
@@ -181,9 +188,16 @@ FenetrePourquoi::FenetrePourquoi()
             auto* phrase = new QLabel(PhraseCauses(expliquee, i));
             phrase->setObjectName(QStringLiteral("Phrase"));
             phrase->setWordWrap(true);
-            phrase->setMinimumHeight(Twips(600));
+            phrase->setMinimumHeight(Twips(480));
             phrase->setAlignment(Qt::AlignLeft | Qt::AlignTop);
             disposition->addWidget(phrase);
+            auto* legende = new QLabel(QString::fromUtf8(LegendePourquoi));
+            legende->setObjectName(QStringLiteral("Legende"));
+            legende->setWordWrap(true);
+            QFont petite = legende->font();
+            petite.setPointSizeF(7);
+            legende->setFont(petite);
+            disposition->addWidget(legende);
             onglets->addTab(page, QString::fromUtf8(FichesIndicateurs[size_t(i)].onglet));
             vues[size_t(i)] = vue;
         }
@@ -194,7 +208,8 @@ FenetrePourquoi::FenetrePourquoi()
     AjouterBandeauStandard(this);
     auto* aide = new QShortcut(QKeySequence::HelpContents, this);
     connect(aide, &QShortcut::activated, this, [] { Aide(SujetManuelPourquoi); });
-    Centrer(this);
+    // Over the office's desk, below its menus: the size of its picture.
+    PlacerTwips(this, 0, 0);
 }
 
 void FenetrePourquoi::showEvent(QShowEvent* evenement) {

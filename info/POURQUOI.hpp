@@ -13,8 +13,10 @@ class QLabel;
 class QTabWidget;
 
 // The 16-colour palette's colours of the bars: navy for the two years, green for a cause that
-// raised the indicator, maroon for one that lowered it.
-QColor CouleurBarre(GenreBarre genre);
+// did the government good, maroon for one that did it harm (a rise of unemployment is harm).
+QColor CouleurBarre(GenreBarre genre, bool hausseFavorable = true);
+// Under each waterfall: what the colours mean, and what "Élan" is.
+extern const char* const LegendePourquoi;
 
 // The waterfall of one indicator, drawn into chart (emptied first).
 void DessinerCascade(QChart* chart, const AnneeExpliquee& annee, int indicateur);

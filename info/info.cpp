@@ -1,6 +1,7 @@
 #include "info.hpp"
 
 #include "ABOUT.hpp"
+#include "BILAN.hpp"
 #include "CARRE.hpp"
 #include "HISTORIQ.hpp"
 #include "INFOS.hpp"
@@ -17,4 +18,5 @@ void InstallerFenetresInfo() {
     DefinirFabrique(QString(ecran::About), [] { return new About; });
     DefinirFabrique(QString(ecran::Pourquoi), [] { return new FenetrePourquoi; });
     DefinirFabrique(QString(ecran::Previsions), [] { return new FenetrePrevisions; });
+    DefinirFabrique(QString(ecran::Bilan), [] { return new FenetreBilan; });
 }

@@ -99,6 +99,15 @@ std::optional<AnneeExpliquee> LireAnneeExpliquee() {
     return a;
 }
 
+std::optional<double> SansRienFaire(int k, int periode) {
+    if (!PourquoiFourni() || periode < 0 || periode > 13)
+        return std::nullopt;
+    QString t = Texte(1, k, periode);
+    if (t.trimmed().isEmpty())
+        return std::nullopt;
+    return NombreEnTete(t);
+}
+
 std::optional<QVector<double>> CheminSansRienFaire(int k) {
     if (!PourquoiFourni())
         return std::nullopt;
@@ -113,14 +122,14 @@ std::optional<QVector<double>> CheminSansRienFaire(int k) {
 }
 
 const std::array<FicheIndicateur, NbIndicateurs> FichesIndicateurs = {{
-    {"&Croissance", "Taux de croissance du PIB (%)", "point de croissance", "apporté", "coûté"},
-    {"C&hômage", "Taux de chômage (%)", "point de chômage", "ajouté", "retiré"},
-    {"I&nflation", "Taux d'inflation (%)", "point d'inflation", "ajouté", "retiré"},
+    {"&Croissance", "Taux de croissance du PIB (%)", "point de croissance", "apporté", "coûté", true},
+    {"C&hômage", "Taux de chômage (%)", "point de chômage", "ajouté", "retiré", false},
+    {"I&nflation", "Taux d'inflation (%)", "point d'inflation", "ajouté", "retiré", false},
     {"Solde &public", "Solde des finances publiques (% du PIB)", "point de PIB",
-     "amélioré le solde public de", "creusé le solde public de"},
+     "amélioré le solde public de", "creusé le solde public de", true},
     {"Solde e&xtérieur", "Rapport solde extérieur sur PIB (%)", "point de PIB",
-     "amélioré le solde extérieur de", "dégradé le solde extérieur de"},
-    {"P&opularité", "Popularité du gouvernement (%)", "point de popularité", "apporté", "coûté"},
+     "amélioré le solde extérieur de", "dégradé le solde extérieur de", true},
+    {"P&opularité", "Popularité du gouvernement (%)", "point de popularité", "apporté", "coûté", true},
 }};
 
 const std::array<const char*, NbCauses + 1> NomsCourtsCauses = {"Monnaie", "Impôts", "Budget", "Travail",

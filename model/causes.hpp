@@ -37,6 +37,9 @@ std::optional<AnneeExpliquee> LireAnneeExpliquee();
 // The shadow game "Sans rien faire": variable k over the 13 past years, oldest first, as the
 // chart reads the game's own; none without the entry point.
 std::optional<QVector<double>> CheminSansRienFaire(int k);
+// Its variable k at one period (0 the year just computed); none without the entry point or
+// the value.
+std::optional<double> SansRienFaire(int k, int periode);
 
 struct FicheIndicateur {
     const char* onglet; // with its access key
@@ -44,6 +47,7 @@ struct FicheIndicateur {
     const char* unite; // singular, for the sentences: "point de croissance"
     const char* plus;  // past participle when the cause raised the indicator: "apporté"
     const char* moins;
+    bool hausseFavorable; // a rise is good news for the government (not for unemployment, inflation)
 };
 extern const std::array<FicheIndicateur, catalogue::NbIndicateurs> FichesIndicateurs;
 // Short names of the causes under the bars, then the remainder's ("Élan").

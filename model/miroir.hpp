@@ -16,8 +16,11 @@ inline bool EstTexte(const Valeur& v) {
     return std::holds_alternative<QString>(v);
 }
 
+// The 195 entries of the mirror.
+using ValeursMiroir = std::array<Valeur, catalogue::NbVariables>;
+
 struct EtatProgramme {
-    std::array<Valeur, catalogue::NbVariables> Miroir{};
+    ValeursMiroir Miroir{};
     QString NomPartie;
     int16_t MembreConvoque = 0;
     bool FondMasque = false;

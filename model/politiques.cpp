@@ -93,7 +93,8 @@ void PolitiqueStabilite() {
     }
 }
 
-void AppliquerPolitique(Politique p) {
+namespace {
+void Appliquer(Politique p) {
     switch (p) {
     case Politique::Maintien:
         PolitiqueCabinet();
@@ -105,5 +106,30 @@ void AppliquerPolitique(Politique p) {
         PolitiqueStabilite();
         break;
     }
+}
+} // namespace
+
+void AppliquerPolitique(Politique p) {
+    Appliquer(p);
     SignalerLeviersChanges();
+}
+
+ValeursMiroir MiroirAvecPolitique(Politique p) {
+    const ValeursMiroir avant = Jeu().Miroir;
+    Appliquer(p);
+    ValeursMiroir apres = Jeu().Miroir;
+    Jeu().Miroir = avant;
+    return apres;
+}
+
+std::vector<ChangementLevier> PlanDePolitique(Politique p) {
+    // The pages store their fields now, so that "now" is what the player left in them.
+    if (fermeturePages)
+        fermeturePages();
+    const ValeursMiroir apres = MiroirAvecPolitique(p);
+    std::vector<ChangementLevier> plan;
+    for (int16_t k : catalogue::Leviers)
+        if (EnNombre(apres[size_t(k)]) != MNombre(k))
+            plan.push_back({k, M(k), apres[size_t(k)]});
+    return plan;
 }

@@ -35,11 +35,9 @@ Fourchettes LireFourchettes(int premier) {
     return f;
 }
 
-using Miroir = std::array<Valeur, catalogue::NbVariables>;
-
 // Runs lire with the levers of the mirror m in the library, then gives the library back its
 // own levers as it reads them (six decimals: every model run and save sends all 43 first).
-template <class F> auto AvecLeviers(const Miroir& m, F lire) {
+template <class F> auto AvecLeviers(const ValeursMiroir& m, F lire) {
     QVector<QByteArray> siens;
     for (int16_t k : catalogue::Leviers)
         siens.push_back(TexteBrut(k, 0).toUtf8());
@@ -50,9 +48,6 @@ template <class F> auto AvecLeviers(const Miroir& m, F lire) {
         Lib().SetQuorvale(catalogue::Leviers[size_t(n)], 0, siens[n].constData());
     return r;
 }
-
-// An adviser's plan tried for its forecast changes nothing a window should follow.
-bool essaiDePlan = false;
 
 } // namespace
 
@@ -95,13 +90,7 @@ std::optional<AnneePrevue> LireAnneePrevue() {
 std::optional<Fourchettes> PrevoirPolitique(Politique p) {
     if (!Disponible())
         return std::nullopt;
-    const Miroir garde = Jeu().Miroir;
-    essaiDePlan = true;
-    AppliquerPolitique(p);
-    essaiDePlan = false;
-    const Miroir plan = Jeu().Miroir;
-    Jeu().Miroir = garde;
-    return AvecLeviers(plan, [] { return LireFourchettes(0); });
+    return AvecLeviers(MiroirAvecPolitique(p), [] { return LireFourchettes(0); });
 }
 
 QString LibellePrevision(int i) {
@@ -141,6 +130,6 @@ void DefinirSuiviLeviers(std::function<void()> suivre) {
 }
 
 void SignalerLeviersChanges() {
-    if (suiviLeviers && !essaiDePlan)
+    if (suiviLeviers)
         suiviLeviers();
 }

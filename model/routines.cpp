@@ -1,10 +1,12 @@
 #include "routines.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <string>
 
 #include <QFile>
@@ -56,6 +58,40 @@ QString NombreEnTexte(double x) {
 
 namespace {
 
+// A number's order of magnitude, from its digits and exponent: beyond the doubles, an overflow
+// above 0, an underflow below.
+bool TropGrand(const char* debut, const char* fin) {
+    long long ordre = 0;
+    bool chiffre = false, point = false;
+    const char* p = debut;
+    if (p < fin && (*p == '-' || *p == '+'))
+        ++p;
+    for (; p < fin && *p != 'e'; ++p) {
+        if (*p == '.') {
+            point = true;
+        } else if (!chiffre && *p == '0') {
+            if (point)
+                --ordre;
+        } else {
+            chiffre = true;
+            if (!point)
+                ++ordre;
+        }
+    }
+    if (p < fin && *p == 'e') {
+        // Digits of the exponent, saturated: 1e0000400 is 1e400.
+        long long e = 0;
+        const char* q = p + 1;
+        const bool negatif = q < fin && *q == '-';
+        if (q < fin && (*q == '-' || *q == '+'))
+            ++q;
+        for (; q < fin && *q >= '0' && *q <= '9'; ++q)
+            e = std::min<long long>(e * 10 + (*q - '0'), 1000000000);
+        ordre += negatif ? -e : e;
+    }
+    return chiffre && ordre > 0;
+}
+
 // The leading number of a text's bytes; a comma reads as a point when `virgule` is set. Bytes
 // outside ASCII end the number, as the characters they encode would.
 double NombreEnTeteOctets(const char* texte, size_t taille, bool virgule) {
@@ -99,11 +135,17 @@ double NombreEnTeteOctets(const char* texte, size_t taille, bool virgule) {
             break;
         }
     }
-    // from_chars reads what strtod reads here, minus a leading "+", without the locale; a
-    // number beyond the doubles gives 0 as an infinite one would.
+    // from_chars reads what strtod reads here, minus a leading "+", without the locale. A number
+    // beyond the doubles is the largest of its sign when too large, 0 when too small: bounds
+    // take over from there.
     const char* debut = n > 0 && nombre[0] == '+' ? nombre + 1 : nombre;
     double x = 0;
-    if (std::from_chars(debut, nombre + n, x).ec != std::errc{})
+    const auto lu = std::from_chars(debut, nombre + n, x);
+    if (lu.ec == std::errc::result_out_of_range)
+        return TropGrand(debut, lu.ptr)
+                   ? std::copysign(std::numeric_limits<double>::max(), debut[0] == '-' ? -1.0 : 1.0)
+                   : 0.0;
+    if (lu.ec != std::errc{})
         return 0.0;
     return std::isfinite(x) ? x : 0.0;
 }

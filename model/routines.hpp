@@ -13,7 +13,8 @@
 // point, no leading zero before the point, no thousands separator, no trailing zeros.
 QString NombreEnTexte(double x);
 // Leading number of a text: blanks are skipped, a sign, digits, one ".", an exponent;
-// anything else (a comma included) ends it. No number gives 0.
+// anything else (a comma included) ends it. No number gives 0; one too large to hold, the
+// largest double of its sign.
 double NombreEnTete(const QString& texte);
 
 QString VirguleEnPoint(QString texte);

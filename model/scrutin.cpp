@@ -3,9 +3,6 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
-#include <limits>
-#include <locale>
-#include <sstream>
 
 #include "miroir.hpp"
 #include "routines.hpp"
@@ -30,28 +27,9 @@ const std::array<LigneObjectif, 4> LignesObjectifs = {{
 namespace {
 
 // The number an objective's text stands for. Its commas go to the library as points, so they
-// are read as points here too; and a number too large to hold lies beyond either bound rather
-// than counting as 0.
+// are read as points here too.
 double ValeurObjectif(const QString& texte) {
-    const QString t = VirguleEnPoint(texte);
-    if (double n = NombreEnTete(t); n != 0)
-        return n;
-    // The same leading number, blanks left out; a stream gives the largest double for one too large.
-    std::string chiffres;
-    for (QChar c : t) {
-        const char a = c.toLatin1();
-        if (a == ' ' || a == '\t' || a == '\n' || a == '\r')
-            continue;
-        if (!((a >= '0' && a <= '9') || a == '+' || a == '-' || a == '.' || a == 'e' || a == 'E' ||
-              a == 'd' || a == 'D'))
-            break;
-        chiffres += a == 'd' || a == 'D' ? 'e' : a;
-    }
-    std::istringstream flux(chiffres);
-    flux.imbue(std::locale::classic());
-    double x = 0;
-    flux >> x;
-    return std::fabs(x) == std::numeric_limits<double>::max() ? x : 0.0;
+    return NombreEnTete(VirguleEnPoint(texte));
 }
 
 } // namespace

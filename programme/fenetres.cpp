@@ -36,7 +36,7 @@ void InstallerFenetres() {
     // The windows outside the shell reach the office and the launch dialog through these.
     raccord::Definir({[]() -> BureauDeJeu* { return OuvrirBureau(); },
                       []() -> BureauDeJeu* { return LeBureau(); }, [] { MontrerLancement(); },
-                      [] { FermerEcrans(); }});
+                      [] { FermerEcrans(); }, [] { MontrerBilanDeFin(); }});
     // Their places in the year step.
     EtapesAnnee& e = Etapes();
     e.reactions = [] { MontrerEcranModal(NomReactions); };

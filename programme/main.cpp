@@ -7,6 +7,7 @@
 
 #include "bibliotheque.hpp"
 #include "demarrage.hpp"
+#include "echelle.hpp"
 #include "fenetres.hpp"
 #include "images.hpp"
 #include "installation.hpp"
@@ -67,6 +68,7 @@ int main(int argc, char* argv[]) {
     if (!verrou)
         return 0;
 
+    PreparerEchelle(argc, argv);
     QApplication app(argc, argv);
     // Qt takes the user's locale for the C library too: numbers between the program, the library
     // and the files are written and read with a point, whatever the player's language.
@@ -75,6 +77,7 @@ int main(int argc, char* argv[]) {
     QApplication::setWindowIcon(IconeJeu());
     QApplication::setQuitOnLastWindowClosed(false);
     InstallerStyle();
+    InstallerTraductions();
 
     QCommandLineParser options;
     DecrireOptions(options, mesure);

@@ -11,6 +11,9 @@
 #include "CALCULAT.hpp"
 #include "aide.hpp"
 #include "annee.hpp"
+#include "bilan.hpp"
+#include "conseil.hpp"
+#include "echelle.hpp"
 #include "ecrans.hpp"
 #include "fenetre.hpp"
 #include "images.hpp"
@@ -31,13 +34,19 @@ QStringList EcransDuBureau() {
                     QString(ecran::Info_emp),   QString(ecran::Info_fin),  QString(ecran::Info_inte),
                     QString(ecran::Info_pol),   QString(ecran::Info_reve), QString(ecran::Graphique),
                     QString(ecran::Magique),    QString(ecran::HighScore), QString(ecran::Sondages),
-                    QString(ecran::Historique), QString(ecran::Pourquoi),  QString(ecran::Previsions)};
+                    QString(ecran::Historique), QString(ecran::Pourquoi),  QString(ecran::Previsions),
+                    QString(ecran::Bilan)};
     return ecrans;
 }
 
 void FermerEcrans() {
     for (const QString& nom : EcransDuBureau())
         DechargerEcran(nom);
+}
+
+void MontrerBilanDeFin() {
+    if (!Journal().annees.isEmpty())
+        EcranDeFin(QString(ecran::Bilan));
 }
 
 int DecalagePortraits() {
@@ -106,11 +115,7 @@ struct MenuBureau {
 
 void ConseilDuConseiller(const Membre& m) {
     FermerEcrans();
-    if (Question(QString::fromUtf8(m.titreConseil),
-                 QString::fromUtf8(m.conseil) + TextePrevisionPolitique(*m.politique) +
-                     QStringLiteral("\n\nVoulez-vous que je la communique aux ministres concernés ?"),
-                 Icone::Aucune))
-        AppliquerPolitique(*m.politique);
+    ProposerPolitique(m);
 }
 
 void Informations(const char* nom) {
@@ -168,7 +173,8 @@ const std::vector<MenuBureau>& MenusDuBureau() {
                Sablier(false);
            }},
           {"previsions", "Pré&visions", [](Bureau&) { Informations(ecran::Previsions); }},
-          {"pourquoi", "Po&urquoi ?", [](Bureau&) { Informations(ecran::Pourquoi); }}}},
+          {"pourquoi", "Po&urquoi ?", [](Bureau&) { Informations(ecran::Pourquoi); }},
+          {"bilan", "&Bilan de la partie", [](Bureau&) { Informations(ecran::Bilan); }}}},
         {"aide",
          "&Aide",
          {{"index", "&Index", [](Bureau&) { Aide(1); }},
@@ -217,6 +223,7 @@ void Bureau::CreerMenus() {
     }
     entrees[QStringLiteral("actions1")]->setEnabled(false);
     entrees[QStringLiteral("actions2")]->setEnabled(false);
+    menus[QStringLiteral("aide")]->insertMenu(entrees[QStringLiteral("sep")], MenuAffichage(this));
 }
 
 void Bureau::CreerBureau() {
@@ -241,7 +248,7 @@ void Bureau::CreerBureau() {
         portrait->setObjectName(QStringLiteral("Ministre(%1)").arg(k));
         QPixmap image = PixmapJeu(QStringLiteral("portrait%1").arg(k));
         portrait->setPixmap(image);
-        portrait->setGeometry(QRect(PositionPortrait(k), image.size()));
+        portrait->setGeometry(QRect(PositionPortrait(k), image.deviceIndependentSize().toSize()));
         portrait->setAttribute(Qt::WA_TransparentForMouseEvents);
         portrait->hide();
         ministres[size_t(k)] = portrait;
@@ -254,6 +261,16 @@ void Bureau::CreerBureau() {
             Twips(1845 + 285 * (i % 3), 4845 + 315 * (i / 3), 135, 135), [this, k] { Convoquer(k); },
             TitreMembre(k));
     }
+    // The last year's score, written on the note on the desk.
+    performance = new QLabel(auTravail);
+    performance->setObjectName(QStringLiteral("Performance"));
+    performance->setGeometry(Twips(270, 5475, 1095, 420));
+    performance->setAlignment(Qt::AlignCenter);
+    performance->setStyleSheet(QStringLiteral("color: #000080; background: transparent;"));
+    QFont petite = performance->font();
+    petite.setPointSizeF(6.25);
+    performance->setFont(petite);
+    AfficherPerformance();
     // Drawn above the dossiers: while nobody is convened they cannot be clicked.
     ministres[0] = new Zone(auTravail, QStringLiteral("Ministre(0)"), Twips(3225, 4515, 6015, 1695), {});
 }
@@ -321,12 +338,28 @@ void Bureau::ValiderAnnee() {
     if (annee.finDeLaDemocratie) {
         Sablier(false);
         Message(TitreFinDeLaDemocratie, *annee.finDeLaDemocratie, Icone::Arret, true);
+        MontrerBilanDeFin();
         FinDuProgramme();
         return;
     }
+    AfficherPerformance();
     MontrerReactions(annee.reactions);
     TenirElections(annee.presidentielle);
     Sablier(false);
+}
+
+void Bureau::AfficherPerformance() {
+    const auto& annees = Journal().annees;
+    performance->setVisible(!annees.isEmpty());
+    if (annees.isEmpty())
+        return;
+    const AnneeJouee& a = annees.back();
+    performance->setText(QStringLiteral("%1 : %2\nrecord : %3")
+                             .arg(a.annee)
+                             .arg(TextePerformance(a.performance), TextePerformance(a.record)));
+    performance->setToolTip(QStringLiteral("Performance de l'année %1 : %2 ; record à battre : %3")
+                                .arg(a.annee)
+                                .arg(TextePerformance(a.performance), TextePerformance(a.record)));
 }
 
 void Bureau::NouvellePartie() {
@@ -335,6 +368,7 @@ void Bureau::NouvellePartie() {
                   QStringLiteral("Voulez-vous vraiment abandonner cette partie ?")))
         return;
     TerminerPartie(FinPartie::NouvellePartie);
+    MontrerBilanDeFin();
     MontrerLancement();
     Decharger();
 }
@@ -344,6 +378,7 @@ void Bureau::Quitter() {
     FermerAide();
     if (Question(QStringLiteral("Quorvale"), QStringLiteral("Voulez-vous vraiment quitter ?"))) {
         TerminerPartie(FinPartie::Quittee);
+        MontrerBilanDeFin();
         FinDuProgramme();
     }
 }

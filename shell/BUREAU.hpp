@@ -18,6 +18,8 @@ QStringList EcransDuBureau();
 void FermerEcrans();
 // Portraits 1..6 or 7..12, chosen by variable 109 of the mirror.
 int DecalagePortraits();
+// The summary of the game as it ends, once a year was governed; modal.
+void MontrerBilanDeFin();
 
 class Bureau : public BureauDeJeu {
     Q_OBJECT
@@ -50,10 +52,12 @@ class Bureau : public BureauDeJeu {
     void CreerMenus();
     void CreerBureau();
     void TailleNormale();
+    void AfficherPerformance(); // the note on the desk
     void MenusActifs(bool actifs);
     void FinDeSession(); // the desktop session ends: so does the program, at once
 
     QWidget* auTravail = nullptr;
+    QLabel* performance = nullptr;
     QWidget* panneau = nullptr;
     std::array<QWidget*, 13> ministres{};
     QHash<QString, QAction*> entrees;

@@ -60,6 +60,37 @@ void PlacerTwips(QWidget* fenetre, int gauche, int haut) {
     fenetre->move(place);
 }
 
+void PlacerACote(QWidget* fenetre, QWidget* voisine) {
+    if (!voisine || voisine == fenetre || !voisine->isVisible())
+        return;
+    const QRect v = voisine->frameGeometry();
+    const QRect ecran = EcranDisponible(voisine);
+    // A window not shown yet has no frame: its neighbour's tells how large frames are.
+    QSize cadre = fenetre->frameGeometry().size();
+    if (!fenetre->isVisible())
+        cadre += v.size() - voisine->size();
+    auto borneY = [&](int y) {
+        return std::clamp(y, ecran.top(), std::max(ecran.top(), ecran.bottom() + 1 - cadre.height()));
+    };
+    auto borneX = [&](int x) {
+        return std::clamp(x, ecran.left(), std::max(ecran.left(), ecran.right() + 1 - cadre.width()));
+    };
+    // Each side, brought within the screen; the one that hides least of the neighbour wins.
+    QPoint meilleur;
+    qint64 cache = -1;
+    for (QPoint coin : {QPoint(v.right() + 1, v.top()), QPoint(v.left() - cadre.width(), v.top()),
+                        QPoint(v.left(), v.bottom() + 1), QPoint(v.left(), v.top() - cadre.height())}) {
+        coin = QPoint(borneX(coin.x()), borneY(coin.y()));
+        const QRect commun = QRect(coin, cadre).intersected(v);
+        const qint64 aire = commun.isEmpty() ? 0 : qint64(commun.width()) * commun.height();
+        if (cache < 0 || aire < cache) {
+            cache = aire;
+            meilleur = coin;
+        }
+    }
+    fenetre->move(meilleur); // the frame's corner
+}
+
 void Centrer(QWidget* fenetre) {
     QRect e = Ecran(fenetre);
     fenetre->move(e.left() + e.width() / 2 - fenetre->width() / 2,
@@ -82,6 +113,9 @@ void GarderDevant(QWidget* fenetre) {
 
 void MontrerDevant(QWidget* fenetre) {
     GarderDevant(fenetre);
+    // A window the window manager minimised comes back from the menus too.
+    if (fenetre->isMinimized())
+        fenetre->setWindowState(fenetre->windowState() & ~Qt::WindowMinimized);
     fenetre->show();
     fenetre->raise();
     fenetre->activateWindow();

@@ -19,13 +19,16 @@ void FixerCadre(QWidget* fenetre, Cadre cadre, QSize client);
 // drawn for a screen that the office filled), below the office's menus and inside the screen.
 // Without an office shown, from the screen's corner.
 void PlacerTwips(QWidget* fenetre, int gauche, int haut);
+// Beside the shown window `voisine`, within the screen: right of it, else left, below or above;
+// on a screen too small for any, where it hides least of it.
+void PlacerACote(QWidget* fenetre, QWidget* voisine);
 // The window fixed places are relative to; the office sets itself.
 void DefinirOrigine(QWidget* fenetre);
 // Centred on the screen.
 void Centrer(QWidget* fenetre);
 // Above every other window, without moving or resizing it.
 void GarderDevant(QWidget* fenetre);
-// Shows the window (loading it if needed), in front and active.
+// Shows the window (loading it if needed), in front and active, restored if minimised.
 void MontrerDevant(QWidget* fenetre);
 
 // A label of a window: its name, text, place and alignment; a point size when it is not the

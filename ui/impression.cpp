@@ -4,17 +4,27 @@
 #include <QPixmap>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QTextDocument>
 #include <QWidget>
 
 namespace {
 DialogueImpression& Dialogue() {
-    static DialogueImpression d = [](QPrinter& imprimante) {
-        QPrintDialog dialogue(&imprimante);
-        return dialogue.exec() == QDialog::Accepted;
-    };
+    static DialogueImpression d;
     return d;
 }
 } // namespace
+
+bool DemanderImprimante(QPrinter& imprimante, QWidget* fenetre) {
+    QPrintDialog dialogue(&imprimante, fenetre);
+    // A window kept in front would hide a dialog that is not kept so too.
+    if (fenetre && fenetre->window()->windowFlags() & Qt::WindowStaysOnTopHint)
+        dialogue.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    dialogue.setWindowModality(fenetre ? Qt::WindowModal : Qt::ApplicationModal);
+    dialogue.show();
+    dialogue.raise();
+    dialogue.activateWindow();
+    return dialogue.exec() == QDialog::Accepted;
+}
 
 void DefinirDialogueImpression(DialogueImpression dialogue) {
     Dialogue() = std::move(dialogue);
@@ -22,7 +32,7 @@ void DefinirDialogueImpression(DialogueImpression dialogue) {
 
 void ImprimerFenetre(QWidget* fenetre, QWidget* bandeau) {
     QPrinter imprimante(QPrinter::HighResolution);
-    if (!Dialogue()(imprimante))
+    if (!(Dialogue() ? Dialogue()(imprimante) : DemanderImprimante(imprimante, fenetre)))
         return;
     bool visible = bandeau && bandeau->isVisible();
     if (bandeau)
@@ -41,4 +51,11 @@ void ImprimerFenetre(QWidget* fenetre, QWidget* bandeau) {
         taille.scale(page.size(), Qt::KeepAspectRatio);
     peintre.drawPixmap(QRectF(QPointF(0, 0), taille), image, image.rect());
     peintre.end();
+}
+
+void ImprimerDocument(QWidget* fenetre, const QTextDocument& document) {
+    QPrinter imprimante(QPrinter::HighResolution);
+    if (!(Dialogue() ? Dialogue()(imprimante) : DemanderImprimante(imprimante, fenetre)))
+        return;
+    document.print(&imprimante);
 }

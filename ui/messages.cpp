@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include "ecrans.hpp"
 #include "fenetre.hpp"
 
 namespace {
@@ -54,6 +55,7 @@ Boites Reelles() {
         boite.setWindowFlag(Qt::WindowStaysOnTopHint);
         boite.exec();
     };
+    b.ecranDeFin = [](const QString& ecran) { MontrerEcranModal(ecran); };
     return b;
 }
 
@@ -76,4 +78,9 @@ bool Question(const QString& titre, const QString& texte, Icone icone) {
 
 void Message(const QString& titre, const QString& texte, Icone icone, bool systeme) {
     Actuelles().message(titre, texte, icone, systeme);
+}
+
+void EcranDeFin(const QString& ecran) {
+    if (Actuelles().ecranDeFin)
+        Actuelles().ecranDeFin(ecran);
 }

@@ -12,6 +12,8 @@ struct Boites {
     // OK only. Every box blocks the whole program until it is closed; systeme marks the ones the
     // system's own would have been (the end of democracy).
     std::function<void(const QString& titre, const QString& texte, Icone icone, bool systeme)> message;
+    // A window shown modally as a game ends (its summary); tests that leave it empty skip it.
+    std::function<void(const QString& ecran)> ecranDeFin;
 };
 
 // The real boxes; tests install their own and get the previous ones back.
@@ -19,3 +21,4 @@ Boites DefinirBoites(Boites boites);
 
 bool Question(const QString& titre, const QString& texte, Icone icone = Icone::Question);
 void Message(const QString& titre, const QString& texte, Icone icone = Icone::Arret, bool systeme = false);
+void EcranDeFin(const QString& ecran);

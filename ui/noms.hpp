@@ -36,6 +36,7 @@ inline constexpr char Graphique[] = "Graphique";
 inline constexpr char Historique[] = "historique";
 inline constexpr char Pourquoi[] = "Pourquoi";
 inline constexpr char Previsions[] = "Previsions";
+inline constexpr char Bilan[] = "Bilan";
 inline constexpr char About[] = "About";
 // Opinion and the press.
 inline constexpr char Reactions[] = "réactions";

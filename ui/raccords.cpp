@@ -27,4 +27,9 @@ void FermerEcrans() {
         Les().fermerEcrans();
 }
 
+void MontrerBilanDeFin() {
+    if (Les().bilanDeFin)
+        Les().bilanDeFin();
+}
+
 } // namespace raccord

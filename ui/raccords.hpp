@@ -24,6 +24,7 @@ struct Crochets {
     std::function<BureauDeJeu*()> bureau;       // the open office, or null
     std::function<void()> lancement;            // shows the launch dialog
     std::function<void()> fermerEcrans;         // the office's FermerEcrans
+    std::function<void()> bilanDeFin;           // the summary of a game as it ends
 };
 void Definir(Crochets crochets);
 
@@ -32,5 +33,6 @@ BureauDeJeu* OuvrirBureau();
 BureauDeJeu* LeBureau();
 void MontrerLancement();
 void FermerEcrans();
+void MontrerBilanDeFin();
 
 } // namespace raccord

@@ -2,7 +2,10 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QStyleFactory>
+#include <QTranslator>
 
 void InstallerStyle() {
     if (QStyle* s = QStyleFactory::create(QStringLiteral("Fusion")))
@@ -14,4 +17,19 @@ void InstallerStyle() {
                         QStringLiteral("Nimbus Sans"), QStringLiteral("Arial"), police.family()});
     police.setPointSizeF(8.25);
     QApplication::setFont(police);
+}
+
+bool InstallerTraductions() {
+    static QTranslator* traduction = nullptr;
+    if (traduction)
+        return true;
+    auto* t = new QTranslator(qApp);
+    if (!t->load(QLocale(QLocale::French, QLocale::France), QStringLiteral("qt"), QStringLiteral("_"),
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete t;
+        return false;
+    }
+    QApplication::installTranslator(t);
+    traduction = t;
+    return true;
 }

@@ -2,3 +2,5 @@
 #pragma once
 
 void InstallerStyle();
+// Qt's own dialogs and buttons in French; false when the translations are not installed.
+bool InstallerTraductions();

@@ -1,8 +1,10 @@
 // The six ministry pages offscreen: their tables, filling, checks, keys and write-back.
 #include <QAction>
+#include <QApplication>
 #include <QChart>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QToolButton>
 #include <set>
 
@@ -32,6 +35,7 @@
 #include "pages.hpp"
 #include "partie.hpp"
 #include "routines.hpp"
+#include "style.hpp"
 
 namespace {
 
@@ -89,7 +93,7 @@ class TestPages : public QObject {
         // A manual with one topic per number, so the viewer shows which one was asked.
         QFile manuel(dossier.filePath(QStringLiteral("manuel.txt")));
         QVERIFY(manuel.open(QIODevice::WriteOnly));
-        for (int n = 1; n <= 99; ++n)
+        for (int n = 1; n <= 199; ++n)
             manuel.write(QStringLiteral("= %1 Sujet numéro %1\nTexte.\n\n").arg(n).toUtf8());
         manuel.close();
         DefinirCheminManuel(manuel.fileName());
@@ -137,8 +141,8 @@ class TestPages : public QObject {
                 for (std::string_view n : {l.nomLegende, l.nomControle, l.nomValeur, l.nomGraphe})
                     if (!n.empty())
                         QVERIFY2(noms.insert(n).second, qPrintable(ligne + QLatin1Char(' ') + Q(n)));
-                // Help on the first pages' rows only; lists of items only on lists.
-                QCOMPARE(l.aide > 0, !p.colonnes);
+                // Help on every row; lists of items only on lists.
+                QVERIFY(l.aide > 0);
                 QCOMPARE(l.NbItems() > 0, l.controle == pages::Controle::Liste);
                 QCOMPARE(l.nomGraphe.empty(), l.uniteGraphe.empty());
                 if (!l.nomGraphe.empty())
@@ -769,13 +773,6 @@ class TestPages : public QObject {
         QVERIFY2(sujetMontre().contains(attendu), qPrintable(sujetMontre()));
     }
 
-    void pasDAideSurLesSecondesPages() {
-        PageMinistere* p = Ouvrir(QStringLiteral("MinSoc2"));
-        QTest::mouseClick(Controle<QLabel>(p, QStringLiteral("Label1")), Qt::LeftButton);
-        QTest::keyClick(Controle<QComboBox>(p, QStringLiteral("Combo1")), Qt::Key_F1);
-        QVERIFY(!VisionneuseAide());
-    }
-
     void boutonsGraphe_data() {
         QTest::addColumn<QString>("page");
         QTest::addColumn<QString>("bouton");
@@ -820,6 +817,38 @@ class TestPages : public QObject {
         QVERIFY(bandeau->isVisible());
         QVERIFY(Page(QStringLiteral("MinSoc1")));
         DefinirDialogueImpression({});
+    }
+
+    // The real dialog: in French, owned by the page kept in front, above it and active.
+    void dialogueImpressionDevantLaPage() {
+        QVERIFY(InstallerTraductions());
+        PageMinistere* p = Ouvrir(QStringLiteral("MinEco2"));
+        QCOMPARE(p->windowTitle(), QStringLiteral("Mesures spéciales - économie"));
+        QString titre, annuler;
+        bool active = false, devant = false, proprietaire = false;
+        Qt::WindowModality modalite = Qt::NonModal;
+        QTimer::singleShot(0, [&] {
+            auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!d)
+                return;
+            active = QTest::qWaitFor([d] { return QApplication::activeWindow() == d; });
+            titre = d->windowTitle();
+            devant = d->windowFlags() & Qt::WindowStaysOnTopHint;
+            proprietaire = d->parentWidget() && d->parentWidget()->window() == p;
+            modalite = d->windowModality();
+            if (auto* b = d->findChild<QDialogButtonBox*>())
+                if (QPushButton* a = b->button(QDialogButtonBox::Cancel))
+                    annuler = a->text();
+            d->reject();
+        });
+        QTest::mouseClick(p->Imprimer(), Qt::LeftButton);
+        QCOMPARE(titre, QStringLiteral("Imprimer"));
+        QVERIFY(active);
+        QVERIFY(devant);
+        QVERIFY(proprietaire);
+        QCOMPARE(modalite, Qt::WindowModal);
+        QCOMPARE(annuler, QStringLiteral("Annuler"));
+        QVERIFY(Page(QStringLiteral("MinEco2")));
     }
 
     void clicSurFermerVerifieLeChamp() {

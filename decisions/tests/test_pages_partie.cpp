@@ -130,7 +130,10 @@ class TestPagesPartie : public QObject, JeuReel {
                                                        {QString::fromUtf8("\xff\xfe\xc3(5"), 0.0},
                                                        {"nan", 0.0},
                                                        {"-inf", 0.0},
-                                                       {"5e1", 50.0}};
+                                                       {"5e1", 50.0},
+                                                       {"1e400", 1e400},
+                                                       {"-1e400", -1e400},
+                                                       {QString(400, QLatin1Char('9')), 1e400}};
         for (bool quitte : {true, false})
             for (const auto& [tape, lu] : saisies)
                 QTest::addRow("%s %s", quitte ? "quitté" : "Echap",

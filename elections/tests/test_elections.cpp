@@ -500,8 +500,12 @@ class TestElections : public QObject {
         QCOMPARE(p->Perdu(), perdu);
         QCOMPARE(lib.journal.contains(QStringLiteral("ResetPop")), perdu);
         QCOMPARE(MNombre(109) != 0, !perdu);
+        QVERIFY(p->Part[0]->text().isEmpty());
         Compter(p);
         QCOMPARE(p->Comment->text(), commentaire);
+        // The shares under the names once counted, within 0..100 as a share reads.
+        QCOMPARE(p->Part[0]->text(), QStringLiteral("%1 %").arg(std::clamp(r0, 0, 100)));
+        QCOMPARE(p->Part[1]->text(), QStringLiteral("%1 %").arg(std::clamp(r1, 0, 100)));
         QVERIFY(p->Urne_[0]->Rempli() <= HauteurUrne);
         QCOMPARE(p->Urne_[1]->Rempli(), r1 < 0 ? 0.0 : HauteurUrne);
     }
@@ -864,6 +868,8 @@ class TestElections : public QObject {
         QCOMPARE(ticks, std::max(voix0, 100 - voix0) + 2);
         QVERIFY(!w.Timer1->isActive());
         QCOMPARE(w.Comment->text(), commentaire);
+        QCOMPARE(w.Part[0]->text(), QStringLiteral("%1 %").arg(std::clamp(voix0, 0, 100)));
+        QCOMPARE(w.Part[1]->text(), QStringLiteral("%1 %").arg(std::clamp(100 - voix0, 0, 100)));
         QVERIFY(w.Command1->isEnabled());
         QCOMPARE(MNombre(110), v110apres);
         QCOMPARE(MNombre(68), 2000.0);
@@ -931,6 +937,7 @@ class TestElections : public QObject {
         QStringList lus;
         for (int fois = 0; fois < 2; ++fois) {
             lib.journal.clear();
+            bool fermee = false;
             QTimer::singleShot(0, [&] {
                 auto* h = qobject_cast<HighScore*>(QApplication::activeModalWidget());
                 QVERIFY(h);
@@ -938,11 +945,15 @@ class TestElections : public QObject {
                 lus << h->vNom->text() << h->perf->text() << h->vcpib->text() << h->vinfl->text()
                     << h->vtcho->text() << h->vtdex->text();
                 QCOMPARE(h->vNom->width(), h->vNom->sizeHint().width());
-                QTest::keyClick(h, Qt::Key_Escape); // no cancel button
-                QVERIFY(h->isVisible());
-                QTest::keyClick(h, Qt::Key_Return);
+                // Esc closes it as "&Fermer" does, Enter too.
+                QPointer<HighScore> fenetre = h;
+                QTest::keyClick(h, fois == 0 ? Qt::Key_Escape : Qt::Key_Return);
+                fermee = !fenetre || !fenetre->isVisible();
+                if (fenetre && fenetre->isVisible())
+                    fenetre->close();
             });
             b->Entree(QStringLiteral("records"))->trigger();
+            QVERIFY(fermee);
             QCOMPARE(lib.journal, (QStringList{"Get 170 0", "Get 171 0", "Get 169 0", "Get 172 0",
                                                "Get 174 0", "Get 173 0", "Get 175 0"}));
         }

@@ -110,8 +110,13 @@ class TestMandature : public QObject, JeuReel {
         QTest::mouseClick(p->Urnes, Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(p->FinLegislatives->isEnabled(), 10000);
         spectateur.vus.clear();
+        // The summary is shown as the real game shows it.
+        Boites boites = DefinirBoites({});
+        boites.ecranDeFin = [](const QString& ecran) { MontrerEcranModal(ecran); };
+        DefinirBoites(boites);
         p->FinLegislatives->click();
-        QCOMPARE(spectateur.vus, QStringList{QStringLiteral("journalistes pont")});
+        // The summary first, over the office, then the bridge.
+        QCOMPARE(spectateur.vus, (QStringList{QStringLiteral("Bilan"), QStringLiteral("journalistes pont")}));
         QVERIFY(!bureau->isVisible());
         QVERIFY(LeLancement() && LeLancement()->isVisible());
         QCOMPARE(fins, 0);

@@ -1,20 +1,29 @@
 #include <QBarCategoryAxis>
 #include <QBarSet>
 #include <QChart>
+#include <QFile>
 #include <QGraphicsTextItem>
 #include <QGraphicsView>
 #include <QHeaderView>
 #include <QPointer>
+#include <QPrinter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStackedBarSeries>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <cstdio>
 
+#include "BILAN.hpp"
 #include "GRAPHIQU.hpp"
 #include "HISTORIQ.hpp"
+#include "bibliotheque.hpp"
 #include "bibliotheque_scriptee.hpp"
 #include "ecrans.hpp"
+#include "impression.hpp"
 #include "info.hpp"
 #include "miroir.hpp"
 
@@ -34,6 +43,61 @@ class TestInfo : public QObject {
     void cleanup() {
         OublierEcrans();
         QTest::qWait(0);
+    }
+
+    // Three years, a lost election; the shadow game when the library gives it.
+    void bilanDeLaPartie_data() {
+        QTest::addColumn<bool>("fantome");
+        QTest::newRow("sans la partie fantôme") << false;
+        QTest::newRow("avec") << true;
+    }
+    void bilanDeLaPartie() {
+        QFETCH(bool, fantome);
+        if (fantome)
+            Lib().PourquoiQuorvale = [](int16_t quoi, int16_t k, int16_t periode, char* tampon) {
+                // Periods 0 and 1 are the last year computed, 1991.
+                std::snprintf(tampon, 50, "%s", quoi == 1 && k == 119 ? (periode == 3 ? "45.5" : "50") : "");
+            };
+        JournalPartie j;
+        j.annees = {{1989, 50, 70}, {1990, 61.25, 70}, {1991, 40, 70}};
+        j.elections = {{1991, TypeElection::Legislatives, 2, 47.3, false,
+                        QStringLiteral("Défaite honorable de Vasquel")}};
+        j.fin = FinPartie::DefaiteSolo;
+        const BilanPartie b = FaireBilan(j);
+        QCOMPARE(b.meilleure, 1);
+        QCOMPARE(b.pire, 2);
+        QCOMPARE(b.annees[0].sansRienFaire.has_value(), fantome);
+        if (fantome)
+            QCOMPARE(*b.annees[0].sansRienFaire, 45.5);
+        QTextDocument d;
+        d.setHtml(TexteDuBilan(b));
+        const QString t = d.toPlainText();
+        for (const char* attendu :
+             {"votre équipe a perdu les élections législatives", "Années gouvernées : 3 (1989 à 1991)",
+              "Meilleure année : 1990, 61,3 % ; plus mauvaise : 1991, 40,0 %",
+              "Législatives (dissolution, sondages)", "47,3 %", "perdue", "Défaite honorable de Vasquel",
+              "Record à battre", "70,0 %"})
+            QVERIFY2(t.contains(QString::fromUtf8(attendu)), qPrintable(t));
+        QCOMPARE(t.contains(QStringLiteral("Sans rien faire\t")) || t.contains(QStringLiteral("45,5 %")),
+                 fantome);
+        QCOMPARE(t.contains(QStringLiteral("pas de comparaison")), !fantome);
+
+        // The window, from the game's own journal, printable whole.
+        auto* w = qobject_cast<FenetreBilan*>(MontrerEcran(QStringLiteral("Bilan")));
+        QVERIFY(w);
+        QCOMPARE(w->windowTitle(), QStringLiteral("Bilan de la partie"));
+        QVERIFY(w->Texte()->toPlainText().contains(QStringLiteral("Aucune année gouvernée")));
+        QTemporaryDir dossier;
+        const QString pdf = dossier.filePath(QStringLiteral("bilan.pdf"));
+        DefinirDialogueImpression([&](QPrinter& imprimante) {
+            imprimante.setOutputFormat(QPrinter::PdfFormat);
+            imprimante.setOutputFileName(pdf);
+            return true;
+        });
+        w->findChild<QPushButton*>(QStringLiteral("Command2"))->click();
+        DefinirDialogueImpression({});
+        QVERIFY(QFile::exists(pdf));
+        Lib().PourquoiQuorvale = {};
     }
 
     void graphiqueTreizeAns() {

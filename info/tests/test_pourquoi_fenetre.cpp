@@ -26,6 +26,7 @@
 #include "manuel.hpp"
 #include "miroir.hpp"
 #include "routines.hpp"
+#include "twips.hpp"
 
 class TestPourquoiFenetre : public QObject {
     Q_OBJECT
@@ -110,6 +111,24 @@ class TestPourquoiFenetre : public QObject {
         QCOMPARE(serie->barSets()[6]->color(), QColor(0x80, 0, 0));
         QCOMPARE(serie->barSets()[2]->at(9), 1.9); // this year, navy
         QCOMPARE(serie->barSets()[2]->color(), QColor(0, 0, 0x80));
+        // For unemployment (tab 1) a rise is bad news: maroon, and a fall green.
+        f->Onglets()->setCurrentIndex(1);
+        auto* chomage =
+            qobject_cast<QStackedBarSeries*>(f->Onglets()
+                                                 ->widget(1)
+                                                 ->findChild<QChartView*>(QStringLiteral("Cascade"))
+                                                 ->chart()
+                                                 ->series()
+                                                 .value(0));
+        QVERIFY(chomage);
+        QCOMPARE(chomage->barSets()[4]->color(), QColor(0x80, 0, 0)); // rises
+        QCOMPARE(chomage->barSets()[6]->color(), QColor(0, 0x80, 0)); // falls
+        f->Onglets()->setCurrentIndex(0);
+        // The legend says so, and what "Élan" is.
+        auto* legende = f->Onglets()->widget(0)->findChild<QLabel*>(QStringLiteral("Legende"));
+        QVERIFY(legende && legende->text().contains(QStringLiteral("« Élan »")));
+        // It fits the office's picture, and stays below its menus.
+        QVERIFY(f->width() <= Twips(8940) && f->height() <= Twips(6300));
         // Every other tab has its waterfall once shown.
         for (int i = 1; i < f->Onglets()->count(); ++i) {
             f->Onglets()->setCurrentIndex(i);

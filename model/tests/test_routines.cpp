@@ -1,5 +1,6 @@
 // The shared routines: number forms, reading and writing through the library.
 #include <gtest/gtest.h>
+#include <limits>
 
 #include "bibliotheque_scriptee.hpp"
 #include "politiques.hpp"
@@ -37,9 +38,21 @@ TEST(Formes, LeadingNumberOfAText) {
     struct Cas {
         const char* texte;
         double x;
-    } cas[] = {{" 12.5", 12.5}, {"3,456", 3},     {"-.25", -0.25}, {"", 0},
-               {"abc", 0},      {"  1 2 3", 123}, {"1E3", 1000},   {"2.5e-1x", 0.25},
-               {"+7", 7},       {"12.3.4", 12.3}, {"- 5", -5},     {"1e", 1}};
+    } cas[] = {{" 12.5", 12.5},
+               {"3,456", 3},
+               {"-.25", -0.25},
+               {"", 0},
+               {"abc", 0},
+               {"  1 2 3", 123},
+               {"1E3", 1000},
+               {"2.5e-1x", 0.25},
+               {"+7", 7},
+               {"12.3.4", 12.3},
+               {"- 5", -5},
+               {"1e", 1},
+               {"1e400", std::numeric_limits<double>::max()},
+               {"-1e400", -std::numeric_limits<double>::max()},
+               {"5e-999", 0}};
     for (const auto& c : cas)
         EXPECT_DOUBLE_EQ(NombreEnTete(QString::fromUtf8(c.texte)), c.x) << c.texte;
 }

@@ -126,6 +126,19 @@ TEST_F(Catalogue, OwnSatiricalTextsAreParagraphs) {
     }
 }
 
+// A text keeps one typography: after a head written "mot:" or "mot!", no space before those
+// marks in what follows either.
+TEST_F(Catalogue, ContinuationsSpaceMarksAsTheirHead) {
+    static const QRegularExpression collee(QStringLiteral("\\S[:!?]"));
+    static const QRegularExpression espacee(QStringLiteral("[ \\x{00A0}\\x{202F}][:!?]"));
+    for (const auto& t : Tetes) {
+        const QString tete = Rendu(Q(t.texte)), texte = TexteReaction(t.numero);
+        if (!tete.contains(collee) || !texte.startsWith(tete))
+            continue;
+        EXPECT_FALSE(texte.mid(tete.size()).contains(espacee)) << t.numero << ": " << texte.toStdString();
+    }
+}
+
 TEST_F(Catalogue, NamesFollowTheGovernment) {
     EXPECT_TRUE(TexteReaction(2).endsWith(QStringLiteral("au Président Tormand.")));
     M(109) = 0.0;

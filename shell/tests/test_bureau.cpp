@@ -2,6 +2,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -176,6 +177,7 @@ class TestBureau : public QObject {
                                                          {"labase", "&Historique"},
                                                          {"previsions", "Pré&visions"},
                                                          {"pourquoi", "Po&urquoi ?"},
+                                                         {"bilan", "&Bilan de la partie"},
                                                          {"index", "&Index"},
                                                          {"aproposde", "A propos de Quorvale ..."}};
         for (const auto& [nom, texte] : attendus) {
@@ -184,7 +186,7 @@ class TestBureau : public QObject {
             QCOMPARE(a->text(), texte);
         }
         QCOMPARE(b->Menu(QStringLiteral("jeu"))->title(), QStringLiteral("&Jeu"));
-        QCOMPARE(b->Menu(QStringLiteral("Informations"))->actions().size(), 13);
+        QCOMPARE(b->Menu(QStringLiteral("Informations"))->actions().size(), 14);
         // Each access key of the information menu reaches one entry (the convocation menu's
         // captions share the "a" of "Affaires" and "actions").
         for (const char* menu : {"jeu", "Informations", "aide"}) {
@@ -306,8 +308,10 @@ class TestBureau : public QObject {
         b->PremierDossier();
         QCOMPARE(boites.size(), 1);
         QCOMPARE(boites[0].titre, titre);
-        QCOMPARE(boites[0].texte,
-                 debut + QStringLiteral("\n\nVoulez-vous que je la communique aux ministres concernés ?"));
+        QVERIFY2(
+            boites[0].texte.startsWith(
+                debut + QStringLiteral("\n\nVoulez-vous que je la communique aux ministres concernés ?\n\n")),
+            qPrintable(boites[0].texte));
         QCOMPARE(boites[0].icone, Icone::Aucune);
         QVERIFY(Jeu().Miroir == miroir);             // declined: nothing changes
         QVERIFY(!Ecran(QStringLiteral("Info_eco"))); // and what was closed stays closed
@@ -336,16 +340,48 @@ class TestBureau : public QObject {
         reponses << false;
         b->PremierDossier();
         QCOMPARE(boites.size(), 1);
+        // Below the question and the plan's changes, the forecast closes the box.
         const QStringList lignes = boites[0].texte.split(QLatin1Char('\n'));
-        QVERIFY2(lignes.value(2).startsWith(QStringLiteral("Prévisions pour 1991")),
-                 qPrintable(lignes.value(2)));
+        const qsizetype p = lignes.indexOf(QRegularExpression(QStringLiteral("Prévisions pour 1991.*")));
+        QVERIFY2(p > 0, qPrintable(boites[0].texte));
+        QVERIFY(lignes.indexOf(QRegularExpression(QStringLiteral("Voulez-vous.*"))) < p);
         // The plan raises the rate to 11 %; the mirror holds 8 %.
-        QCOMPARE(lignes.value(3), QStringLiteral("Croissance (%) : 1,9 (0,9 à 2,9), contre 2,2 (1,2 à 3,2)"));
-        QCOMPARE(lignes.size(), 3 + 6 + 2);
-        QVERIFY(lignes.last().startsWith(QStringLiteral("Voulez-vous")));
+        QCOMPARE(lignes.value(p + 1),
+                 QStringLiteral("Croissance (%) : 1,9 (0,9 à 2,9), contre 2,2 (1,2 à 3,2)"));
+        QCOMPARE(lignes.size(), p + 1 + 6);
         QVERIFY(Jeu().Miroir == miroir);
         QCOMPARE(QString::fromStdString(lib.valeurs[std::make_pair(57, 0)]), QStringLiteral("9.75"));
         Lib().PourquoiQuorvale = {};
+    }
+
+    // The box lists what the plan moves, now and after, as accepting it would set them.
+    void questionListeLesChangements() {
+        lib.Fixer(57, 1, "8");
+        lib.Fixer(25, 1, "3");
+        lib.Fixer(6, 1, "0");
+        Bureau* b = NouveauBureau();
+        M(57) = QStringLiteral("6"); // as typed on the page
+        M(83) = 50.0;                // unemployment not so bad: the market for the farms
+        M(186) = 1.0;
+        b->Convoquer(5);
+        reponses << false << true << false;
+        b->PremierDossier();
+        const QString texte = boites.value(0).texte;
+        QVERIFY2(texte.contains(QStringLiteral("\n\nElle changerait :\n- ")), qPrintable(texte));
+        QVERIFY2(texte.contains(QStringLiteral("Taux d'intérêt annuel : 6 % → 6,7 %")), qPrintable(texte));
+        QVERIFY2(texte.contains(QStringLiteral(
+                     "Monde rural : « Subventions généralisées » → « Laissons jouer le marché »")),
+                 qPrintable(texte));
+        // A change that the page would not show is no change to the player.
+        QVERIFY2(!texte.contains(QStringLiteral("20 h → 20 h")), qPrintable(texte));
+        QCOMPARE(M(57), Valeur(QStringLiteral("6")));
+        b->PremierDossier();
+        QCOMPARE(MNombre(57), 6.7);
+        QCOMPARE(MNombre(186), 0.0);
+        // Once applied, the same plan leaves that lever where it is.
+        b->PremierDossier();
+        QVERIFY2(!boites.value(2).texte.contains(QStringLiteral("Taux d'intérêt annuel")),
+                 qPrintable(boites.value(2).texte));
     }
 
     void politiqueAcceptee() {
@@ -359,11 +395,11 @@ class TestBureau : public QObject {
 
     void fermerEcransDansLOrdre() {
         const QStringList noms = EcransDuBureau();
-        QCOMPARE(noms, (QStringList{"MinEco1",   "MinSoc1",    "MinInt1",   "MinEco2",   "MinSoc2",
-                                    "MinInt2",   "DirCab2",    "DirPrev2",  "GvtBdf2",   "Info_cpte",
-                                    "Info_dive", "Info_eco",   "Info_emp",  "Info_fin",  "Info_inte",
-                                    "Info_pol",  "Info_reve",  "Graphique", "Magique",   "HighScore",
-                                    "Sondages",  "historique", "Pourquoi",  "Previsions"}));
+        QCOMPARE(noms, (QStringList{"MinEco1",   "MinSoc1",    "MinInt1",   "MinEco2",    "MinSoc2",
+                                    "MinInt2",   "DirCab2",    "DirPrev2",  "GvtBdf2",    "Info_cpte",
+                                    "Info_dive", "Info_eco",   "Info_emp",  "Info_fin",   "Info_inte",
+                                    "Info_pol",  "Info_reve",  "Graphique", "Magique",    "HighScore",
+                                    "Sondages",  "historique", "Pourquoi",  "Previsions", "Bilan"}));
         Factices(noms);
         QStringList melange = noms;
         std::reverse(melange.begin(), melange.end());
@@ -742,12 +778,12 @@ class TestBureau : public QObject {
     void fenetresInstallees() {
         OublierEcrans();
         InstallerFenetres();
-        QStringList attendus = {"LesEquipes", "MinEco1",         "MinSoc1",   "MinInt1",   "MinEco2",
-                                "MinSoc2",    "MinInt2",         "DirCab2",   "DirPrev2",  "GvtBdf2",
-                                "Info_eco",   "Info_fin",        "Info_pol",  "Info_emp",  "Info_inte",
-                                "Info_cpte",  "Info_reve",       "Info_dive", "Magique",   "historique",
-                                "Pourquoi",   "Previsions",      "About",     "réactions", "journalistes",
-                                "Sondages",   "Présidentielles", "HighScore", "Sauvegarde"};
+        QStringList attendus = {"LesEquipes",   "MinEco1",    "MinSoc1",         "MinInt1",   "MinEco2",
+                                "MinSoc2",      "MinInt2",    "DirCab2",         "DirPrev2",  "GvtBdf2",
+                                "Info_eco",     "Info_fin",   "Info_pol",        "Info_emp",  "Info_inte",
+                                "Info_cpte",    "Info_reve",  "Info_dive",       "Magique",   "historique",
+                                "Pourquoi",     "Previsions", "Bilan",           "About",     "réactions",
+                                "journalistes", "Sondages",   "Présidentielles", "HighScore", "Sauvegarde"};
         QStringList connus = FabriquesConnues();
         attendus.sort();
         connus.sort();

@@ -3,11 +3,13 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
@@ -15,6 +17,7 @@
 
 #include "aide.hpp"
 #include "bandeau.hpp"
+#include "echelle.hpp"
 #include "ecrans.hpp"
 #include "fenetre.hpp"
 #include "impression.hpp"
@@ -79,6 +82,72 @@ class TestUi : public QObject {
         QFETCH(int, twips);
         QFETCH(int, pixels);
         QCOMPARE(Twips(twips), pixels);
+    }
+
+    void echelleAutomatique_data() {
+        QTest::addColumn<int>("hauteur");
+        QTest::addColumn<double>("echelle");
+        QTest::newRow("inconnue") << 0 << 1.0;
+        QTest::newRow("VGA") << 480 << 1.0;
+        QTest::newRow("768") << 768 << 1.0;
+        QTest::newRow("900") << 900 << 1.5;
+        QTest::newRow("1080 moins un panneau") << 1050 << 2.0;
+        QTest::newRow("1080") << 1080 << 2.0;
+        QTest::newRow("1440") << 1440 << 2.5;
+        QTest::newRow("2160, bornée") << 2160 << 3.0;
+    }
+    void echelleAutomatique() {
+        QFETCH(int, hauteur);
+        QFETCH(double, echelle);
+        QCOMPARE(EchelleAutomatique(hauteur), echelle);
+        // The office, its caption and menus always fit.
+        QVERIFY(echelle == 1 || echelle * (Twips(6300) + 60) <= hauteur);
+    }
+
+    void echelleChoisieGardee() {
+        QStandardPaths::setTestModeEnabled(true);
+        ChoisirEchelle(0);
+        QCOMPARE(EchelleChoisie(), 0.0);
+        QCOMPARE(EchelleVoulue(1080), 2.0);
+        ChoisirEchelle(1.7); // to the nearest step
+        QCOMPARE(EchelleChoisie(), 1.5);
+        QCOMPARE(EchelleVoulue(1080), 1.5);
+        ChoisirEchelle(9);
+        QCOMPARE(EchelleChoisie(), 3.0);
+        ChoisirEchelle(0);
+        QCOMPARE(EchelleChoisie(), 0.0);
+    }
+
+    void menuAffichage() {
+        QStandardPaths::setTestModeEnabled(true);
+        ChoisirEchelle(0);
+        QMainWindow w;
+        QMenu* m = MenuAffichage(&w);
+        w.menuBar()->addMenu(m);
+        auto entree = [m](const QString& texte) -> QAction* {
+            for (QAction* a : m->actions())
+                if (a->text() == texte)
+                    return a;
+            return nullptr;
+        };
+        QVERIFY(entree(QStringLiteral("150 %")));
+        entree(QStringLiteral("150 %"))->trigger();
+        QCOMPARE(EchelleChoisie(), 1.5);
+        QTest::qWait(0); // the menu is rebuilt once the choice is made
+        QAction* etat = m->findChild<QAction*>(QStringLiteral("etatAffichage"));
+        QVERIFY(etat && !etat->isEnabled());
+        QCOMPARE(etat->text(), QStringLiteral("150 % au prochain démarrage (actuelle : 100 %)"));
+        QVERIFY(entree(QStringLiteral("150 %"))->isChecked());
+        entree(QStringLiteral("A&grandir"))->trigger();
+        QCOMPARE(EchelleChoisie(), 2.0);
+        QTest::qWait(0);
+        entree(QStringLiteral("&Réduire"))->trigger();
+        QTest::qWait(0);
+        entree(QStringLiteral("&Réduire"))->trigger();
+        QCOMPARE(EchelleChoisie(), 1.0);
+        QTest::qWait(0);
+        QVERIFY(!entree(QStringLiteral("&Réduire"))->isEnabled());
+        ChoisirEchelle(0);
     }
 
     void manuelLu() {
@@ -384,6 +453,54 @@ class TestUi : public QObject {
         QTest::mouseClick(b.imprimer, Qt::LeftButton);
         QVERIFY(b.bandeau->isVisible());
         DefinirDialogueImpression({});
+    }
+
+    // Beside the window that asked: right of it when there is room, else left; never over it.
+    void placerACote() {
+        const QRect ecran = QGuiApplication::primaryScreen()->availableGeometry();
+        Page demandeuse(QStringLiteral("Info_eco"), nullptr);
+        Page graphe(QStringLiteral("Graphique"), nullptr);
+        for (bool aGauche : {true, false}) {
+            demandeuse.move(aGauche ? ecran.left() : ecran.right() + 1 - demandeuse.width(),
+                            ecran.top() + 10);
+            demandeuse.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&demandeuse));
+            PlacerACote(&graphe, &demandeuse);
+            graphe.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&graphe));
+            QVERIFY(!graphe.frameGeometry().intersects(demandeuse.frameGeometry()));
+            QVERIFY(ecran.contains(graphe.frameGeometry()));
+            QCOMPARE(graphe.x() > demandeuse.x(), aGauche);
+            graphe.hide();
+        }
+    }
+
+    // A screen too small to put it beside: it hides as little as it can, never the strip.
+    void placerACoteEcranEtroit() {
+        const QRect ecran = QGuiApplication::primaryScreen()->availableGeometry();
+        Fenetre grande(QStringLiteral("Info_eco"), Cadre::DialogueSansMenu,
+                       {(ecran.width() - 40) * TwipsParPixel, (ecran.height() - 40) * TwipsParPixel});
+        Page graphe(QStringLiteral("Graphique"), nullptr);
+        grande.move(ecran.left() + 20, ecran.top() + 20);
+        grande.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grande));
+        PlacerACote(&graphe, &grande);
+        graphe.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&graphe));
+        QVERIFY(ecran.contains(graphe.frameGeometry()));
+        const QRect g = grande.frameGeometry();
+        QVERIFY(!graphe.frameGeometry().contains(g.bottomRight() - QPoint(5, 5)));
+        QVERIFY(!graphe.frameGeometry().contains(g.bottomLeft() + QPoint(5, -5)));
+    }
+
+    void montrerDevantRestaure() {
+        Page p(QStringLiteral("Info_eco"), nullptr);
+        p.show();
+        p.showMinimized();
+        QVERIFY(p.isMinimized());
+        MontrerDevant(&p);
+        QVERIFY(!p.isMinimized());
+        QVERIFY(p.isVisible());
     }
 
     void garderDevantNeBougePas() {

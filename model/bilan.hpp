@@ -1,0 +1,28 @@
+// The summary of a game, from its journal: the years governed with their scores beside the
+// record to beat and the shadow game's, the elections, the best and worst years.
+#pragma once
+
+#include <QString>
+#include <QVector>
+#include <optional>
+
+#include "deroulement.hpp"
+
+struct AnneeDuBilan {
+    int annee;
+    double performance;
+    double record;                       // the record to beat once the year was computed
+    std::optional<double> sansRienFaire; // the shadow game's score that year, when the library has it
+};
+
+struct BilanPartie {
+    QVector<AnneeDuBilan> annees;
+    QVector<ElectionTenue> elections;
+    FinPartie fin = FinPartie::EnCours;
+    int meilleure = -1, pire = -1; // indices in annees, -1 without a year; the first of equals
+};
+
+BilanPartie FaireBilan(const JournalPartie& journal);
+
+// A score as the summary and the office write it: "52,3 %".
+QString TextePerformance(double x);
