@@ -115,7 +115,9 @@ AuxUrnes::AuxUrnes(Bureau* b) : bureau(b) {
             auto* champ = new QLineEdit(ChoixObjectifs);
             champ->setObjectName(QStringLiteral("%1(%2)").arg(QString::fromUtf8(ligne.urnes)).arg(c));
             champ->setGeometry(Twips(ColonneChamps[c], y, LargeurChamp, 315));
-            ChampObjectif(champ, ligne);
+            ChampObjectif(champ, ligne, [this, c, &ligne] {
+                return TexteSimple(std::get<double>(ValeurModele(PremierObjectif(c) + ligne.decalage)));
+            });
             Objectifs[size_t(c)][r] = champ;
         }
         Etiquette(ChoixObjectifs, {}, QString::fromUtf8(ligne.uniteUrnes), Twips(5400, y, 900, 315));
@@ -234,7 +236,10 @@ void AuxUrnes::Voter() {
             int k = premier + LignesObjectifs[r].decalage;
             // "&Voter" from the keyboard leaves no field: the one still being typed is checked here.
             QLineEdit* champ = Objectifs[size_t(c)][r];
-            champ->setText(BornerObjectif(LignesObjectifs[r], champ->text()));
+            QString texte = BornerObjectif(LignesObjectifs[r], champ->text());
+            champ->setText(texte == champ->text() && SansNombre(texte)
+                               ? TexteSimple(std::get<double>(ValeurModele(k)))
+                               : texte);
             M(k) = champ->text();
             EcrireValeur(k, M(k));
         }

@@ -29,6 +29,9 @@ QString NombreEnTexte(double x) {
         return QStringLiteral(" 0");
     char tampon[40];
     std::snprintf(tampon, sizeof tampon, "%.15g", std::fabs(x));
+    // Near the largest double, 15 digits round up past it: the text would read back infinite.
+    if (!std::isfinite(std::strtod(tampon, nullptr)))
+        std::snprintf(tampon, sizeof tampon, "%.17g", std::fabs(x));
     QString s = QString::fromLatin1(tampon);
     if (s.startsWith(QLatin1String("0.")))
         s.remove(0, 1);
@@ -77,6 +80,9 @@ QString VirguleEnPoint(QString texte) {
 }
 
 double Arrondi2(double x) {
+    // From there on a double holds no hundredths to round, and 100 x may not be finite.
+    if (!(std::fabs(x) < 1e15))
+        return x;
     return std::floor(100.0 * x + 0.5) / 100.0;
 }
 

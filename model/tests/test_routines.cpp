@@ -26,11 +26,25 @@ TEST(Formes, StandardNumberToText) {
     struct Cas {
         double x;
         const char* texte;
-    } cas[] = {
-        {0, " 0"},       {0.5, " .5"},    {-0.25, "-.25"},  {12.5, " 12.5"},        {-3, "-3"},
-        {1989, " 1989"}, {2.35, " 2.35"}, {1e20, " 1E+20"}, {-1234.56, "-1234.56"}, {0.1 + 0.2, " .3"}};
+    } cas[] = {{0, " 0"},
+               {0.5, " .5"},
+               {-0.25, "-.25"},
+               {12.5, " 12.5"},
+               {-3, "-3"},
+               {1989, " 1989"},
+               {2.35, " 2.35"},
+               {1e20, " 1E+20"},
+               {-1234.56, "-1234.56"},
+               {0.1 + 0.2, " .3"},
+               // 15 digits would round these past the largest double, which reads back infinite.
+               {1.7976931348623157e308, " 1.7976931348623157E+308"},
+               {-1.7976931348623157e308, "-1.7976931348623157E+308"}};
     for (const auto& c : cas)
         EXPECT_EQ(NombreEnTexte(c.x), QString::fromUtf8(c.texte)) << c.x;
+    for (double x : {1.7976931348623157e308, -1.797693134862315e308, 1e300}) {
+        EXPECT_EQ(NombreEnTete(NombreEnTexte(x)), x);
+        EXPECT_EQ(Arrondi2(x), x);
+    }
 }
 
 TEST(Formes, LeadingNumberOfAText) {
