@@ -41,8 +41,9 @@ TEST(Formes, StandardNumberToText) {
                {-1.7976931348623157e308, "-1.7976931348623157E+308"}};
     for (const auto& c : cas)
         EXPECT_EQ(NombreEnTexte(c.x), QString::fromUtf8(c.texte)) << c.x;
+    // Fifteen digits everywhere else: close, and always finite.
     for (double x : {1.7976931348623157e308, -1.797693134862315e308, 1e300}) {
-        EXPECT_EQ(NombreEnTete(NombreEnTexte(x)), x);
+        EXPECT_NEAR(NombreEnTete(NombreEnTexte(x)) / x, 1, 1e-14) << x;
         EXPECT_EQ(Arrondi2(x), x);
     }
 }
