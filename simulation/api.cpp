@@ -163,7 +163,7 @@ void SetQuorvale(int16_t index, int16_t periode, const char* texte) {
         if (!x)
             return;
         *x = std::clamp(*x, -qv::GrandeurMax, qv::GrandeurMax);
-        if (index == qv::var::Annee && (*x < qv::AnneeMin || std::floor(*x) != *x))
+        if (index == qv::var::Annee && (*x < qv::AnneeMin || *x > qv::AnneeMax || std::floor(*x) != *x))
             return;
         etat.nombres[index][0] = *x;
     });

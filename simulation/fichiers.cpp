@@ -106,10 +106,15 @@ std::optional<double> LireGrandeur(std::string_view s) {
     return x;
 }
 
-// The year a state stands at: whole and sane, so that the years counted from it are too.
+// The year a state stands at, and the one the model counts the next from: whole and sane, so
+// that the years counted from them are too.
 bool AnneeValide(const Etat& e) {
-    const double annee = e.v(var::Annee);
-    return annee >= AnneeMin && annee <= GrandeurMax && std::floor(annee) == annee;
+    for (int p : {0, 1}) {
+        const double annee = e.v(var::Annee, p);
+        if (!(annee >= AnneeMin && annee <= AnneeMax && std::floor(annee) == annee))
+            return false;
+    }
+    return true;
 }
 
 bool ReactionValide(long long r) {

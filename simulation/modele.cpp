@@ -96,7 +96,7 @@ void NouvellePartie(Etat& e) {
 }
 
 void CalculerAnnee(Etat& e, const Variante* variante) {
-    e.v(var::Annee) = e.v(var::Annee, 1) + 1;
+    e.v(var::Annee) = std::min(e.v(var::Annee, 1) + 1, AnneeMax);
     BornerLeviers(e);
     CalculerMonde(e);
     if (variante && variante->apresMonde)

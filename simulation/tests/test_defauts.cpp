@@ -286,6 +286,9 @@ TEST_F(Defauts, StatesBeyondTheModelsBoundsAreDamaged) {
         {"v 6 ", "v 6 - 2 1e308 2.55 2.39 1.57 1.61 1.26 2.44 1.19 1.68 3.7 3.95 3.55 4.34"},
         {"o v 6 ", "o v 6 - 2 -1e308 2.55 2.39 1.57 1.61 1.26 2.44 1.19 1.68 3.7 3.95 3.55 4.34"},
         {"v 16 ", "v 16 - 1.7976931348623157e308 1 1 1 1 1 1 1 1 1 1 1 1 1"},
+        // The model counts the next year from last year's.
+        {"v 65 ", "v 65 - 1991 995 1989 1988 1987 1986 1985 1984 1983 1982 1981 1980 1979 1978"},
+        {"v 65 ", "v 65 - 10000 9999 1989 1988 1987 1986 1985 1984 1983 1982 1981 1980 1979 1978"},
     };
     for (const auto& c : cas) {
         Ecrire("abimee.qvr", Resceller(base, [&](std::string& t) { Remplacer(t, c.debut, c.ligne); }));
@@ -354,5 +357,31 @@ TEST_F(Defauts, ALongRecordHolderIsKept) {
         ChargerRecord(suivante);
         EXPECT_EQ(suivante.textes[var::RecordNom][0], tenant);
         EXPECT_EQ(suivante.v(n::RecordPerf), 87.46);
+    }
+}
+
+// Found by fuzzing: a sealed save whose last year read 0995 loaded, played a year into 997 and
+// saved a game that could not be loaded again.
+TEST_F(Defauts, WhatIsSavedAfterAYearLoadsAgain) {
+    std::string corps = Contenu(fs::path(QUORVALE_FIXTURES) / "annee_passee_0995.corps");
+    std::string texte = std::string(EntetePartie) + "\n" + corps;
+    char somme[20];
+    std::snprintf(somme, sizeof somme, "%llx", static_cast<unsigned long long>(Empreinte(texte)));
+    Ecrire("trouvee.qvr", texte + "fin " + somme + "\n");
+    EXPECT_EQ(ChargeQuorvale("trouvee.qvr"), 0);
+    // At the last year the model stops: every game it saves loads again.
+    ASSERT_EQ(ChargeQuorvale("standard.dta"), 1);
+    ModelesQuorvale();
+    ASSERT_EQ(SauveQuorvale("base.qvr"), 1);
+    Ecrire("fin.qvr", Resceller(Contenu("base.qvr"), [](std::string& t) {
+               Remplacer(t, "v 65 ",
+                         "v 65 - 9999 9998 1989 1988 1987 1986 1985 1984 1983 1982 1981 1980 1979 1978");
+           }));
+    ASSERT_EQ(ChargeQuorvale("fin.qvr"), 1);
+    for (int an = 0; an < 2; ++an) {
+        ModelesQuorvale();
+        EXPECT_EQ(Lire(65), "9999");
+        ASSERT_EQ(SauveQuorvale("apres.qvr"), 1);
+        EXPECT_EQ(ChargeQuorvale("apres.qvr"), 1) << an;
     }
 }
