@@ -410,8 +410,10 @@ std::optional<long> AuteurTemporaire(std::string_view nom) {
 // What the library's files start with: a temporary is ours when it starts the same way (a
 // kill may have cut it anywhere, even before its first byte).
 bool DebutDeNosFichiers(const std::filesystem::path& chemin) {
-    constexpr std::string_view Debuts[] = {"QUORVALE PARTIE ", "QUORVALE RECORD ", "\xEF\xBB\xBFindex;"};
-    constexpr size_t Lu = 19;
+    // Up to the version, which may be any.
+    constexpr std::string_view Debuts[] = {EntetePartie.substr(0, EntetePartie.size() - 1),
+                                           EnteteRecord.substr(0, EnteteRecord.size() - 1), DebutExport};
+    constexpr size_t Lu = 32; // more than the longest of them
     int fd = ::open(chemin.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW);
     if (fd < 0)
         return false;
@@ -710,11 +712,10 @@ bool EcrireFichierAtomique(const std::filesystem::path& chemin, const std::strin
 }
 
 std::string TexteExport(const Etat& e) {
-    std::string s = "\xEF\xBB\xBF"; // BOM: French spreadsheets then read UTF-8
+    std::string s(DebutExport);
     // Counted wide: a state's year is bounded, not by what an int holds.
     const auto annee =
         static_cast<long long>(std::clamp(std::round(e.v(var::Annee)), -GrandeurMax, GrandeurMax));
-    s += "index;mnémonique;titre";
     for (int p = NbPeriodes - 1; p >= 0; --p)
         s += ';' + std::to_string(annee - p);
     s += "\r\n";

@@ -17,6 +17,9 @@ inline constexpr std::string_view EnteteDepart = "QUORVALE ETAT 1";
 inline constexpr std::string_view EntetePartie1 = "QUORVALE PARTIE 1";
 inline constexpr std::string_view EntetePartie = "QUORVALE PARTIE 2";
 inline constexpr const char* NomFichierExport = "quorvale.out";
+inline constexpr std::string_view EnteteRecord = "QUORVALE RECORD 1";
+// The export's first bytes: a BOM (French spreadsheets then read UTF-8), then its header.
+inline constexpr std::string_view DebutExport = "\xEF\xBB\xBFindex;mnémonique;titre";
 
 // Checksum of a file's body.
 uint64_t Empreinte(std::string_view s);

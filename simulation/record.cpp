@@ -10,7 +10,7 @@
 namespace qv {
 namespace {
 
-constexpr std::string_view Entete = "QUORVALE RECORD 1";
+constexpr std::string_view Entete = EnteteRecord;
 
 struct Record {
     double valeurs[7]; // performance, year, (name), growth, inflation, unemployment, trade
