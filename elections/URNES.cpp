@@ -116,7 +116,9 @@ AuxUrnes::AuxUrnes(BureauDeJeu* b) : bureau(b) {
             auto* champ = new QLineEdit(ChoixObjectifs);
             champ->setObjectName(QStringLiteral("%1(%2)").arg(QString::fromUtf8(ligne.urnes)).arg(c));
             champ->setGeometry(Twips(ColonneChamps[c], y, LargeurChamp, 315));
-            ChampObjectif(champ, ligne);
+            ChampObjectif(champ, ligne, [this, c, &ligne] {
+                return TexteSimple(NombreModele(etat.objectifs[size_t(c)] + ligne.decalage));
+            });
             Objectifs[size_t(c)][r] = champ;
         }
         Etiquette(ChoixObjectifs, {}, QString::fromUtf8(ligne.uniteUrnes), Twips(5400, y, 900, 315));
@@ -229,7 +231,11 @@ void AuxUrnes::Voter() {
         for (size_t r = 0; r < LignesObjectifs.size(); ++r) {
             // "&Voter" from the keyboard leaves no field: the one still being typed is checked here.
             QLineEdit* champ = Objectifs[c][r];
-            champ->setText(BornerObjectif(LignesObjectifs[r], champ->text()));
+            const QString texte = BornerObjectif(LignesObjectifs[r], champ->text());
+            // A text with no number leaves the library's value: the field shows it.
+            champ->setText(texte == champ->text() && SansNombre(texte)
+                               ? TexteSimple(NombreModele(etat.objectifs[c] + LignesObjectifs[r].decalage))
+                               : texte);
             promesses[c].objectifs[r] = champ->text();
         }
         promesses[c].maintien = Maintien[c]->isChecked();

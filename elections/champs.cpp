@@ -46,11 +46,25 @@ void ToutSelectionner(QLineEdit* champ) {
     SurFocus(champ, [champ] { QTimer::singleShot(0, champ, [champ] { champ->selectAll(); }); });
 }
 
-void ChampObjectif(QLineEdit* champ, const LigneObjectif& ligne) {
+bool SansNombre(const QString& texte) {
+    qsizetype i = 0;
+    while (i < texte.size() && (texte[i] == u' ' || texte[i] == u'\t'))
+        ++i;
+    if (i < texte.size() && (texte[i] == u'-' || texte[i] == u'+'))
+        ++i;
+    if (i < texte.size() && (texte[i] == u'.' || texte[i] == u','))
+        ++i;
+    return i >= texte.size() || texte[i] < u'0' || texte[i] > u'9';
+}
+
+void ChampObjectif(QLineEdit* champ, const LigneObjectif& ligne, std::function<QString()> garde) {
     ToutSelectionner(champ);
     AideSurF1(champ, ligne.aide);
-    new Veille(champ, QEvent::FocusOut, [champ, &ligne](QEvent*) {
+    new Veille(champ, QEvent::FocusOut, [champ, &ligne, garde = std::move(garde)](QEvent*) {
         QString borne = BornerObjectif(ligne, champ->text());
+        // What is applied, not a text the library would pass over.
+        if (borne == champ->text() && garde && SansNombre(borne))
+            borne = garde();
         if (borne != champ->text())
             champ->setText(borne);
         return false;

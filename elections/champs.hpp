@@ -4,6 +4,8 @@
 
 #include <functional>
 
+#include <QString>
+
 class QLineEdit;
 class QWidget;
 struct LigneObjectif;
@@ -15,4 +17,8 @@ void SurFocus(QWidget* controle, std::function<void()> action);
 // Selects the field's text whole whenever it gains the focus.
 void ToutSelectionner(QLineEdit* champ);
 // Selection on entry, bounds on leaving, help topic: everything an objective field does.
-void ChampObjectif(QLineEdit* champ, const LigneObjectif& ligne);
+// A text the library would not read as a number and that no bound replaces leaves the
+// library's value as it is: the field then shows that value, given by garde.
+void ChampObjectif(QLineEdit* champ, const LigneObjectif& ligne, std::function<QString()> garde = {});
+// True when the library finds no number at the start of the text (it then keeps its value).
+bool SansNombre(const QString& texte);

@@ -1,25 +1,33 @@
-// What every fuzz target does once a file has been accepted: play a few years and check that
-// the state stays finite, as a game would go on after loading it.
+// What every fuzz target does once the library has a file in hand: everything the program does
+// with a game, through the entry points and the program's own routines, checking as it goes.
 #pragma once
 
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
-
-#include "etat.hpp"
+#include <string>
+#include <vector>
 
 namespace fuzz {
 
-inline void JouerQuelquesAnnees(qv::Etat e) {
-    for (int annee = 0; annee < 3; ++annee) {
-        qv::AvancerAnnee(e);
-        for (int k = 0; k < qv::NbVariables; ++k)
-            for (int p = 0; p < qv::NbPeriodes; ++p)
-                if (!qv::EstTexte(k) && !std::isfinite(e.nombres[k][p]))
-                    std::abort();
-        for (int16_t r : e.reactions)
-            if (r < 1 || r > 473 || r % 100 == 0 || r % 100 == 48 || r % 100 > 73)
-                std::abort();
-    }
+// The game folder is the current directory; the library is the one linked in, behind the
+// program's binding, as the program calls it.
+void InstallerBibliothequeLiee();
+
+// Writes a file of the game folder.
+void Ecrire(const char* nom, const uint8_t* donnees, size_t taille);
+void Ecrire(const char* nom, const std::string& contenu);
+
+// A game as loaded by the library, whatever it holds: the full read, the mirror and the
+// routines' formatting on every value, the history as the chart reads it, the explanation with
+// its waterfall and sentences, the export, a year, a save, then a reload that must read back
+// exactly as saved. Aborts on any fault.
+void JouerPartieChargee();
+
+// Aborts unless it holds.
+inline void Verifier(bool vrai) {
+    if (!vrai)
+        std::abort();
 }
 
 } // namespace fuzz

@@ -3,15 +3,13 @@
 
 #include "commun.hpp"
 #include "fichiers.hpp"
-#include "modele.hpp"
+#include "quorvale.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
-    std::string contenu =
-        std::string(qv::EnteteDepart) + "\n" + std::string(reinterpret_cast<const char*>(donnees), taille);
-    if (auto lu = qv::LireEtat(contenu)) {
-        lu->etat.alea.Graine(1);
-        qv::NouvellePartie(lu->etat);
-        fuzz::JouerQuelquesAnnees(lu->etat);
-    }
+    fuzz::InstallerBibliothequeLiee();
+    fuzz::Ecrire("standard.dta", std::string(qv::EnteteDepart) + "\n" +
+                                     std::string(reinterpret_cast<const char*>(donnees), taille));
+    if (ChargeQuorvale("standard.dta") == 1)
+        fuzz::JouerPartieChargee();
     return 0;
 }

@@ -1,12 +1,11 @@
 // Saved games as the game reads them: checksum first, then the body.
-#include <string>
-
 #include "commun.hpp"
-#include "fichiers.hpp"
+#include "quorvale.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
-    std::string contenu(reinterpret_cast<const char*>(donnees), taille);
-    if (auto lu = qv::LireEtat(contenu))
-        fuzz::JouerQuelquesAnnees(lu->etat);
+    fuzz::InstallerBibliothequeLiee();
+    fuzz::Ecrire("essai.qvr", donnees, taille);
+    if (ChargeQuorvale("essai.qvr") == 1)
+        fuzz::JouerPartieChargee();
     return 0;
 }

@@ -5,8 +5,10 @@
 
 #include "commun.hpp"
 #include "fichiers.hpp"
+#include "quorvale.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
+    fuzz::InstallerBibliothequeLiee();
     std::string corps(reinterpret_cast<const char*>(donnees), taille);
     // The input is the body: the header is forced so that every run is a saved game.
     std::string contenu = std::string(qv::EntetePartie) + "\n" + corps;
@@ -17,7 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
     contenu += "fin ";
     contenu.append(tampon, fin);
     contenu += '\n';
-    if (auto lu = qv::LireEtat(contenu))
-        fuzz::JouerQuelquesAnnees(lu->etat);
+    fuzz::Ecrire("essai.qvr", contenu);
+    if (ChargeQuorvale("essai.qvr") == 1)
+        fuzz::JouerPartieChargee();
     return 0;
 }

@@ -1,28 +1,15 @@
 // The record file of the game folder, read at every new game and year.
-#include <string>
+#include <cstdio>
 
 #include "commun.hpp"
-#include "fichiers.hpp"
-#include "interne.hpp"
-#include "modele.hpp"
+#include "quorvale.h"
 
-namespace {
-const qv::Etat& Depart() {
-    static qv::Etat depart = [] {
-        auto lu = qv::ChargerFichier(QUORVALE_DEPART);
-        if (!lu)
-            std::abort();
-        lu->etat.alea.Graine(1);
-        return lu->etat;
-    }();
-    return depart;
-}
-} // namespace
-
-// The parser is fed in memory: the file itself is the folder's, which a fuzzer must not share.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
-    qv::Etat e = Depart();
-    qv::AdopterTexteRecord(e, std::string(reinterpret_cast<const char*>(donnees), taille));
-    fuzz::JouerQuelquesAnnees(e);
+    fuzz::InstallerBibliothequeLiee();
+    fuzz::Ecrire("records.dat", donnees, taille);
+    // The shipped starting state: the folder has none of its own.
+    std::remove("standard.dta");
+    fuzz::Verifier(ChargeQuorvale("standard.dta") == 1);
+    fuzz::JouerPartieChargee();
     return 0;
 }

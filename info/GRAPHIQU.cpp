@@ -128,6 +128,9 @@ void Graphique::Dessiner() {
         ligne->attachAxis(x);
     }
     auto* y = new QValueAxis;
+    // The axis works with its span, which must stay finite even between the largest values.
+    bas = std::max(bas, -1e300);
+    haut = std::min(haut, 1e300);
     if (bas == haut)
         haut = bas + 1;
     y->setRange(bas, haut);

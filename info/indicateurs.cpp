@@ -196,7 +196,8 @@ bool RevueDePresseDisponible() {
     return NombreReactions() != 0 && Vrai(n::RevueDisponible);
 }
 
-int AnneesAuPouvoir() {
+double AnneesAuPouvoir() {
+    // Whole years, kept in a double: a library may give more than an int holds.
     double annees = NombreModele(n::AnneesPouvoir);
-    return annees > 0 ? int(std::floor(annees)) : 0;
+    return annees > 0 ? std::floor(annees) : 0;
 }

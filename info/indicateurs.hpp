@@ -73,4 +73,4 @@ QString UniteDivers(const LigneIndicateur& ligne, const QString& valeur);
 bool RevueDePresseDisponible();
 
 // Whole years the governing team has held office, as the library counts them.
-int AnneesAuPouvoir();
+double AnneesAuPouvoir();

@@ -65,6 +65,18 @@ QString Unite(const char* unite, double x) {
     return u;
 }
 
+// Hundredths are counted exactly while they stay within this (a double's whole numbers);
+// beyond it, or not finite, a value is no year's and counts as the bound, or 0.
+double Centiemes(double x) {
+    constexpr double Limite = 1e15;
+    x *= 100;
+    return std::isfinite(x) ? std::clamp(x, -Limite, Limite) : 0.0;
+}
+// A value as the window may show it.
+double Montrable(double x) {
+    return Centiemes(x) / 100;
+}
+
 // Below that, a part is no cause worth a sentence.
 constexpr double Seuil = 0.005;
 
@@ -87,7 +99,7 @@ std::optional<AnneeExpliquee> LireAnneeExpliquee() {
         for (int j = 0; j < catalogue::NbParts; ++j)
             a.parts[size_t(i)][size_t(j)] = NombreEnTete(Texte(0, i, j));
     // The history holds the year governed at period 1, the one before at period 2.
-    a.annee = int(std::lround(ValeurModeleA(65, 1)));
+    a.annee = int(std::lround(std::clamp(ValeurModeleA(65, 1), -1e6, 1e6)));
     for (auto famille : catalogue::Familles)
         for (int16_t k : famille) {
             double avant = NombreEnTete(Texte(3, k, 0)), apres = ValeurModeleA(k, 1);
@@ -138,14 +150,14 @@ const std::array<const char*, NbCauses + 1> NomsCourtsCauses = {"Monnaie", "Imp�
 std::array<double, NbCauses + 1> PartsArrondies(const Parts& p) {
     constexpr int n = NbCauses + 1;
     // Hundredths: the change shown, and each part's floor with what it leaves over.
-    long long cible = std::llround(100 * Arrondi2(p[catalogue::PartApres])) -
-                      std::llround(100 * Arrondi2(p[catalogue::PartAvant]));
-    std::array<long long, n> entiers{};
+    double cible = std::floor(Centiemes(p[catalogue::PartApres]) + 0.5) -
+                   std::floor(Centiemes(p[catalogue::PartAvant]) + 0.5);
+    std::array<double, n> entiers{};
     std::array<double, n> restes{};
-    long long somme = 0;
+    double somme = 0;
     for (int c = 0; c < n; ++c) {
-        double x = 100 * p[size_t(catalogue::PartCause0 + c)];
-        entiers[size_t(c)] = static_cast<long long>(std::floor(x));
+        double x = Centiemes(p[size_t(catalogue::PartCause0 + c)]);
+        entiers[size_t(c)] = std::floor(x);
         restes[size_t(c)] = x - std::floor(x);
         somme += entiers[size_t(c)];
     }
@@ -153,20 +165,27 @@ std::array<double, NbCauses + 1> PartsArrondies(const Parts& p) {
     std::iota(ordre.begin(), ordre.end(), 0);
     std::stable_sort(ordre.begin(), ordre.end(),
                      [&](int a, int b) { return restes[size_t(a)] > restes[size_t(b)]; });
-    long long ecart = cible - somme;
+    // Parts that add up leave less than one hundredth per part to share; more means they do
+    // not add up, and each part then keeps its own rounding.
+    double ecart = cible - somme;
+    if (std::fabs(ecart) > n) {
+        for (int c = 0; c < n; ++c)
+            entiers[size_t(c)] += restes[size_t(c)] >= 0.5 ? 1 : 0;
+        ecart = 0;
+    }
     for (int i = 0; ecart > 0; i = (i + 1) % n, --ecart)
         ++entiers[size_t(ordre[size_t(i)])];
     for (int i = n - 1; ecart < 0; i = (i + n - 1) % n, ++ecart)
         --entiers[size_t(ordre[size_t(i)])];
     std::array<double, n> r{};
     for (int c = 0; c < n; ++c)
-        r[size_t(c)] = double(entiers[size_t(c)]) / 100;
+        r[size_t(c)] = entiers[size_t(c)] / 100;
     return r;
 }
 
 QVector<Barre> Cascade(const AnneeExpliquee& a, int indicateur) {
     const Parts& p = a.parts[size_t(indicateur)];
-    const double avant = Arrondi2(p[catalogue::PartAvant]);
+    const double avant = Arrondi2(Montrable(p[catalogue::PartAvant]));
     QVector<Barre> barres;
     barres.push_back({QString::number(a.annee - 1), 0, avant, GenreBarre::Total});
     double niveau = avant;
@@ -215,7 +234,7 @@ QString PhraseCauses(const AnneeExpliquee& a, int indicateur) {
     const FicheIndicateur& f = FichesIndicateurs[size_t(indicateur)];
     std::array<int, NbCauses> ordre;
     std::iota(ordre.begin(), ordre.end(), 0);
-    auto part = [&](int c) { return p[size_t(catalogue::PartCause0 + c)]; };
+    auto part = [&](int c) { return Montrable(p[size_t(catalogue::PartCause0 + c)]); };
     std::stable_sort(ordre.begin(), ordre.end(),
                      [&](int x, int y) { return std::fabs(part(x)) > std::fabs(part(y)); });
 
@@ -240,7 +259,7 @@ QString PhraseCauses(const AnneeExpliquee& a, int indicateur) {
         }
         phrase += QLatin1Char('.');
     }
-    double reste = p[catalogue::PartReste];
+    double reste = Montrable(p[catalogue::PartReste]);
     if (std::fabs(reste) >= Seuil)
         phrase += QStringLiteral(" Le reste, %1%2 %3, tient à l'élan propre de l'économie.")
                       .arg(reste > 0 ? QStringLiteral("+") : QStringLiteral("−"), MontantFrancais(reste),

@@ -39,6 +39,9 @@ void NombreEnTexteOctets(double x, char* texte) {
     }
     char chiffres[40];
     std::snprintf(chiffres, sizeof chiffres, "%.15g", std::fabs(x));
+    // Near the largest double, 15 digits round up past it: the text would read back infinite.
+    if (!std::isfinite(std::strtod(chiffres, nullptr)))
+        std::snprintf(chiffres, sizeof chiffres, "%.17g", std::fabs(x));
     // A French locale's decimal comma is the point the library reads.
     for (char* c = chiffres; *c; ++c)
         *c = *c == 'e' ? 'E' : *c == ',' ? '.' : *c;
@@ -162,6 +165,9 @@ QString VirguleEnPoint(QString texte) {
 }
 
 double Arrondi2(double x) {
+    // From there on a double holds no hundredths to round, and 100 x may not be finite.
+    if (!(std::fabs(x) < 1e15))
+        return x;
     return std::floor(100.0 * x + 0.5) / 100.0;
 }
 

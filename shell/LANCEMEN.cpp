@@ -139,8 +139,11 @@ Lancement::Lancement() {
 
 void Lancement::Relister() {
     File1->clear();
-    File1->addItems(
-        QDir::current().entryList({QStringLiteral("*.qvr")}, QDir::Files, QDir::Name | QDir::IgnoreCase));
+    // Only what the library would load: "a..b.qvr" or a name holding a newline would fail.
+    for (const QString& nom :
+         QDir::current().entryList({QStringLiteral("*.qvr")}, QDir::Files, QDir::Name | QDir::IgnoreCase))
+        if (catalogue::NomFichierAcceptable(nom.toUtf8().toStdString()) && QFileInfo(nom).isFile())
+            File1->addItem(nom);
     File1->setCurrentItem(nullptr);
 }
 

@@ -97,6 +97,11 @@ bool Sauvegarde::eventFilter(QObject* objet, QEvent* evenement) {
             bool dialogue = touche->key() == Qt::Key_Return || touche->key() == Qt::Key_Enter ||
                             touche->key() == Qt::Key_Escape || touche->key() == Qt::Key_Tab ||
                             touche->key() == Qt::Key_Backtab;
+            // The editing shortcuts type a control character: the validator judges what a paste
+            // brings.
+            for (auto raccourci : {QKeySequence::Paste, QKeySequence::Copy, QKeySequence::Cut,
+                                   QKeySequence::Undo, QKeySequence::Redo, QKeySequence::SelectAll})
+                dialogue = dialogue || touche->matches(raccourci);
             if (!dialogue && !texte.isEmpty() && texte.at(0) != u'\x7f' && !ToucheNomAcceptee(texte.at(0)))
                 return true;
         } else if (evenement->type() == QEvent::FocusIn) {

@@ -15,6 +15,7 @@
 #include "bibliotheque.hpp"
 #include "catalogue.hpp"
 #include "causes.hpp"
+#include "consignes.hpp"
 #include "fourchettes.hpp"
 #include "hasard.hpp"
 #include "indices.hpp"
@@ -110,47 +111,12 @@ QString TexteAide() {
     return s;
 }
 
-// A variable by its index or its mnemonic (année, légis and prés with or without accents).
-std::optional<int> Variable(const QString& texte) {
-    bool ok = false;
-    int k = texte.toInt(&ok);
-    if (ok)
-        return k >= 0 && k < catalogue::NbVariables ? std::optional<int>(k) : std::nullopt;
-    for (const catalogue::Variable& v : catalogue::Toutes()) {
-        QString m = QString::fromUtf8(v.mnemonique.data(), static_cast<qsizetype>(v.mnemonique.size()));
-        if (!m.isEmpty() &&
-            (m == texte || m.normalized(QString::NormalizationForm_D)
-                                   .remove(QRegularExpression(QStringLiteral("\\p{Mn}"))) == texte))
-            return v.index;
-    }
-    return std::nullopt;
-}
-
 // --- Lever lines ----------------------------------------------------------------------------
-
-struct Consigne {
-    int k;
-    enum { Egal, Plus, Fois } op;
-    QString texte; // the value as written, sent as typed for "="
-    double valeur;
-    std::optional<int> annee;
-    bool uneFois = false;
-
-    bool Active(int an) const { return !annee || (uneFois ? an == *annee : an >= *annee); }
-    void Appliquer() const {
-        if (op == Egal)
-            M(k) = texte;
-        else
-            M(k) = op == Plus ? MNombre(k) + valeur : MNombre(k) * valeur;
-    }
-};
 
 std::vector<Consigne> LireConsignes(const QString& chemin) {
     QFile f(chemin);
     if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
         Erreur(QStringLiteral("impossible de lire %1").arg(chemin));
-    static const QRegularExpression forme(
-        QStringLiteral(R"(^(\S+?)\s*(=|\+=|\*=)\s*(\S+)(?:\s+@(\d{4})(\s+once)?)?$)"));
     std::vector<Consigne> consignes;
     int ligne = 0;
     QTextStream flux(&f);
@@ -159,26 +125,14 @@ std::vector<Consigne> LireConsignes(const QString& chemin) {
         ++ligne;
         if (l.isEmpty() || l.startsWith('#'))
             continue;
-        auto m = forme.match(l);
-        auto k = m.hasMatch() ? Variable(m.captured(1)) : std::nullopt;
-        QString texte = VirguleEnPoint(m.captured(3));
-        bool ok = false;
-        double valeur = texte.toDouble(&ok);
-        if (!k || catalogue::EstTexte(*k) || !ok)
-            Erreur(
-                QStringLiteral("%1, ligne %2 : « k = v », « k += v » ou « k *= v » attendu, avec au besoin "
-                               "« @AAAA » ou « @AAAA once »")
-                    .arg(chemin)
-                    .arg(ligne));
-        Consigne c{*k, Consigne::Egal, texte, valeur, std::nullopt, false};
-        if (m.captured(2) == "+=")
-            c.op = Consigne::Plus;
-        else if (m.captured(2) == "*=")
-            c.op = Consigne::Fois;
-        if (!m.captured(4).isEmpty())
-            c.annee = m.captured(4).toInt();
-        c.uneFois = !m.captured(5).isEmpty();
-        consignes.push_back(c);
+        auto c = LireConsigne(l);
+        if (!c)
+            Erreur(QStringLiteral(
+                       "%1, ligne %2 : « k = v », « k += v » ou « k *= v » attendu (v : un nombre fini), "
+                       "avec au besoin « @AAAA » ou « @AAAA once »")
+                       .arg(chemin)
+                       .arg(ligne));
+        consignes.push_back(*c);
     }
     return consignes;
 }

@@ -32,6 +32,9 @@ void Expliquer() {
     if (!aExpliquer)
         return;
     pourquoi.explication = qv::ExpliquerAnnee(aExpliquer->avant, aExpliquer->apres);
+    // Held to the rule a saved one is: what could not be reloaded is not shown either.
+    if (!qv::ExplicationValide(*pourquoi.explication))
+        pourquoi.explication.reset();
     aExpliquer.reset();
 }
 bool graineImposee = false;
@@ -114,8 +117,9 @@ int16_t ChargeQuorvale(const char* nomFichier) {
 int16_t SauveQuorvale(const char* nomFichier) {
     return Garde([&]() -> int16_t {
         // A game saved under the library's own names would replace every new game's start or
-        // the record.
-        if (!nomFichier || !qv::NomFichierAcceptable(nomFichier) || qv::NomReserve(nomFichier))
+        // the record; under a temporary's name, the next game's clean-up would delete it.
+        if (!nomFichier || !qv::NomFichierAcceptable(nomFichier) || qv::NomReserve(nomFichier) ||
+            qv::NomTemporaire(nomFichier))
             return 0;
         UtiliserDossier();
         Expliquer();
@@ -154,8 +158,15 @@ void SetQuorvale(int16_t index, int16_t periode, const char* texte) {
             return;
         }
         // The program sends what the player typed: a leading number is enough, garbage is ignored.
-        if (auto x = qv::LireNombre(s))
-            etat.nombres[index][0] = *x;
+        // Bounded as the model bounds its own values, so that every state held can be saved and
+        // loaded again.
+        auto x = qv::LireNombre(s);
+        if (!x)
+            return;
+        *x = std::clamp(*x, -qv::GrandeurMax, qv::GrandeurMax);
+        if (index == qv::var::Annee && (*x < qv::AnneeMin || *x > qv::AnneeMax || std::floor(*x) != *x))
+            return;
+        etat.nombres[index][0] = *x;
     });
 }
 

@@ -1,5 +1,6 @@
 #include "etat.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "catalogue.hpp"
@@ -60,7 +61,7 @@ void AvancerAnnee(Etat& e, const Variante* variante) {
         if (EstTexte(k))
             e.textes[k][1] = e.textes[k][0] = calcul.textes[k][0];
     }
-    e.v(var::Annee) = e.v(var::Annee, 1) + 1;
+    e.v(var::Annee) = std::min(e.v(var::Annee, 1) + 1, AnneeMax);
     e.reactions = std::move(calcul.reactions);
     e.alea = calcul.alea;
     for (auto [k, x] : e.leviersVeille)

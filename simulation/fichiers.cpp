@@ -100,6 +100,25 @@ std::optional<double> LireReel(std::string_view s) {
     return x;
 }
 
+// A value of a state: finite and within what the model keeps.
+std::optional<double> LireGrandeur(std::string_view s) {
+    auto x = LireReel(s);
+    if (!x || std::fabs(*x) > GrandeurMax)
+        return std::nullopt;
+    return x;
+}
+
+// The year a state stands at, and the one the model counts the next from: whole and sane, so
+// that the years counted from them are too.
+bool AnneeValide(const Etat& e) {
+    for (int p : {0, 1}) {
+        const double annee = e.v(var::Annee, p);
+        if (!(annee >= AnneeMin && annee <= AnneeMax && std::floor(annee) == annee))
+            return false;
+    }
+    return true;
+}
+
 bool ReactionValide(long long r) {
     return catalogue::NumeroReactionValide(r);
 }
@@ -122,7 +141,7 @@ bool LireVariable(const std::vector<std::string>& mots, size_t debut, Etat& e,
                 return false;
             e.textes[i][p] = Utf8Borne(std::string_view(mot).substr(1), TailleMaxTexte);
         } else {
-            auto x = EstCite(mot) ? std::nullopt : LireReel(mot);
+            auto x = EstCite(mot) ? std::nullopt : LireGrandeur(mot);
             if (!x)
                 return false;
             e.nombres[i][p] = *x;
@@ -148,6 +167,8 @@ std::optional<Etat> LireDepart(std::istringstream& flux) {
     for (bool vu : vues)
         if (!vu)
             return std::nullopt;
+    if (!AnneeValide(e))
+        return std::nullopt;
     return e;
 }
 
@@ -184,7 +205,7 @@ struct Lecture {
                 return false;
             for (size_t i = 2; i < mots.size(); i += 2) {
                 auto k = LireEntier(mots[i]);
-                auto x = LireReel(mots[i + 1]);
+                auto x = LireGrandeur(mots[i + 1]);
                 if (!k || *k < 0 || *k >= NbVariables || EstTexte(static_cast<int>(*k)) || !x)
                     return false;
                 e.leviersVeille.emplace_back(static_cast<int16_t>(*k), *x);
@@ -208,7 +229,7 @@ struct Lecture {
         for (bool vu : vues)
             if (!vu)
                 return false;
-        return reactionsVues && aleaVu;
+        return reactionsVues && aleaVu && AnneeValide(e);
     }
 };
 
@@ -245,7 +266,7 @@ std::optional<EtatLu> LirePartie(std::istringstream& flux, bool version2) {
                    mots->size() == 1 + catalogue::Leviers.size()) {
             // "pl", then the levers in force the year before the year explained
             for (size_t j = 0; j < catalogue::Leviers.size(); ++j) {
-                auto x = LireReel((*mots)[1 + j]);
+                auto x = LireGrandeur((*mots)[1 + j]);
                 if (!x)
                     return std::nullopt;
                 explication.leviersAvant[j] = *x;
@@ -264,7 +285,9 @@ std::optional<EtatLu> LirePartie(std::istringstream& flux, bool version2) {
     EtatLu lu{std::move(jeu.e), false, {}, {}};
     if (version2)
         lu.ombre = std::move(ombre.e);
-    if (toutes)
+    // An explanation that does not add up would show causes that are not the year's: the game
+    // loads without it, as one saved before its first year.
+    if (toutes && ExplicationValide(explication))
         lu.explication = explication;
     return lu;
 }
@@ -351,8 +374,9 @@ std::optional<std::string> LireFichierBorne(const std::filesystem::path& chemin,
 
 namespace {
 
-// The process that wrote a temporary of ours, when its name is one: ".qv<pid>.tmp", or the
-// earlier "<file>.tmp<pid>" beside one of the library's own kinds of file.
+// The process that wrote a temporary of ours, when its name is one: ".qv<pid>.tmp" or
+// ".qv<pid>-<n>.tmp", or the earlier "<file>.tmp<pid>" beside one of the library's own kinds
+// of file.
 std::optional<long> AuteurTemporaire(std::string_view nom) {
     auto pid = [](std::string_view chiffres) -> std::optional<long> {
         long n = 0;
@@ -363,9 +387,16 @@ std::optional<long> AuteurTemporaire(std::string_view nom) {
     };
     if (nom.size() > PrefixeTemporaire.size() + SuffixeTemporaire.size() &&
         nom.substr(0, PrefixeTemporaire.size()) == PrefixeTemporaire &&
-        nom.substr(nom.size() - SuffixeTemporaire.size()) == SuffixeTemporaire)
-        return pid(nom.substr(PrefixeTemporaire.size(),
-                              nom.size() - PrefixeTemporaire.size() - SuffixeTemporaire.size()));
+        nom.substr(nom.size() - SuffixeTemporaire.size()) == SuffixeTemporaire) {
+        auto milieu = nom.substr(PrefixeTemporaire.size(),
+                                 nom.size() - PrefixeTemporaire.size() - SuffixeTemporaire.size());
+        if (auto tiret = milieu.find('-'); tiret != std::string_view::npos) {
+            if (!pid(milieu.substr(tiret + 1)))
+                return std::nullopt;
+            milieu = milieu.substr(0, tiret);
+        }
+        return pid(milieu);
+    }
     auto t = nom.rfind(".tmp");
     if (t == std::string_view::npos)
         return std::nullopt;
@@ -375,7 +406,40 @@ std::optional<long> AuteurTemporaire(std::string_view nom) {
     return notre ? pid(nom.substr(t + 4)) : std::nullopt;
 }
 
+// What the library's files start with: a temporary is ours when it starts the same way (a
+// kill may have cut it anywhere, even before its first byte).
+bool DebutDeNosFichiers(const std::filesystem::path& chemin) {
+    // Up to the version, which may be any.
+    constexpr std::string_view Debuts[] = {EntetePartie.substr(0, EntetePartie.size() - 1),
+                                           EnteteRecord.substr(0, EnteteRecord.size() - 1), DebutExport};
+    constexpr size_t Lu = 32; // more than the longest of them
+    int fd = ::open(chemin.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW);
+    if (fd < 0)
+        return false;
+    char tampon[Lu];
+    ssize_t n = 0;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode))
+        n = ::read(fd, tampon, sizeof tampon);
+    else
+        n = -1;
+    ::close(fd);
+    if (n < 0)
+        return false;
+    std::string_view debut(tampon, static_cast<size_t>(n));
+    for (std::string_view d : Debuts) {
+        size_t commun = std::min(d.size(), debut.size());
+        if (debut.substr(0, commun) == d.substr(0, commun))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
+
+bool NomTemporaire(std::string_view nom) {
+    return AuteurTemporaire(nom).has_value();
+}
 
 void NettoyerTemporaires(const std::filesystem::path& dossier) {
     std::error_code ec;
@@ -386,38 +450,29 @@ void NettoyerTemporaires(const std::filesystem::path& dossier) {
         // A live writer (another game in the same folder) is still using its file.
         if (::kill(static_cast<pid_t>(*auteur), 0) == 0 || errno != ESRCH)
             continue;
-        std::error_code ignore;
-        if (it->is_regular_file(ignore))
-            std::filesystem::remove(it->path(), ignore);
+        // Never through a link, never another user's file, never a file that is not one of ours.
+        struct stat st {};
+        if (::lstat(it->path().c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::getuid() ||
+            !DebutDeNosFichiers(it->path()))
+            continue;
+        ::unlink(it->path().c_str());
     }
-}
-
-bool NomFichierAcceptable(std::string_view nom) {
-    if (nom.empty() || nom == "." || nom.find("..") != std::string_view::npos)
-        return false;
-    for (char c : nom)
-        if (c == '/' || c == '\\' || c == ':' || static_cast<unsigned char>(c) < 32)
-            return false;
-    return true;
 }
 
 std::string NombreEnTexte(double x) {
     if (!std::isfinite(x))
         return "0";
-    char tampon[64];
+    if (x == 0)
+        return "0"; // "-0" too
+    // Whatever the host program's locale: a decimal comma here would cut every number. The
+    // shortest form that reads back exactly; the exponent only where the digits would not fit.
+    char tampon[400];
     if (std::fabs(x) < 1e15) {
-        auto [fin, ec] = std::to_chars(tampon, tampon + sizeof tampon, x, std::chars_format::fixed, 6);
-        std::string s(tampon, fin);
-        while (!s.empty() && s.back() == '0')
-            s.pop_back();
-        if (!s.empty() && s.back() == '.')
-            s.pop_back();
-        if (s == "-0")
-            s = "0";
-        return s;
+        auto [fin, ec] = std::to_chars(tampon, tampon + sizeof tampon, x, std::chars_format::fixed);
+        if (ec == std::errc() && fin - tampon <= 49)
+            return std::string(tampon, fin);
     }
-    // Whatever the host program's locale: a decimal comma here would cut every large number.
-    auto [fin, ec] = std::to_chars(tampon, tampon + sizeof tampon, x, std::chars_format::general, 15);
+    auto [fin, ec] = std::to_chars(tampon, tampon + sizeof tampon, x, std::chars_format::scientific);
     return std::string(tampon, fin);
 }
 
@@ -600,10 +655,26 @@ std::string EcrireEtat(const Etat& e, const Pourquoi* pourquoi) {
 
 bool EcrireFichierAtomique(const std::filesystem::path& chemin, const std::string& contenu) {
     std::filesystem::path dossier = chemin.parent_path();
-    std::filesystem::path temporaire =
-        dossier /
-        (std::string(PrefixeTemporaire) + std::to_string(::getpid()) + std::string(SuffixeTemporaire));
-    int fd = ::open(temporaire.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // The name replaced must be a file: a link would leave the folder's file a link, a pipe or
+    // a device is no game.
+    struct stat st {};
+    if (::lstat(chemin.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
+        return false;
+    // Created here and now, never opened through a link, a pipe or another file planted at its
+    // name: such a name is passed over for the next one.
+    constexpr int Essais = 16;
+    std::filesystem::path temporaire;
+    int fd = -1;
+    for (int n = 0; n < Essais && fd < 0; ++n) {
+        std::string nom = std::string(PrefixeTemporaire) + std::to_string(::getpid());
+        if (n > 0)
+            nom += '-' + std::to_string(n);
+        temporaire = dossier / (nom + std::string(SuffixeTemporaire));
+        fd =
+            ::open(temporaire.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0644);
+        if (fd < 0 && errno != EEXIST)
+            return false;
+    }
     if (fd < 0)
         return false;
     const char* p = contenu.data();
@@ -640,9 +711,10 @@ bool EcrireFichierAtomique(const std::filesystem::path& chemin, const std::strin
 }
 
 std::string TexteExport(const Etat& e) {
-    std::string s = "\xEF\xBB\xBF"; // BOM: French spreadsheets then read UTF-8
-    int annee = static_cast<int>(std::lround(e.v(var::Annee)));
-    s += "index;mnémonique;titre";
+    std::string s(DebutExport);
+    // Counted wide: a state's year is bounded, not by what an int holds.
+    const auto annee =
+        static_cast<long long>(std::clamp(std::round(e.v(var::Annee)), -GrandeurMax, GrandeurMax));
     for (int p = NbPeriodes - 1; p >= 0; --p)
         s += ';' + std::to_string(annee - p);
     s += "\r\n";

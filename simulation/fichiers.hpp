@@ -19,15 +19,19 @@ inline constexpr std::string_view EntetePartie = "QUORVALE PARTIE 2";
 inline constexpr const char* NomFichierExport = catalogue::FichierExport;
 inline constexpr const char* NomFichierDepart = catalogue::FichierDepart;
 inline constexpr const char* NomFichierRecord = catalogue::FichierRecord;
+inline constexpr std::string_view EnteteRecord = "QUORVALE RECORD 1";
+// The export's first bytes: a BOM (French spreadsheets then read UTF-8), then its header.
+inline constexpr std::string_view DebutExport = "\xEF\xBB\xBFindex;mnémonique;titre";
 
 // Checksum of a file's body.
 uint64_t Empreinte(std::string_view s);
 
-// A plain file name of the current directory: no separator, no "..", not empty.
-bool NomFichierAcceptable(std::string_view nom);
+using catalogue::NomFichierAcceptable;
 
 // The library's own files, which a saved game must never take the name of.
 bool NomReserve(std::string_view nom);
+// A name of the library's temporary files, which its clean-up may delete: no game takes one.
+bool NomTemporaire(std::string_view nom);
 
 // Longest name the library keeps, in bytes.
 inline constexpr size_t TailleMaxTexte = 4095;
@@ -41,12 +45,13 @@ std::string Utf8Borne(std::string_view s, size_t limite);
 std::optional<std::string> LireFichierBorne(const std::filesystem::path& chemin, size_t limite);
 inline constexpr size_t TailleMaxEtat = 4u << 20;
 
-// Removes the temporary files that saves interrupted by a crash or a kill left in a folder
-// (the writing process is gone); another running game's files are left alone.
+// Removes the temporary files that saves interrupted by a crash or a kill left in a folder: a
+// regular file of ours, under a temporary's name, whose writer is gone and whose content is the
+// start of one of the library's files. Anything else is left alone.
 void NettoyerTemporaires(const std::filesystem::path& dossier);
 
-// Number as the entry points give it: "." decimal, no thousands separator, no exponent
-// for ordinary magnitudes, at most 49 bytes.
+// Number as the entry points give it: the shortest text that reads back to the same value,
+// "." decimal, no thousands separator, no exponent for ordinary magnitudes, at most 49 bytes.
 std::string NombreEnTexte(double x);
 // Reads the leading number of a text sent by the program: leading blanks, "." or "," decimal,
 // an exponent as the library writes large numbers ("1e+15"); whatever follows the number is
@@ -66,6 +71,8 @@ std::optional<EtatLu> ChargerFichier(const std::filesystem::path& chemin);
 // Saved game text, checksum included; without pourquoi, a version 1 file.
 std::string EcrireEtat(const Etat& e, const Pourquoi* pourquoi = nullptr);
 // Writes atomically (temporary file, sync, rename); false leaves any previous file intact.
+// The temporary is created afresh, never through a link or a pipe planted at its name, and
+// only a regular file (or no file) is replaced.
 bool EcrireFichierAtomique(const std::filesystem::path& chemin, const std::string& contenu);
 
 // The spreadsheet export: ";" separated, UTF-8 with BOM, oldest period first.

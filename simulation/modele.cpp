@@ -76,8 +76,7 @@ void AssainirEtat(Etat& e) {
         double& x = e.v(k);
         if (!std::isfinite(x))
             x = std::isfinite(e.v(k, 1)) ? e.v(k, 1) : 0;
-        // Far beyond anything a country shows; keeps the texts within the program's buffer.
-        x = std::clamp(x, -1e12, 1e12);
+        x = std::clamp(x, -GrandeurMax, GrandeurMax);
     }
     for (int k : Positives)
         e.v(k) = std::max(e.v(k), 0.0);
@@ -97,7 +96,7 @@ void NouvellePartie(Etat& e) {
 }
 
 void CalculerAnnee(Etat& e, const Variante* variante) {
-    e.v(var::Annee) = e.v(var::Annee, 1) + 1;
+    e.v(var::Annee) = std::min(e.v(var::Annee, 1) + 1, AnneeMax);
     BornerLeviers(e);
     CalculerMonde(e);
     if (variante && variante->apresMonde)

@@ -102,6 +102,28 @@ Explication ExpliquerAnnee(const Etat& avant, const Etat& apres) {
     return x;
 }
 
+bool ExplicationValide(const Explication& x) {
+    // Indicators are percentages: a part beyond this is no year's.
+    constexpr double PartMax = 1e9;
+    for (const auto& parts : x.parts) {
+        double somme = 0, grandeur = 1;
+        for (int j = 0; j < catalogue::NbParts; ++j) {
+            if (!std::isfinite(parts[j]) || std::fabs(parts[j]) > PartMax)
+                return false;
+            grandeur += std::fabs(parts[j]);
+            if (j != catalogue::PartApres)
+                somme += parts[j];
+        }
+        // Rounding of the 2^7 sums only.
+        if (std::fabs(somme - parts[catalogue::PartApres]) > 1e-9 * grandeur)
+            return false;
+    }
+    for (double levier : x.leviersAvant)
+        if (!std::isfinite(levier) || std::fabs(levier) > GrandeurMax)
+            return false;
+    return true;
+}
+
 Etat DebutOmbre(const Etat& e) {
     Etat ombre = e;
     for (int16_t k : catalogue::Leviers)

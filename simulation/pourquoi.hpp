@@ -29,6 +29,9 @@ double ValeurIndicateur(const Etat& e, int i, int p);
 // the remainder is what the year would have done with none of them. The parts add up to the
 // change.
 Explication ExpliquerAnnee(const Etat& avant, const Etat& apres);
+// Every part finite and of a size the program can count in hundredths, and the parts of each
+// indicator adding up to its change; an explanation that fails is shown nowhere.
+bool ExplicationValide(const Explication& x);
 
 // Growth of France's export markets in the year at period p (0..12), %.
 double CroissanceMarchesMondiaux(const Etat& e, int p);

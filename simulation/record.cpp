@@ -10,27 +10,39 @@
 namespace qv {
 namespace {
 
-constexpr std::string_view Entete = "QUORVALE RECORD 1";
+constexpr std::string_view Entete = EnteteRecord;
 
 struct Record {
     double valeurs[7]; // performance, year, (name), growth, inflation, unemployment, trade
     std::string nom;
 };
 
-std::string Corps(const Record& r) {
-    std::string s(Entete);
-    s += '\n';
+// Far more than a record's few lines; checked before the file is read.
+constexpr size_t TailleMaxRecord = 4096;
+constexpr size_t TailleSomme = std::string_view("somme 0123456789abcdef\n").size();
+
+std::string Nombres(const Record& r) {
+    std::string s;
     for (int i = 0; i < 7; ++i)
         if (i != 2)
             s += NombreEnTexte(r.valeurs[i]) + (i == 6 ? "\n" : " ");
-    for (char c : r.nom)
-        if (c != '\n' && c != '\r')
-            s += c;
-    return s + '\n';
+    return s;
 }
 
-// Far more than a record's few lines; checked before the file is read.
-constexpr size_t TailleMaxRecord = 4096;
+// The name as the file holds it: one line, cut between characters to what leaves the whole
+// file within what the reader takes.
+std::string NomEcrit(const Record& r) {
+    std::string nom;
+    for (char c : r.nom)
+        if (c != '\n' && c != '\r')
+            nom += c;
+    const size_t autour = Entete.size() + 1 + Nombres(r).size() + 1 + TailleSomme;
+    return Utf8Borne(nom, TailleMaxRecord - std::min(TailleMaxRecord, autour));
+}
+
+std::string Corps(const Record& r) {
+    return std::string(Entete) + '\n' + Nombres(r) + NomEcrit(r) + '\n';
+}
 
 std::optional<Record> LireTexte(const std::string& contenu) {
     std::istringstream flux(contenu);
@@ -48,7 +60,7 @@ std::optional<Record> LireTexte(const std::string& contenu) {
         if (!(champs >> mot))
             return std::nullopt;
         auto x = LireNombre(mot);
-        if (!x || NombreEnTexte(*x) != mot)
+        if (!x || NombreEnTexte(*x) != mot || std::fabs(*x) > GrandeurMax)
             return std::nullopt;
         r.valeurs[i] = *x;
     }
@@ -113,6 +125,7 @@ void MettreAJourRecord(Etat& e) {
     r.valeurs[5] = std::round(e.v(n::tcho) * 100) / 100;
     r.valeurs[6] = std::round(e.v(n::tdex) * 100) / 100;
     r.nom = NomPremierAuPouvoir(e);
+    r.nom = NomEcrit(r);
     Adopter(e, r);
     std::string corps = Corps(r);
     char somme[32];

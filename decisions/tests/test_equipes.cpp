@@ -167,6 +167,19 @@ class TestEquipes : public QObject {
                                         << "2,5";
         QTest::newRow("solde -12") << 3 << "-12"
                                    << "-10";
+        // Text the library reads as no number: the field shows what it applies, the bound or
+        // the value it keeps.
+        QTest::newRow("croissance texte") << 0 << "beaucoup"
+                                          << "3";
+        QTest::newRow("croissance UTF-8 invalide") << 0 << QString::fromUtf8("\xff\xfe") << "3";
+        QTest::newRow("croissance signe seul") << 0 << "-"
+                                               << "3";
+        QTest::newRow("solde vide") << 3 << ""
+                                    << "0";
+        QTest::newRow("chômage texte") << 1 << "beaucoup"
+                                       << "1";
+        QTest::newRow("croissance ,5") << 0 << ",5"
+                                       << ",5";
     }
     void objectifsBornes() {
         QFETCH(int, ligne);
@@ -178,6 +191,11 @@ class TestEquipes : public QObject {
         champ->setText(tape);
         w->e_blm1->setFocus();
         QCOMPARE(champ->text(), attendu);
+        // What the field shows is what reaches the library.
+        lib.journal.clear();
+        w->e_blm2->setFocus();
+        const QString envoye = lib.valeurs[{135 + ligne, 0}].c_str();
+        QCOMPARE(NombreEnTete(VirguleEnPoint(envoye)), NombreEnTete(VirguleEnPoint(attendu)));
     }
 
     void changerDEquipe() {

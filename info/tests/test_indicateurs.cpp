@@ -292,6 +292,14 @@ class TestIndicateurs : public QObject {
         QTest::newRow("1") << QStringLiteral("1") << QStringLiteral(" 1") << QStringLiteral("an");
         QTest::newRow("2") << QStringLiteral("2") << QStringLiteral(" 2") << QStringLiteral("ans");
         QTest::newRow("7") << QStringLiteral("7") << QStringLiteral(" 7") << QStringLiteral("ans");
+        // Whole years, whatever a library gives: no int to overflow.
+        QTest::newRow("2,5") << QStringLiteral("2.5") << QStringLiteral(" 2") << QStringLiteral("ans");
+        QTest::newRow("négative") << QStringLiteral("-3") << QStringLiteral(" 0") << QStringLiteral("an");
+        QTest::newRow("démesurée") << QStringLiteral("1e12") << QStringLiteral(" 1000000000000")
+                                   << QStringLiteral("ans");
+        QTest::newRow("la plus grande")
+            << QStringLiteral("1.7976931348623157e308") << QStringLiteral(" 1.7976931348623157E+308")
+            << QStringLiteral("ans");
     }
     void dureeAuPouvoir() {
         QFETCH(QString, annees);

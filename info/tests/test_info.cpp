@@ -15,6 +15,8 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <QValueAxis>
+#include <cmath>
 #include <cstdio>
 
 #include "BILAN.hpp"
@@ -192,6 +194,19 @@ class TestInfo : public QObject {
         QCOMPARE(GrilleHistorique()[0][10], QStringLiteral(" 1993"));
     }
 
+    // Whatever a library gives, the axis spans finite numbers and shows them.
+    void graphiqueAuxExtremes() {
+        for (int i = 1; i <= 13; ++i)
+            lib.Fixer(6, i, i % 2 ? "1.7976931348623157e308" : "-1.7976931348623157e308");
+        Graphique* g = GrapheHistorique(6, QStringLiteral("Taux de croissance du PIB"), QStringLiteral("%"));
+        auto* y = qobject_cast<QValueAxis*>(g->Graph1()->axes(Qt::Vertical).value(0));
+        QVERIFY(y);
+        QVERIFY(std::isfinite(y->min()) && std::isfinite(y->max()) && y->min() < y->max());
+        QVERIFY(std::isfinite(y->tickInterval()));
+        auto* serie = qobject_cast<QStackedBarSeries*>(g->Graph1()->series().value(0));
+        QCOMPARE(serie->barSets().value(0)->at(12), 1.7976931348623157e308);
+    }
+
     void caseArrondie_data() {
         QTest::addColumn<QString>("brut");
         QTest::addColumn<QString>("montre");
@@ -209,6 +224,12 @@ class TestInfo : public QObject {
                                           << " 3";
         QTest::newRow("zéro") << "0"
                               << " 0";
+        QTest::newRow("le plus grand") << "1.7976931348623157e+308"
+                                       << " 1.7976931348623157E+308";
+        QTest::newRow("le plus petit") << "-1.7976931348623157e+308"
+                                       << "-1.7976931348623157E+308";
+        QTest::newRow("grand et rond") << "1e+20"
+                                       << " 1E+20";
     }
     void caseArrondie() {
         QFETCH(QString, brut);

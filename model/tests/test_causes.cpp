@@ -4,6 +4,8 @@
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <cmath>
+#include <limits>
 #include <map>
 #include <numeric>
 
@@ -103,6 +105,34 @@ TEST(Causes, RoundedPartsAddUpToTheChangeShown) {
         for (int c = 0; c < 8; ++c)
             EXPECT_NEAR(r[size_t(c)], p[size_t(catalogue::PartCause0 + c)], 0.0101) << c;
     }
+}
+
+// Parts that do not add up, or beyond any count of hundredths, as a library may give them: the
+// rounding ends at once and every bar and sentence is finite.
+TEST(Causes, PartsThatDoNotAddUpStayBounded) {
+    const double Max = 1.7976931348623157e308;
+    Parts sommeFausse = Faire(2.61, {-0.42, 0, 0, 0, 0, 0, -0.31, 0.5});
+    sommeFausse[catalogue::PartApres] = 1e12; // a saved game's "p 0" line, last field changed
+    Parts extreme = Faire(2.61, {Max, -Max, Max, 0, 0, 0, 0, 0});
+    extreme[catalogue::PartAvant] = -Max;
+    Parts infini = Faire(0, {0, 0, 0, 0, 0, 0, 0, 0});
+    infini[catalogue::PartCause0] = std::numeric_limits<double>::infinity();
+    infini[catalogue::PartApres] = std::numeric_limits<double>::quiet_NaN();
+    for (const Parts& p : {sommeFausse, extreme, infini}) {
+        for (double r : PartsArrondies(p))
+            EXPECT_TRUE(std::isfinite(r)) << r;
+        auto a = Annee(0, p, {{57, 8, 10}});
+        for (const Barre& b : Cascade(a, 0))
+            EXPECT_TRUE(std::isfinite(b.bas) && std::isfinite(b.haut));
+        const QString phrase = PhraseCauses(a, 0);
+        EXPECT_FALSE(phrase.contains(QStringLiteral("inf")) || phrase.contains(QStringLiteral("nan")))
+            << phrase.toStdString();
+        EXPECT_LT(phrase.size(), 400) << phrase.toStdString();
+    }
+    // Each part then keeps its own rounding.
+    auto r = PartsArrondies(sommeFausse);
+    EXPECT_DOUBLE_EQ(r[0], -0.42);
+    EXPECT_DOUBLE_EQ(r[7], 0.5);
 }
 
 TEST(Causes, TheWaterfallRunsFromLastYearToThisYear) {

@@ -27,11 +27,26 @@ TEST(Formes, StandardNumberToText) {
     struct Cas {
         double x;
         const char* texte;
-    } cas[] = {
-        {0, " 0"},       {0.5, " .5"},    {-0.25, "-.25"},  {12.5, " 12.5"},        {-3, "-3"},
-        {1989, " 1989"}, {2.35, " 2.35"}, {1e20, " 1E+20"}, {-1234.56, "-1234.56"}, {0.1 + 0.2, " .3"}};
+    } cas[] = {{0, " 0"},
+               {0.5, " .5"},
+               {-0.25, "-.25"},
+               {12.5, " 12.5"},
+               {-3, "-3"},
+               {1989, " 1989"},
+               {2.35, " 2.35"},
+               {1e20, " 1E+20"},
+               {-1234.56, "-1234.56"},
+               {0.1 + 0.2, " .3"},
+               // 15 digits would round these past the largest double, which reads back infinite.
+               {1.7976931348623157e308, " 1.7976931348623157E+308"},
+               {-1.7976931348623157e308, "-1.7976931348623157E+308"}};
     for (const auto& c : cas)
         EXPECT_EQ(NombreEnTexte(c.x), QString::fromUtf8(c.texte)) << c.x;
+    // Fifteen digits everywhere else: close, and always finite.
+    for (double x : {1.7976931348623157e308, -1.797693134862315e308, 1e300}) {
+        EXPECT_NEAR(NombreEnTete(NombreEnTexte(x)) / x, 1, 1e-14) << x;
+        EXPECT_EQ(Arrondi2(x), x);
+    }
 }
 
 TEST(Formes, LeadingNumberOfAText) {

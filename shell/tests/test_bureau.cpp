@@ -914,6 +914,25 @@ class TestBureau : public QObject {
         QCOMPARE(l->Commande3->text(), QStringLiteral("&Quitter Quorvale"));
     }
 
+    // The list offers only the names the library loads.
+    void lancementSansNomsIllisibles() {
+        for (const char* nom : {"a..b.qvr", "c:d.qvr", "e\nf.qvr", "g\\h.qvr", "bon.qvr", "Bon-2_x.qvr"}) {
+            QFile f(QString::fromUtf8(nom));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        QVERIFY(QDir().mkdir(QStringLiteral("dossier.qvr")));
+        MontrerLancement();
+        auto* l = static_cast<Lancement*>(LeLancement());
+        QStringList noms;
+        for (int i = 0; i < l->File1->count(); ++i)
+            noms << l->File1->item(i)->text();
+        noms.sort();
+        QCOMPARE(noms, (QStringList{QStringLiteral("Bon-2_x.qvr"), QStringLiteral("bon.qvr")}));
+        for (const QString& f : QDir().entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot))
+            QDir().remove(f);
+        QDir().rmdir(QStringLiteral("dossier.qvr"));
+    }
+
     void lancementNouvellePartie() {
         InstallerFenetres();
         MontrerLancement();

@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <csignal>
+#include <sys/resource.h>
 
 #include "BUREAU.hpp"
 #include "LANCEMEN.hpp"
@@ -71,12 +73,19 @@ class TestReprise : public QObject, JeuReel {
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QByteArray avant = f.readAll();
         f.close();
-        // The library's temporary file cannot be made: a folder holds its name.
-        const QString temporaire = QStringLiteral(".qv%1.tmp").arg(QCoreApplication::applicationPid());
-        QVERIFY(QDir().mkdir(temporaire));
+        // The library's temporary file cannot be written whole: files may hold a few bytes only.
         Lib().ModelesQuorvale();
+        const auto ancienSignal = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limite{}, petite{};
+        QVERIFY(::getrlimit(RLIMIT_FSIZE, &limite) == 0);
+        petite = limite;
+        petite.rlim_cur = 512;
+        QVERIFY(::setrlimit(RLIMIT_FSIZE, &petite) == 0);
         sauver();
-        QVERIFY(QDir().rmdir(temporaire));
+        QVERIFY(::setrlimit(RLIMIT_FSIZE, &limite) == 0);
+        std::signal(SIGXFSZ, ancienSignal);
+        for (const QString& reste : QDir().entryList({QStringLiteral(".qv*")}, QDir::Files | QDir::Hidden))
+            QFAIL(qPrintable(reste));
         QCOMPARE(messages,
                  QStringList{QStringLiteral("Impossible de sauver la partie sous le nom garde\n\nLa partie "
                                             "déjà sauvée sous ce nom est restée intacte.")});

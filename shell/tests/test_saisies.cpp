@@ -25,6 +25,7 @@
 #include "URNES.hpp"
 #include "annee.hpp"
 #include "bibliotheque.hpp"
+#include "champs.hpp"
 #include "ecrans.hpp"
 #include "fenetres.hpp"
 #include "messages.hpp"
@@ -127,12 +128,19 @@ void Entrer(QLineEdit* champ) {
     QCoreApplication::processEvents(); // the whole text is selected once the focus has arrived
 }
 
-QString Borne(const LigneObjectif& l, double lu, const QString& tel) {
+// The first objective variable of the team in the election panel's column c.
+int PremierObjectif(int c) {
+    return (MNombre(var::Equipe1Gouverne) != 0) == (c == 0) ? var::Objectifs1 : var::Objectifs2;
+}
+
+// What the field shows once left: the bound, the text as typed, or, for a text the library
+// reads as no number, the value it keeps (variable k).
+QString Borne(const LigneObjectif& l, double lu, const QString& tel, int k) {
     if (lu < QString::fromLatin1(l.minimum).toDouble())
         return QString::fromLatin1(l.minimum);
     if (lu > QString::fromLatin1(l.maximum).toDouble())
         return QString::fromLatin1(l.maximum);
-    return tel;
+    return SansNombre(tel) ? TexteSimple(std::get<double>(ValeurModele(k))) : tel;
 }
 
 // A text the game may carry as a name: no control character, no lone surrogate, no longer
@@ -279,8 +287,10 @@ class TestSaisies : public QObject {
                 if (equipe == 2 && &l == &LignesObjectifs.back())
                     break;
                 const QString tel = champ->text();
+                // The team shown: a Tab from a name of team 1 may have shown team 2.
+                const int premier = w->EquipeAffichee() == 1 ? var::Objectifs1 : var::Objectifs2;
                 QTest::keyClick(champ, Qt::Key_Tab);
-                QCOMPARE(champ->text(), Borne(l, lu, tel));
+                QCOMPARE(champ->text(), Borne(l, lu, tel, premier + l.decalage));
             }
         }
         // The first team must be named before the game starts: the player types a name.
@@ -349,12 +359,14 @@ class TestSaisies : public QObject {
                 if (&l == &LignesObjectifs.back() && (c == 1 || seule))
                     break;
                 QTest::keyClick(champ, Qt::Key_Tab);
-                QCOMPARE(champ->text(), Borne(l, lu, tel));
+                QCOMPARE(champ->text(), Borne(l, lu, tel, PremierObjectif(c) + l.decalage));
             }
         // "&Voter" from the keyboard, from the last field.
+        const int kDernier = PremierObjectif(seule ? 0 : 1) + LignesObjectifs.back().decalage;
+        const QString gardeDernier = Borne(LignesObjectifs.back(), lu, dernierTel, kDernier);
         QTest::keyClick(dernier, Qt::Key_V, Qt::AltModifier);
         QTRY_VERIFY(p->Urnes->isVisible());
-        QCOMPARE(dernier->text(), Borne(LignesObjectifs.back(), lu, dernierTel));
+        QCOMPARE(dernier->text(), gardeDernier);
         ObjectifsDansLaBibliotheque();
         if (QTest::currentTestFailed())
             return;

@@ -1,6 +1,8 @@
 // The save dialog: its key filter, its button, its calls and its messages.
 #include <QAction>
+#include <QClipboard>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -27,6 +29,12 @@ void Taper(QWidget* w, const QString& texte) {
         QTest::sendKeyEvent(QTest::Press, w, Qt::Key(touche), QString(c), Qt::NoModifier);
         QTest::sendKeyEvent(QTest::Release, w, Qt::Key(touche), QString(c), Qt::NoModifier);
     }
+}
+// Ctrl and a letter, with the control character the keyboard gives it.
+void Raccourci(QWidget* w, Qt::Key lettre) {
+    const QString texte(QChar(lettre - Qt::Key_A + 1));
+    QTest::sendKeyEvent(QTest::Press, w, lettre, texte, Qt::ControlModifier);
+    QTest::sendKeyEvent(QTest::Release, w, lettre, texte, Qt::ControlModifier);
 }
 } // namespace
 
@@ -121,13 +129,39 @@ class TestSauvegarde : public QObject {
         QTest::keyClick(s->NomDeLaPartie, Qt::Key_Backspace);
         QCOMPARE(s->NomDeLaPartie->text(), QString());
         QVERIFY(!s->Command1->isEnabled());
-        // A paste is a key too, and not one of those allowed.
+        // A paste goes through the same rule as the keys.
         s->NomDeLaPartie->insert(QStringLiteral("x y"));
         QCOMPARE(s->NomDeLaPartie->text(), QString());
-        QTest::keyClick(s->NomDeLaPartie, Qt::Key_V, Qt::ControlModifier);
+        QGuiApplication::clipboard()->setText(QStringLiteral("x y"));
+        Raccourci(s->NomDeLaPartie, Qt::Key_V);
         QCOMPARE(s->NomDeLaPartie->text(), QString());
         QTest::keyClicks(s->NomDeLaPartie, QStringLiteral("z"));
         QVERIFY(s->Command1->isEnabled());
+    }
+
+    // The editing shortcuts, as the keyboard sends them: with their control character.
+    void raccourcisDEdition() {
+        Sauvegarde* s = Ouvrir(QStringLiteral("ab"));
+        QLineEdit* champ = s->NomDeLaPartie;
+        champ->setFocus();
+        QGuiApplication::clipboard()->setText(QStringLiteral("cd"));
+        champ->end(false);
+        Raccourci(champ, Qt::Key_V);
+        QCOMPARE(champ->text(), QStringLiteral("abcd"));
+        Raccourci(champ, Qt::Key_Z);
+        QCOMPARE(champ->text(), QStringLiteral("ab"));
+        Raccourci(champ, Qt::Key_A);
+        QCOMPARE(champ->selectedText(), QStringLiteral("ab"));
+        Raccourci(champ, Qt::Key_C);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("ab"));
+        Raccourci(champ, Qt::Key_X);
+        QCOMPARE(champ->text(), QString());
+        QVERIFY(!s->Command1->isEnabled());
+        // Shift+Insert pastes, as before; a control character that is no shortcut types nothing.
+        QTest::keyClick(champ, Qt::Key_Insert, Qt::ShiftModifier);
+        QCOMPARE(champ->text(), QStringLiteral("ab"));
+        QTest::sendKeyEvent(QTest::Click, champ, Qt::Key_Q, QString(QChar(0x11)), Qt::ControlModifier);
+        QCOMPARE(champ->text(), QStringLiteral("ab"));
     }
 
     void focusSelectionneTout() {

@@ -17,7 +17,10 @@ TEST(Fichiers, NumbersAsTheEntryPointsGiveThem) {
                {9.6, "9.6"},
                {-0.25, "-0.25"},
                {2.346, "2.346"},
-               {1e-9, "0"},
+               {1e-9, "0.000000001"},
+               {0.1 + 0.2, "0.30000000000000004"},
+               {1e-300, "1e-300"},
+               {1.7976931348623157e308, "1.7976931348623157e+308"},
                {123456789.5, "123456789.5"},
                {1e20, "1e+20"},
                {NAN, "0"},
@@ -25,6 +28,11 @@ TEST(Fichiers, NumbersAsTheEntryPointsGiveThem) {
     for (const auto& c : cas)
         EXPECT_EQ(NombreEnTexte(c.x), c.texte) << c.x;
     EXPECT_LE(NombreEnTexte(-1.7976931348623157e308).size(), 49u);
+    // Every finite value reads back as itself, within the program's buffer.
+    for (double x : {-1.7976931348623157e308, 4.9e-324, -2.2250738585072014e-308, 123456.78901234567,
+                     999999999999999.9, 1e15, -0.1})
+        EXPECT_EQ(LireNombre(NombreEnTexte(x)), x) << NombreEnTexte(x);
+    EXPECT_LE(NombreEnTexte(-2.2250738585072014e-308).size(), 49u);
 }
 
 TEST(Fichiers, NumbersAsTheProgramSendsThem) {

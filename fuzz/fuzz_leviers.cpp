@@ -1,0 +1,21 @@
+// quorvale-sim's lever lines: whatever a line says, an accepted one holds a finite number and
+// leaves a finite number in the mirror.
+#include <QString>
+#include <cmath>
+
+#include "commun.hpp"
+#include "consignes.hpp"
+#include "miroir.hpp"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
+    const QString ligne =
+        QString::fromUtf8(reinterpret_cast<const char*>(donnees), static_cast<qsizetype>(taille)).trimmed();
+    auto c = LireConsigne(ligne);
+    if (!c)
+        return 0;
+    fuzz::Verifier(std::isfinite(c->valeur) && c->k >= 0 && c->k < catalogue::NbVariables);
+    M(c->k) = 1e300;
+    c->Appliquer();
+    fuzz::Verifier(c->op == Consigne::Egal || std::isfinite(MNombre(c->k)));
+    return 0;
+}
