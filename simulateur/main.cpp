@@ -142,12 +142,9 @@ std::vector<Consigne> LireConsignes(const QString& chemin) {
 QString Texte(double x, int decimales) {
     return QString::number(x, 'f', decimales);
 }
-double Nombre(int k) {
-    return MNombre(k);
-}
 double SoldePublicPib() {
-    double pib = Nombre(nom::pib);
-    return pib != 0 ? 100 * Nombre(nom::dfpu) / pib : 0;
+    double pib = MNombre(nom::pib);
+    return pib != 0 ? 100 * MNombre(nom::dfpu) / pib : 0;
 }
 
 struct Colonne {
@@ -156,7 +153,7 @@ struct Colonne {
     std::function<double()> valeur;
 };
 std::vector<Colonne> Colonnes(const std::vector<int>& extra) {
-    auto v = [](int k) { return [k] { return Nombre(k); }; };
+    auto v = [](int k) { return [k] { return MNombre(k); }; };
     std::vector<Colonne> c = {
         // The figures are those of the year just computed, which the history holds as last year.
         {"annee", "année", 5, 0, [] { return ValeurModeleA(nom::annee, 1); }},
@@ -212,7 +209,7 @@ std::vector<Mesure> JouerReponse(const QString& depart, uint64_t graine,
         if (choc)
             choc(an);
         PasserAnnee();
-        annees.push_back({Nombre(nom::pibv), Nombre(nom::idp), Nombre(nom::tcho), Nombre(nom::tdex)});
+        annees.push_back({MNombre(nom::pibv), MNombre(nom::idp), MNombre(nom::tcho), MNombre(nom::tdex)});
     }
     return annees;
 }
