@@ -22,7 +22,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include "bibliotheque.hpp"
+#include "bibliotheque_liee.hpp"
 #include "bornes.hpp"
 #include "catalogue.hpp"
 #include "deroulement.hpp"
@@ -43,26 +43,6 @@ struct Bilan {
     long echecs = 0;
     long legislatives = 0, presidentielles = 0, dissolutions = 0, defaites = 0, dictatures = 0;
 };
-
-// The program's binding, to the library linked in rather than loaded.
-void LierBibliotheque() {
-    Bibliotheque b;
-    b.ChargeQuorvale = ChargeQuorvale;
-    b.SauveQuorvale = SauveQuorvale;
-    b.GetQuorvale = GetQuorvale;
-    b.SetQuorvale = SetQuorvale;
-    b.ModelesQuorvale = ModelesQuorvale;
-    b.ExportData = ExportData;
-    b.GetNbReac = GetNbReac;
-    b.GetReacNb = GetReacNb;
-    b.EvalProposition = EvalProposition;
-    b.ResetPop = ResetPop;
-    b.ChoixCandidat = ChoixCandidat;
-    b.StopSound = StopSound;
-    b.GraineQuorvale = GraineQuorvale;
-    b.PourquoiQuorvale = PourquoiQuorvale;
-    InstallerBibliotheque(std::move(b));
-}
 
 std::string Lire(int k, int p) {
     char tampon[QUORVALE_TAILLE_TAMPON];

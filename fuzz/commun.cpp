@@ -3,7 +3,7 @@
 #include <QString>
 #include <cstdio>
 
-#include "bibliotheque.hpp"
+#include "bibliotheque_liee.hpp"
 #include "catalogue.hpp"
 #include "causes.hpp"
 #include "quorvale.h"
@@ -83,22 +83,7 @@ void InstallerBibliothequeLiee() {
     if (fait)
         return;
     fait = true;
-    Bibliotheque b;
-    b.ChargeQuorvale = ChargeQuorvale;
-    b.SauveQuorvale = SauveQuorvale;
-    b.GetQuorvale = GetQuorvale;
-    b.SetQuorvale = SetQuorvale;
-    b.ModelesQuorvale = ModelesQuorvale;
-    b.ExportData = ExportData;
-    b.GetNbReac = GetNbReac;
-    b.GetReacNb = GetReacNb;
-    b.EvalProposition = EvalProposition;
-    b.ResetPop = ResetPop;
-    b.ChoixCandidat = ChoixCandidat;
-    b.StopSound = StopSound;
-    b.GraineQuorvale = GraineQuorvale;
-    b.PourquoiQuorvale = PourquoiQuorvale;
-    InstallerBibliotheque(std::move(b));
+    LierBibliotheque();
     GraineQuorvale(1);
 }
 
