@@ -264,7 +264,8 @@ void CalculerOpinion(Etat& e) {
         // Measured against what the French of the time thought an ordinary year.
         Borne(g - CroissanceNormale, -15, 15),
         Borne(u - ChomageNormal, -10, 40),
-        Borne(p - 3.5, -10, 60),
+        // Falling prices are no triumph here either: below 1 % the gain turns back, as in the mark.
+        Borne(p >= 1 ? p - 3.5 : -1.5 - p, -10, 60),
         Borne(u - e.v(n::tcho, 1), -5, 10),
         // Debts voters believe they will pay for: the deficit, and a debt beyond 60 % of GDP.
         Borne(-e.v(n::dfpu) / pib * 100 - 3, 0, 30) + Borne(e.v(iv::Dette) / pib * 100 - 60, 0, 200) / 10,
