@@ -311,7 +311,7 @@ void Salaires(Annee& a) {
     double partSalaires0 = Ratio(a.msal0 * (1 + a.A(n::cspa) / 100), a.pib0, PartSalaires);
     double gSal = a.pie + a.gA + 20 * (PartSalaires - partSalaires0) -
                   0.6 * Borne(a.u0 - a.P(iv::ChomageEquilibre), -4, 8) + (poussee > 0 ? 0.3 : 0.1) * poussee +
-                  0.1 * (a.inf0 - a.pie0) + 0.3 * (a.L(n::cssa) - a.A(n::cssa)) + 65 * std::log(a.h / a.h0) +
+                  0.1 * (a.inf0 - a.pie0) + 0.3 * (a.L(n::cssa) - a.A(n::cssa)) + 72 * std::log(a.h / a.h0) +
                   0.3 * a.bruitSalaires;
     // Pay is seldom cut, unless labour costs eat up what firms add.
     gSal = Borne(gSal, -2 - 40 * std::max(0.0, partSalaires0 - 0.65), 80);

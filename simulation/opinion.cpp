@@ -165,7 +165,9 @@ void Notes(double g, double u, double p, double x, double notes[4]) {
     notes[1] = Borne(50 - 7 * (u - 9), 0, 100);
     // Falling prices are no triumph either.
     notes[2] = Borne(p >= 1 ? 50 - 10 * (p - 3.5) : 75 + 10 * (p - 1), 0, 100);
-    notes[3] = Borne(50 + 15 * (x + 0.5), 0, 100);
+    // Nor is a surplus beyond 1 % of GDP: one that comes from a slump would score as a triumph.
+    double ext = 50 + 15 * (std::min(x, 1.0) + 0.5) + 7.5 * std::max(x - 1, 0.0);
+    notes[3] = Borne(ext, 0, 100);
 }
 
 double Performance(const double notes[4]) {
@@ -264,7 +266,8 @@ void CalculerOpinion(Etat& e) {
         // Measured against what the French of the time thought an ordinary year.
         Borne(g - CroissanceNormale, -15, 15),
         Borne(u - ChomageNormal, -10, 40),
-        Borne(p - 3.5, -10, 60),
+        // Falling prices are no triumph here either: below 1 % the gain turns back, as in the mark.
+        Borne(p >= 1 ? p - 3.5 : -1.5 - p, -10, 60),
         Borne(u - e.v(n::tcho, 1), -5, 10),
         // Debts voters believe they will pay for: the deficit, and a debt beyond 60 % of GDP.
         Borne(-e.v(n::dfpu) / pib * 100 - 3, 0, 30) + Borne(e.v(iv::Dette) / pib * 100 - 60, 0, 200) / 10,
