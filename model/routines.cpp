@@ -37,14 +37,19 @@ void NombreEnTexteOctets(double x, char* texte) {
         std::memcpy(texte, " 0", 3);
         return;
     }
+    // to_chars writes what "%.15g" writes in the C locale, without printf's cost: every lever,
+    // every year.
     char chiffres[40];
-    std::snprintf(chiffres, sizeof chiffres, "%.15g", std::fabs(x));
+    const double a = std::fabs(x);
+    char* fin =
+        std::to_chars(chiffres, chiffres + sizeof chiffres - 1, a, std::chars_format::general, 15).ptr;
     // Near the largest double, 15 digits round up past it: the text would read back infinite.
-    if (!std::isfinite(std::strtod(chiffres, nullptr)))
-        std::snprintf(chiffres, sizeof chiffres, "%.17g", std::fabs(x));
-    // A French locale's decimal comma is the point the library reads.
+    double relu = 0;
+    if (std::from_chars(chiffres, fin, relu).ec != std::errc())
+        fin = std::to_chars(chiffres, chiffres + sizeof chiffres - 1, a, std::chars_format::general, 17).ptr;
+    *fin = '\0';
     for (char* c = chiffres; *c; ++c)
-        *c = *c == 'e' ? 'E' : *c == ',' ? '.' : *c;
+        *c = *c == 'e' ? 'E' : *c;
     const char* debut = chiffres[0] == '0' && chiffres[1] == '.' ? chiffres + 1 : chiffres;
     texte[0] = x < 0 ? '-' : ' ';
     std::strncpy(texte + 1, debut, 38);
