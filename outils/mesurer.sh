@@ -34,8 +34,8 @@ echo "Bibliothèque :"
 (cd "$jeu" && "$bin/bench_miroir" "${aggreges[@]}" 2>/dev/null | grep -E "_median" | sed 's/^/  /')
 
 # The simulator plays a whole game (elections included, no export): its target is half the
-# library's own century, measured just before it on the same machine. Last measured: 12,200
-# years/s against 21,900 (0.56; README, "Fiabilité et performances").
+# library's own century, measured just before it on the same machine. Last measured: about
+# 8,000 years/s against 14,400-15,600 (0.53; README, "Fiabilité et performances").
 echo "Simulateur (années par seconde, 2000 années ; objectif : la moitié du siècle de la bibliothèque) :"
 siecle=$(cd "$jeu" && "$bin/bench_simulation" --benchmark_filter=SiecleSimule "${aggreges[@]}" 2>/dev/null |
   awk '/_median/ {print $2}')

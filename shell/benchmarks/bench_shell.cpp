@@ -15,6 +15,7 @@
 #include "QUORVALE.hpp"
 #include "annee.hpp"
 #include "bibliotheque.hpp"
+#include "deroulement.hpp"
 #include "ecrans.hpp"
 #include "fenetres.hpp"
 #include "messages.hpp"
@@ -131,7 +132,7 @@ void BM_OuvrirFenetre(benchmark::State& etat, const QString& nom) {
     Bureau* bureau = OuvrirBureau();
     for (auto _ : etat) {
         etat.PauseTiming();
-        ChargerDepart();
+        CommencerNouvellePartie(); // a fresh journal too: the summary shows this game only
         bureau->ValiderAnnee();
         etat.ResumeTiming();
         QWidget* w = Ouvrir(nom);
