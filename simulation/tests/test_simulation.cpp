@@ -677,8 +677,9 @@ TEST_F(Modele, BorrowingToCutTaxesEndsInADebtCrisis) {
             crise |= CreditDeLEtat(credit).crise;
             for (int16_t r : credit.reactions)
                 presse |= r % 100 == 74 || r % 100 == 75;
-            if (an == 3)
+            if (an == 3) {
                 EXPECT_LT(credit.v(n::Popularite), base.v(n::Popularite)) << "en 1992";
+            }
         }
         EXPECT_TRUE(crise);
         EXPECT_TRUE(presse);
