@@ -114,6 +114,8 @@ constexpr double SeuilCatastrophe = catalogue::EcartCatastrophique,
 
 // Points of mark per % of real SMIC, and of unemployment benefits, lost against 1989; points for
 // price controls (their inflation gain, about 3 points of mark in the first year, is not real).
+// The 1989 levels both measure against: the real SMIC, and benefits paid (amount x coverage).
+constexpr double SmicReel1989 = 5055 / 112.58, Allocations1989 = 0.9 * 55;
 constexpr double CoutSmic = 0.05, CoutPauvrete = 0.035, CoutControlePrix = 4.0;
 
 // Shares of the population, for the general opinion: sex, age, occupation.
@@ -168,11 +170,11 @@ double CoutMesures(const Etat& e) {
     double idp = std::max(e.v(n::idp), 1e-9);
     // The low-paid's purchasing power: about a tenth of employees earn the SMIC, so a 10 % cut of
     // its real value weighs like 1 % of the wage bill lost, half a point of mark per 10 %.
-    double smic = std::max(0.0, -Pct(e.v(n::smic) / idp, 5055 / 112.58, 60));
+    double smic = std::max(0.0, -Pct(e.v(n::smic) / idp, SmicReel1989, 60));
     // Poverty: benefits for fewer of the unemployed, or smaller ones, against 1989's; losing them
-    // all weighs like one point and a half of unemployment (poverty among the unpaid unemployed).
+    // all weighs like 1.7 points of unemployment (poverty among the unpaid unemployed).
     double alloc = std::max(e.v(n::allocChomage) * e.v(n::couvChomeurs), 1e-6);
-    double pauvrete = std::max(0.0, -Pct(alloc, 0.9 * 55, 100));
+    double pauvrete = std::max(0.0, -Pct(alloc, Allocations1989, 100));
     // Shortages and black markets: the lower measured inflation is not the price households pay.
     double controle = std::lround(e.v(n::ChoixPrix)) == 1 ? CoutControlePrix : 0.0;
     return CoutSmic * smic + CoutPauvrete * pauvrete + controle;
@@ -294,7 +296,7 @@ void CalculerOpinion(Etat& e) {
         e.v(n::ipro) - 39,
         e.v(n::cspa) - 43.4,
         e.v(n::dena) - 15,
-        Perte(Pct(e.v(n::smic) / idp, 5055 / 112.58, 60)),
+        Perte(Pct(e.v(n::smic) / idp, SmicReel1989, 60)),
         L12 - 39,
         L33 - 5,
         e.v(n::reta) - 60,
@@ -306,7 +308,7 @@ void CalculerOpinion(Etat& e) {
         e.v(n::isal) - 20,
         e.v(n::cssa) - 18.2,
         Pct(e.v(n::prestMenage) / idp, 2300 / 112.58, 100),
-        Perte(Pct(std::max(e.v(n::allocChomage) * e.v(n::couvChomeurs), 1e-6), 0.9 * 55, 100)),
+        Perte(Pct(std::max(e.v(n::allocChomage) * e.v(n::couvChomeurs), 1e-6), Allocations1989, 100)),
         Borne(e.v(n::tirf) - 5.5, -30, 60),
         Borne(e.v(n::dpso) / pib * 100 - 22, -22, 50),
         immigration == 1 ? 1.0 : (immigration == 3 ? -1.0 : 0.0),
