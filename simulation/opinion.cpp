@@ -88,7 +88,7 @@ constexpr Option Options[] = {
     {n::ChoixChange, 0, {0, 0, 0, 0, 0, -4, -2, -4, 0, 0, 0, 0}},
     {n::ChoixBanque, 0, {0, 0, 0, 0, 0, -3, -3, 0, 0, 1, 0, 0}},
     {n::ChoixFiscalite, 0, {0, 0, 0, 0, 0, -5, -6, -4, 0, 2, 1, 0}},
-    {n::ChoixPrix, 1, {-1, -1, -2, -1, 0, -8, -10, -2, -1, 0, 0, -1}}, // queues and shortages
+    {n::ChoixPrix, 1, {-3, -3, -3, -3, -2, -10, -12, -4, -3, -2, -2, -3}}, // queues and shortages
     {n::ChoixRural, 0, {0, 0, 0, 0, -1, 0, -1, 1, 0, 0, 0, -8}},
     {n::ChoixEgalite, 0, {4, -3, 0, 0, 0, -2, 0, 0, 0, 0, 0, 0}},
     {n::ChoixEgalite, 2, {-10, 1, -4, 0, 3, 0, 0, 0, 0, 0, 0, 0}},
@@ -111,6 +111,12 @@ constexpr double CroissanceNormale = 2.0, ChomageNormal = 10.0;
 
 constexpr double SeuilCatastrophe = catalogue::EcartCatastrophique,
                  AttraitCatastrophe = catalogue::AttraitCatastrophique;
+
+// Points of mark per % of real SMIC, and of unemployment benefits, lost against 1989; points for
+// price controls (their inflation gain, about 3 points of mark in the first year, is not real).
+// The 1989 levels both measure against: the real SMIC, and benefits paid (amount x coverage).
+constexpr double SmicReel1989 = 5055 / 112.58, Allocations1989 = 0.9 * 55;
+constexpr double CoutSmic = 0.05, CoutPauvrete = 0.035, CoutControlePrix = 4.0;
 
 // Shares of the population, for the general opinion: sex, age, occupation.
 constexpr Groupes PoidsPopulation = {0.513, 0.487, 0.25, 0.50, 0.25, 0.03,
@@ -156,6 +162,22 @@ void Popularites(Etat& e, int equipe) {
     Groupes a = Approbations(e);
     e.v(n::OpinionPolitique) = Moyenne(PoidsPopulation, a);
     e.v(n::Popularite) = Moyenne(Preferences(e, equipe), a);
+}
+
+// What the four marks miss: a measure that takes from the poorest or hides inflation in queues
+// lowers the mark, or it would be free. Each term is capped, like the marks themselves.
+double CoutMesures(const Etat& e) {
+    double idp = std::max(e.v(n::idp), 1e-9);
+    // The low-paid's purchasing power: about a tenth of employees earn the SMIC, so a 10 % cut of
+    // its real value weighs like 1 % of the wage bill lost, half a point of mark per 10 %.
+    double smic = std::max(0.0, -Pct(e.v(n::smic) / idp, SmicReel1989, 60));
+    // Poverty: benefits for fewer of the unemployed, or smaller ones, against 1989's; losing them
+    // all weighs like 1.7 points of unemployment (poverty among the unpaid unemployed).
+    double alloc = std::max(e.v(n::allocChomage) * e.v(n::couvChomeurs), 1e-6);
+    double pauvrete = std::max(0.0, -Pct(alloc, Allocations1989, 100));
+    // Shortages and black markets: the lower measured inflation is not the price households pay.
+    double controle = std::lround(e.v(n::ChoixPrix)) == 1 ? CoutControlePrix : 0.0;
+    return CoutSmic * smic + CoutPauvrete * pauvrete + controle;
 }
 
 } // namespace
@@ -253,7 +275,7 @@ void CalculerOpinion(Etat& e) {
         moyAbs += notes[i] / 4;
         moyProm += promesses[i] / 4;
     }
-    e.v(iv::Performance) = Performance(notes);
+    e.v(iv::Performance) = Borne(Performance(notes) - CoutMesures(e), 0, 100);
     e.v(n::ApprobationAbsolue) = Borne(15 + 0.7 * moyAbs, 0, 100);
     e.v(n::ApprobationPromesses) = Borne(15 + 0.7 * moyProm, 0, 100);
     e.v(n::OpinionEconomie) = (e.v(n::ApprobationAbsolue) + e.v(n::ApprobationPromesses)) / 2;
@@ -274,7 +296,7 @@ void CalculerOpinion(Etat& e) {
         e.v(n::ipro) - 39,
         e.v(n::cspa) - 43.4,
         e.v(n::dena) - 15,
-        Perte(Pct(e.v(n::smic) / idp, 5055 / 112.58, 60)),
+        Perte(Pct(e.v(n::smic) / idp, SmicReel1989, 60)),
         L12 - 39,
         L33 - 5,
         e.v(n::reta) - 60,
@@ -286,7 +308,7 @@ void CalculerOpinion(Etat& e) {
         e.v(n::isal) - 20,
         e.v(n::cssa) - 18.2,
         Pct(e.v(n::prestMenage) / idp, 2300 / 112.58, 100),
-        Perte(Pct(std::max(e.v(n::allocChomage) * e.v(n::couvChomeurs), 1e-6), 0.9 * 55, 100)),
+        Perte(Pct(std::max(e.v(n::allocChomage) * e.v(n::couvChomeurs), 1e-6), Allocations1989, 100)),
         Borne(e.v(n::tirf) - 5.5, -30, 60),
         Borne(e.v(n::dpso) / pib * 100 - 22, -22, 50),
         immigration == 1 ? 1.0 : (immigration == 3 ? -1.0 : 0.0),

@@ -845,6 +845,32 @@ TEST_F(Modele, PopularityFollowsTheRecord) {
     }
 }
 
+TEST_F(Modele, MeasuresThatTakeFromThePoorDoNotRaiseTheMark) {
+    // Held from the first year against the same seed untouched: the demand a SMIC cut kills
+    // improved the external balance, benefits withdrawn the deficit, controls the measured prices.
+    struct Mesure {
+        const char* nom;
+        int levier;
+        double valeur;
+    };
+    const Mesure mesures[] = {
+        {"SMIC à 150 F", n::smic, 150},
+        {"allocations pour 0,01 % des chômeurs", n::couvChomeurs, 0.01},
+        {"prix contrôlés", n::ChoixPrix, 1},
+    };
+    for (const Mesure& m : mesures)
+        for (uint64_t graine = 1; graine <= 5; ++graine) {
+            Etat intact = Depart(graine), e = Depart(graine);
+            for (int an = 0; an < 5; ++an) {
+                e.v(m.levier) = m.valeur;
+                Annee(intact);
+                Annee(e);
+                EXPECT_LT(e.v(iv::Performance, 1), intact.v(iv::Performance, 1))
+                    << m.nom << ", graine " << graine << ", année " << an + 1;
+            }
+        }
+}
+
 TEST_F(Modele, RandomLeversKeepTheAccountsOfACountry) {
     // Every lever drawn anywhere in its page's range each year, a third of them at a bound: the
     // country may be ruined, but firms never pay out more than they add, profits stay positive and
