@@ -3,12 +3,9 @@
 #include <QTextStream>
 #include <cmath>
 
-namespace {
+#include "pourquoi.hpp"
 
-// Column names of the CSV, in the library's order of the indicators.
-constexpr const char* Indicateurs[] = {"croissance",       "chomage",       "inflation",
-                                       "solde_public_pib", "solde_ext_pib", "popularite"};
-static_assert(std::size(Indicateurs) == catalogue::NbIndicateurs);
+namespace {
 
 QString Nombre(double x) {
     return QString::number(x, 'f', 2);
@@ -36,7 +33,7 @@ void LignesPrevisions(QTextStream& sortie, bool csv, const AnneePrevue& prevue, 
         bilan.ecartMediane[k] += std::fabs(resultat - f.mediane);
         bilan.ecartInchange[k] += std::fabs(resultat - prevue.avant[k]);
         if (csv) {
-            sortie << prevue.annee << ';' << Indicateurs[i] << ';' << Nombre(prevue.avant[k]) << ';'
+            sortie << prevue.annee << ';' << IndicateursCsv[i] << ';' << Nombre(prevue.avant[k]) << ';'
                    << Nombre(f.bas) << ';' << Nombre(f.mediane) << ';' << Nombre(f.haut) << ';'
                    << Nombre(resultat) << ';' << (dedans ? 1 : 0) << '\n';
             continue;
@@ -72,8 +69,8 @@ void ImprimerBilan(QTextStream& sortie, bool csv, const BilanPrevisions& bilan) 
         mediane += bilan.ecartMediane[k];
         inchange += bilan.ecartInchange[k];
         if (csv)
-            sortie << "bilan;" << Indicateurs[i] << ';' << QString::number(bilan.dedans[k] / n, 'f', 3) << ';'
-                   << QString::number(bilan.ecartMediane[k] / n, 'f', 3) << ';'
+            sortie << "bilan;" << IndicateursCsv[i] << ';' << QString::number(bilan.dedans[k] / n, 'f', 3)
+                   << ';' << QString::number(bilan.ecartMediane[k] / n, 'f', 3) << ';'
                    << QString::number(bilan.ecartInchange[k] / n, 'f', 3) << '\n';
         else
             sortie << QStringLiteral("%1 %2 %  %3 %4\n")

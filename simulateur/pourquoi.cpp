@@ -6,12 +6,9 @@
 
 namespace {
 
-// Column names of the CSV: the indicators' and the causes', in the library's order.
-constexpr const char* Indicateurs[] = {"croissance",       "chomage",       "inflation",
-                                       "solde_public_pib", "solde_ext_pib", "popularite"};
+// Column names of the CSV for the causes, in the library's order.
 constexpr const char* Causes[] = {"monnaie",    "impots", "depenses", "travail",
                                   "structures", "droits", "monde",    "elan"};
-static_assert(std::size(Indicateurs) == catalogue::NbIndicateurs);
 static_assert(std::size(Causes) == catalogue::NbCauses + 1);
 
 // No "-0.000" for a part too small to show.
@@ -45,7 +42,7 @@ bool LignesPourquoi(QTextStream& sortie, bool csv) {
         const Parts& p = a->parts[size_t(i)];
         if (csv) {
             // Every digit the library gives: the parts add up.
-            sortie << a->annee << ';' << Indicateurs[i];
+            sortie << a->annee << ';' << IndicateursCsv[i];
             for (int j = 0; j < catalogue::NbParts; ++j)
                 sortie << ';' << QString::number(p[size_t(j)], 'g', 17);
             sortie << '\n';

@@ -1,7 +1,15 @@
 // quorvale-sim --pourquoi: what moved the six indicators, year by year.
 #pragma once
 
+#include <array>
+
+#include "familles.hpp"
+
 class QTextStream;
+
+// The six indicators' names in the CSV columns, in the library's order; --previsions uses them too.
+inline constexpr std::array<const char*, catalogue::NbIndicateurs> IndicateursCsv = {
+    "croissance", "chomage", "inflation", "solde_public_pib", "solde_ext_pib", "popularite"};
 
 // The columns, once.
 void EnTetePourquoi(QTextStream& sortie, bool csv);
