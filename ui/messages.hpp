@@ -13,7 +13,7 @@ struct Boites {
     // system's own would have been (the end of democracy).
     std::function<void(const QString& titre, const QString& texte, Icone icone, bool systeme)> message;
     // A window shown modally as a game ends (its summary); tests that leave it empty skip it.
-    std::function<void(const QString& ecran)> ecranDeFin;
+    std::function<void(const QString& ecran)> ecranDeFin = {};
 };
 
 // The real boxes; tests install their own and get the previous ones back.

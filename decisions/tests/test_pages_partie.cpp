@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QTimer>
 #include <cmath>
+#include <limits>
 
 #include "BUREAU.hpp"
 #include "LANCEMEN.hpp"
@@ -114,6 +115,8 @@ class TestPagesPartie : public QObject, JeuReel {
     }
 
     void saisiesHostiles_data() {
+        // Too large for a double: it reads as infinite, so every field takes its upper bound.
+        constexpr double Infini = std::numeric_limits<double>::infinity();
         QTest::addColumn<QString>("tape");
         QTest::addColumn<double>("lu"); // its numeric reading; outside a field's range, a bound replaces it
         QTest::addColumn<bool>(
@@ -131,9 +134,9 @@ class TestPagesPartie : public QObject, JeuReel {
                                                        {"nan", 0.0},
                                                        {"-inf", 0.0},
                                                        {"5e1", 50.0},
-                                                       {"1e400", 1e400},
-                                                       {"-1e400", -1e400},
-                                                       {QString(400, QLatin1Char('9')), 1e400}};
+                                                       {"1e400", Infini},
+                                                       {"-1e400", -Infini},
+                                                       {QString(400, QLatin1Char('9')), Infini}};
         for (bool quitte : {true, false})
             for (const auto& [tape, lu] : saisies)
                 QTest::addRow("%s %s", quitte ? "quitté" : "Echap",
