@@ -280,8 +280,8 @@ void MonnaieEtChange(Annee& a) {
     a.tauxMarcheReel0 = TauxDuMarche(a.A(n::tint), a.P(n::ttmo), Choix(e, n::ChoixChange, 2) == 0) - a.pie0;
 
     // Capital moves when the rate gap moves and earns what it must to stay; a doubted franc
-    // is expected to fall, and capital flees it.
-    double attendue = 8 * (1 - a.credibilite) * (1 - a.credibilite);
+    // is expected to fall, and so is one that has kept falling: capital flees both.
+    double attendue = 8 * (1 - a.credibilite) * (1 - a.credibilite) + std::max(depreciation, 0.0);
     a.differentiel = a.taux - e.v(n::ttmo);
     double differentiel0 = a.A(n::tint) - a.P(n::ttmo);
     a.flux = (controle ? 0.4 : 1.0) * a.pib0 *
