@@ -27,6 +27,13 @@ constexpr double Heures1989 = 1651;      // hours worked per job and year
 constexpr double ReponseEmploi = 0.3;
 // Share of a change in public consumption that is civil servants' pay spent within the year.
 constexpr double PaieFonctionnaires = 0.55;
+// Share of a budget that falls behind prices borne by civil servants' pay per head within the
+// year (frozen pay scales, the same staff): the national accounts measure public services by
+// the staff who provide them, so that share lowers their price, not their volume.
+constexpr double PaieGelee = 0.45;
+// Output can run this far above potential, bending: French output gaps reached +3 to +4 % at the
+// peaks of 1973 and 1989-1990 (OECD estimates).
+constexpr double MargeCapacite = 0.06;
 constexpr int FenetreDepreciation = 11; // years over which the franc's trend is read
 constexpr double PoidsDepreciation = 0.13;
 constexpr double PartSalairesMax = 0.85; // labour cost / GDP beyond which jobs go
@@ -48,6 +55,13 @@ constexpr double ParitePrix = 106.2;
 // Yield of a tax rate: beyond 60 %, each extra point brings half a point (avoidance).
 double TauxEffectif(double t) {
     return t <= 60 ? t : 60 + 0.5 * (t - 60);
+}
+
+// The price of public consumption against last year's, given consumer prices: spending below
+// last year's in real terms is partly a pay freeze.
+double PrixPublic(double publique, double pub0, double prix) {
+    double reel = publique / std::max(pub0 * prix, 1e-9);
+    return prix * (1 - PaieGelee * std::clamp(1 - reel, 0.0, 1.0));
 }
 
 // x below c unchanged, then bending smoothly towards the ceiling c.
@@ -438,7 +452,7 @@ void DemandeEtPrix(Annee& a) {
         double gIp = Borne(a.ipub / a.ipub0 / prix - 1, -0.99, 100);
         // Public works bring private equipment with them in the same year.
         a.gI += Borne(0.4 * (a.ipub / prix - a.ipub0) / a.ipriv0, -0.1, 0.1);
-        double gG = Borne(a.publique / a.pub0 / prix - 1, -0.99, 100);
+        double gG = Borne(a.publique / a.pub0 / PrixPublic(a.publique, a.pub0, prix) - 1, -0.99, 100);
         double stocksN = a.pib0 * prix * Borne(Stocks + 0.15 * (a.gY - (a.gA + 0.45)) / 100, -0.02, 0.04);
         double contribStocks = (stocksN / prix - a.stocks0) / a.pib0;
         a.stocks = stocksN;
@@ -501,7 +515,9 @@ void DemandeEtPrix(Annee& a) {
         double Ydemande = std::max(a.pibv0 * (1 + gDemande / 100), 0.5 * a.pibv0);
         // Beyond capacity, demand spills over into imports.
         double tension = Ydemande / a.pibPotentiel - 1;
-        double Yoffre = tension > 0 ? a.pibPotentiel * (1 + 0.04 * std::tanh(tension / 0.04)) : Ydemande;
+        double Yoffre = tension > 0
+                            ? a.pibPotentiel * (1 + MargeCapacite * std::tanh(tension / MargeCapacite))
+                            : Ydemande;
         Yoffre = std::max(Yoffre, 0.88 * a.pibv0);
         a.excedent = std::max(Ydemande - Yoffre, 0.0);
         a.Yoffre = Yoffre;
@@ -554,9 +570,10 @@ void Comptes(Annee& a) {
     }
     a.impo = std::max(a.impo, 0.0);
     // Volume: each use at last year's prices, chained, so the deflator moves with the prices of
-    // the uses and never drifts away from consumer prices.
-    double volume = (a.chh + a.publique + a.ipriv + a.ipub + a.stocks) / prix +
-                    a.expo / (1 + a.inflExport / 100) - a.impo / (1 + a.inflImport / 100);
+    // the uses: consumer prices, but for public services that a pay freeze makes cheaper.
+    double volume = (a.chh + a.ipriv + a.ipub + a.stocks) / prix +
+                    a.publique / PrixPublic(a.publique, a.pub0, prix) + a.expo / (1 + a.inflExport / 100) -
+                    a.impo / (1 + a.inflImport / 100);
     a.Y = std::max(a.pibv0 * volume / a.pib0, 0.05 * a.pibv0);
     if (a.Y > a.Yoffre) { // what capacity could not produce was not consumed
         double retenu = std::min((a.Y - a.Yoffre) / a.pibv0 * a.pib0 * prix, 0.9 * a.chh);
