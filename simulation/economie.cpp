@@ -25,8 +25,10 @@ constexpr double Heures1989 = 1651;      // hours worked per job and year
 // Jobs follow output within the year by this share of the gap (OECD employment equations:
 // 0.3-0.5 in the first year).
 constexpr double ReponseEmploi = 0.3;
-// Share of a change in public consumption that is civil servants' pay spent within the year.
-constexpr double PaieFonctionnaires = 0.55;
+// Share of a change in public consumption that is civil servants' pay spent within the year:
+// pay is about 55 % of public consumption (national accounts), and households spend within the
+// year about 55 % of a change in their income (the 0.6 of the consumption equation).
+constexpr double PaieFonctionnaires = 0.3;
 // Share of a budget that falls behind prices borne by civil servants' pay per head within the
 // year (frozen pay scales, the same staff): the national accounts measure public services by
 // the staff who provide them, so that share lowers their price, not their volume.
@@ -431,8 +433,8 @@ void DemandeEtPrix(Annee& a) {
                              0.6, 1.0 + 0.05 * std::max(richesse, 0.0));
         double gYDr = std::log(a.yd / a.yd0 / prix);
         a.gC = Borne(std::exp(0.6 * gYDr + 0.35 * std::log(cstar * a.yd0 / a.chh0)) - 1, -0.15, 0.15);
-        // Half of public consumption is the pay of civil servants, spent at once: it does not wait
-        // for the lagged jobs of the private sector.
+        // Civil servants spend their pay within the year: it does not wait for the lagged jobs of
+        // the private sector.
         // A vote frozen in francs freezes the pay; prices do the rest through real income.
         a.gC += Borne(PaieFonctionnaires * (a.publique - a.pub0 * (1 + a.pie / 100)) / (a.chh0 * prix), -0.05,
                       0.05);
