@@ -72,7 +72,8 @@ std::optional<std::vector<Releve>> Jouer(const QString& depart, uint64_t graine,
             Indexer();
         if (choc)
             choc(an);
-        PasserAnnee();
+        // No export: it is the program's, and would be rewritten and synced every year.
+        PasserAnnee({}, false);
         Releve r{static_cast<int>(ValeurModeleA(nom::annee, 1)),
                  MNombre(nom::pibv),
                  MNombre(nom::idp),
