@@ -309,7 +309,9 @@ bool ImprimerFrance(QTextStream& sortie, const QString& depart, bool csv, QStrin
             });
         ligne(QStringLiteral("annee"), noms);
     } else {
-        sortie << QStringLiteral("\nÀ côté de la France, %1 à %2 : moyennes des graines 1 à %3\n")
+        sortie << QStringLiteral(
+                      "\nLeviers intacts et budget indexé à côté de la France, %1 à %2 (moyennes des "
+                      "graines 1 à %3)\n")
                       .arg(premiere)
                       .arg(derniere)
                       .arg(catalogue::GrainesFrance);
