@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "budget.hpp"
 #include "causes.hpp"
 #include "france.hpp"
 #include "indices.hpp"
@@ -28,11 +29,8 @@ QString Texte(double x) {
 // The indexed baseline: the levers in francs follow last year's prices, so the state keeps its
 // real budget, as the published responses assume; everything else stays as it is. A measure is
 // taken the first year and kept: the levers stay where it put them, the budget indexed from there.
-constexpr int LeviersEnFrancs[] = {nom::dpin, nom::dpso, nom::smic, nom::prestMenage};
 void Indexer() {
-    double prix = 1 + ValeurModeleA(nom::inf, 1) / 100;
-    for (int k : LeviersEnFrancs)
-        M(k) = ValeurModeleA(k, 1) * prix;
+    Budget(PrixPasses());
 }
 
 // The indicators set beside France's record, in the order they are printed.
