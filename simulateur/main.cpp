@@ -25,6 +25,7 @@
 #include "partie.hpp"
 #include "politiques.hpp"
 #include "pourquoi.hpp"
+#include "reponses.hpp"
 #include "routines.hpp"
 #include "textes.hpp"
 #include "tournoi.hpp"
@@ -81,10 +82,7 @@ const std::vector<Option>& TableOptions() {
          "",
          "la fourchette prévue de chaque indicateur (1er au 9e décile, médiane) à côté du résultat, chaque "
          "année, puis la part des résultats dans la fourchette et les écarts moyens"},
-        {{"reponses"},
-         "",
-         "réponses types du modèle (taux, dévaluation, investissement public, transferts, SMIC, retraite, "
-         "semaine de travail) : écarts au compte central indexé, après 1, 2 et 5 ans"},
+        {{"reponses"}, "", AideReponses()},
         {{"tournoi"},
          "",
          "tournoi des stratégies (intacts, budget indexé, bonne gestion, austérité, populisme, baisses "
@@ -180,125 +178,6 @@ std::vector<Colonne> Colonnes(const std::vector<int>& extra) {
     return c;
 }
 
-// --- Standard responses ---------------------------------------------------------------------
-
-// The indexed baseline: the levers in francs follow last year's prices, so the state keeps its
-// real budget, as the published responses assume; everything else stays as it is. A measure is
-// taken the first year and kept: the levers stay where it put them, the budget indexed from there.
-constexpr int LeviersEnFrancs[] = {nom::dpin, nom::dpso, nom::smic, nom::prestMenage};
-void Indexer() {
-    double prix = 1 + ValeurModeleA(nom::inf, 1) / 100;
-    for (int k : LeviersEnFrancs)
-        M(k) = ValeurModeleA(k, 1) * prix;
-}
-
-struct Mesure {
-    double pibv, idp, tcho, tdex;
-};
-
-std::vector<Mesure> JouerReponse(const QString& depart, uint64_t graine,
-                                 const std::function<void(int an)>& choc) {
-    if (!FixerGraine(graine))
-        Erreur(QStringLiteral("la bibliothèque ne sait pas fixer la graine"));
-    if (!ChargerPartie(depart))
-        Erreur(QStringLiteral("impossible de charger « %1 »").arg(depart));
-    LireModele();
-    std::vector<Mesure> annees;
-    for (int an = 0; an < 20; ++an) {
-        Indexer();
-        if (choc)
-            choc(an);
-        PasserAnnee();
-        annees.push_back({MNombre(nom::pibv), MNombre(nom::idp), MNombre(nom::tcho), MNombre(nom::tdex)});
-    }
-    return annees;
-}
-
-void Reponses(QTextStream& sortie, const QString& depart, uint64_t graine, bool csv) {
-    struct Choc {
-        QString nom, fourchette;
-        std::function<void(int)> appliquer;
-    };
-    const std::vector<Choc> chocs = {
-        {"taux d'intérêt +1 point", "PIB −0,2 à −0,5 % à 2 ans ; prix en baisse",
-         [](int an) {
-             if (an == 0)
-                 M(nom::tint) = MNombre(nom::tint) + 1;
-         }},
-        {"dévaluation de 10 %",
-         "PIB en hausse ; prix +1 à 2 % à 2 ans, +3 à 4 % à 5 ans, +8 à 10 % et PIB ≈ 0 à 20 ans",
-         [](int an) {
-             if (an == 0)
-                 M(nom::tcc) = MNombre(nom::tcc) * 1.1;
-         }},
-        {"investissement public +1 % du PIB", "PIB +0,8 à 1,2 % la 1re année, plus que les transferts",
-         [](int an) {
-             if (an == 0)
-                 M(nom::dpin) = MNombre(nom::dpin) + 0.01 * ValeurModeleA(nom::pib, 1);
-         }},
-        {"transferts aux ménages +1 % du PIB", "moins que l'investissement public",
-         [](int an) {
-             double menages = ValeurModeleA(nom::Menages, 1);
-             if (an == 0 && menages > 0)
-                 M(nom::prestMenage) =
-                     MNombre(nom::prestMenage) + 0.01 * ValeurModeleA(nom::pib, 1) * 1000 / 12 / menages;
-         }},
-        {"consommation publique +1 % du PIB",
-         "PIB +1 à 1,2 % la 1re année (change fixe) ; chômage −0,2 à −0,3",
-         [](int an) {
-             if (an == 0)
-                 M(nom::dpso) = MNombre(nom::dpso) + 0.01 * ValeurModeleA(nom::pib, 1);
-         }},
-        {"cotisations patronales −1 point", "PIB +0,1 à 0,3 % et emploi en hausse à 5 ans, effet croissant",
-         [](int an) {
-             if (an == 0)
-                 M(nom::cspa) = MNombre(nom::cspa) - 1;
-         }},
-        {"SMIC +10 %", "",
-         [](int an) {
-             if (an == 0)
-                 M(nom::smic) = MNombre(nom::smic) * 1.1;
-         }},
-        {"retraite 2 ans plus tôt", "",
-         [](int an) {
-             if (an == 0)
-                 M(nom::reta) = MNombre(nom::reta) - 2;
-         }},
-        {"semaine de 35 heures", "PIB −1 à +0,5 % à 2 ans ; prix +2 % au plus",
-         [](int) { M(nom::dht) = 35.0; }},
-    };
-    auto base = JouerReponse(depart, graine, nullptr);
-    if (csv)
-        sortie << "choc;annee;pib_volume_pct;prix_pct;chomage_points;solde_ext_points;fourchette_publiee\n";
-    else
-        sortie << QStringLiteral("Écarts au compte central indexé (graine %1)\n"
-                                 "choc                                 an   PIB vol.   prix   chômage  "
-                                 "ext/PIB  fourchette publiée\n")
-                      .arg(graine);
-    for (const Choc& c : chocs) {
-        auto m = JouerReponse(depart, graine, c.appliquer);
-        for (int an : {1, 2, 5, 20}) {
-            const Mesure &b = base[an - 1], &x = m[an - 1];
-            double pib = (x.pibv / b.pibv - 1) * 100, prix = (x.idp / b.idp - 1) * 100;
-            double chomage = x.tcho - b.tcho, ext = x.tdex - b.tdex;
-            QString fourchette = an == 1 ? c.fourchette : QString();
-            if (csv)
-                sortie << c.nom << ';' << an << ';' << Texte(pib, 2) << ';' << Texte(prix, 2) << ';'
-                       << Texte(chomage, 2) << ';' << Texte(ext, 2) << ';'
-                       << QString(fourchette).replace(';', ',') << '\n';
-            else
-                sortie << QStringLiteral("%1 %2 %3 %4 %5 %6  %7\n")
-                              .arg(an == 1 ? c.nom : QString(), -36)
-                              .arg(an, 2)
-                              .arg(Texte(pib, 2), 9)
-                              .arg(Texte(prix, 2), 7)
-                              .arg(Texte(chomage, 2), 8)
-                              .arg(Texte(ext, 2), 8)
-                              .arg(fourchette);
-        }
-    }
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -389,7 +268,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (parseur.isSet("reponses")) {
-        Reponses(sortie, depart.fileName(), graine.value_or(1), csv);
+        if (!ImprimerReponses(sortie, depart.fileName(), graine.value_or(1), csv, erreur))
+            Erreur(erreur);
         return 0;
     }
     if (!ReprendrePartie(depart.fileName()))

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "budget.hpp"
 #include "catalogue.hpp"
 #include "indices.hpp"
 #include "partie.hpp"
@@ -23,16 +24,6 @@ double Passe(int k) {
 double PartDuPib(int k) {
     double pib = Passe(nom::pib);
     return pib != 0 ? 100 * Passe(k) / pib : 0;
-}
-
-// The budget in francs: each line grows by `facteur` over last year's vote.
-constexpr int LeviersEnFrancs[] = {nom::dpin, nom::dpso, nom::smic, nom::prestMenage};
-void Budget(double facteur) {
-    for (int k : LeviersEnFrancs)
-        M(k) = Passe(k) * facteur;
-}
-double PrixPasses() {
-    return 1 + Passe(nom::inf) / 100;
 }
 
 // Each strategy sets the year's levers from what the mirror holds; `an` is the year governed.

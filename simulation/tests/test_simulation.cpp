@@ -17,6 +17,7 @@
 #include "depart.hpp"
 #include "dossier_de_jeu.hpp"
 #include "fichiers.hpp"
+#include "france.hpp"
 #include "interne.hpp"
 #include "modele.hpp"
 #include "presse.hpp"
@@ -81,19 +82,12 @@ TEST_F(Modele, FirstYearLooksLikeFrance1990) {
 }
 
 TEST_F(Modele, UntouchedYearsFollowFrance1989To1995) {
-    // France's record (growth, consumer prices, unemployment, trade balance / GDP) and how far
-    // the mean of eight untouched games may stray from it: the frozen budget is an austerity.
-    struct Releve {
-        int annee;
-        double croissance, inflation, chomage, exterieur;
-    };
-    constexpr Releve France[] = {{1989, 4.4, 3.5, 9.6, -0.4},  {1990, 2.6, 3.4, 9.0, -0.5},
-                                 {1991, 1.0, 3.2, 9.5, -0.1},  {1992, 1.6, 2.4, 10.4, 0.9},
-                                 {1993, -0.6, 2.1, 11.7, 1.6}, {1994, 2.3, 1.7, 12.3, 1.4},
-                                 {1995, 2.1, 1.8, 11.7, 1.5}};
+    // How far the mean of eight untouched games may stray from France's record (growth,
+    // consumer prices, unemployment, trade balance / GDP): the frozen budget is an austerity.
+    constexpr auto& France = catalogue::France;
     constexpr double Ecarts[] = {2.6, 1.8, 2.2, 1.6};
     constexpr const char* Noms[] = {"croissance", "inflation", "chômage", "solde extérieur"};
-    constexpr int Graines = 8;
+    constexpr int Graines = catalogue::GrainesFrance;
     std::array<std::array<double, 4>, std::size(France)> moyenne{};
     for (uint64_t graine = 1; graine <= Graines; ++graine) {
         Etat e = Depart(graine);

@@ -1,0 +1,21 @@
+// The budget in francs, which the responses' indexed baseline and the tournament's strategies
+// move as one: the four levers counted in francs.
+#pragma once
+
+#include "indices.hpp"
+#include "miroir.hpp"
+#include "routines.hpp"
+
+inline constexpr int LeviersEnFrancs[] = {catalogue::nom::dpin, catalogue::nom::dpso, catalogue::nom::smic,
+                                          catalogue::nom::prestMenage};
+
+// 1 + last year's inflation: what keeps the budget's real value.
+inline double PrixPasses() {
+    return 1 + ValeurModeleA(catalogue::nom::inf, 1) / 100;
+}
+
+// Each lever in francs at last year's value times `facteur`.
+inline void Budget(double facteur) {
+    for (int k : LeviersEnFrancs)
+        M(k) = ValeurModeleA(k, 1) * facteur;
+}

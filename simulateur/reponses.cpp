@@ -1,0 +1,374 @@
+#include "reponses.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "budget.hpp"
+#include "causes.hpp"
+#include "france.hpp"
+#include "indices.hpp"
+#include "miroir.hpp"
+#include "pourquoi.hpp"
+#include "previsions.hpp"
+#include "routines.hpp"
+
+namespace nom = catalogue::nom;
+using catalogue::Indicateur;
+
+namespace {
+
+QString Texte(double x) {
+    return QString::number(x, 'f', 2);
+}
+
+// The indexed baseline: the levers in francs follow last year's prices, so the state keeps its
+// real budget, as the published responses assume; everything else stays as it is. A measure is
+// taken the first year and kept: the levers stay where it put them, the budget indexed from there.
+void Indexer() {
+    Budget(PrixPasses());
+}
+
+// The indicators set beside France's record, in the order they are printed.
+struct Compare {
+    Indicateur indicateur;
+    double catalogue::ReleveFrance::*releve;
+};
+constexpr Compare Compares[] = {{Indicateur::Croissance, &catalogue::ReleveFrance::croissance},
+                                {Indicateur::Inflation, &catalogue::ReleveFrance::inflation},
+                                {Indicateur::Chomage, &catalogue::ReleveFrance::chomage}};
+constexpr size_t NbCompares = std::size(Compares);
+
+// One year computed: the mirror's figures the responses compare, and the indicators set beside
+// France's as the history holds them, unrounded, the way the library's tests read them.
+struct Releve {
+    int annee;
+    double pibv, idp, inf, tcho, tdex;
+    std::array<double, NbCompares> compares;
+};
+
+using Choc = std::function<void(int an)>;
+
+std::optional<std::vector<Releve>> Jouer(const QString& depart, uint64_t graine, int annees, bool indexer,
+                                         const Choc& choc, QString& erreur) {
+    if (!FixerGraine(graine)) {
+        erreur = QStringLiteral("la bibliothèque ne sait pas fixer la graine");
+        return std::nullopt;
+    }
+    if (!ChargerPartie(depart)) {
+        erreur = QStringLiteral("impossible de charger « %1 »").arg(depart);
+        return std::nullopt;
+    }
+    LireModele();
+    std::vector<Releve> releves;
+    for (int an = 0; an < annees; ++an) {
+        if (indexer)
+            Indexer();
+        if (choc)
+            choc(an);
+        // No export: it is the program's, and would be rewritten and synced every year.
+        PasserAnnee({}, false);
+        Releve r{static_cast<int>(ValeurModeleA(nom::annee, 1)),
+                 MNombre(nom::pibv),
+                 MNombre(nom::idp),
+                 MNombre(nom::inf),
+                 MNombre(nom::tcho),
+                 MNombre(nom::tdex),
+                 {}};
+        for (size_t i = 0; i < NbCompares; ++i)
+            r.compares[i] = ValeurIndicateurA(static_cast<int>(Compares[i].indicateur), 1);
+        releves.push_back(r);
+    }
+    return releves;
+}
+
+// --- The responses --------------------------------------------------------------------------
+
+struct Reponse {
+    QString nom, fourchette;
+    Choc appliquer;
+    std::vector<int> ans = {1, 2, 5, 20}; // years after the measure shown
+};
+
+const std::vector<Reponse>& Reponses() {
+    static const std::vector<Reponse> r = {
+        {"taux d'intérêt +1 point", "PIB −0,2 à −0,5 % à 2 ans ; prix en baisse",
+         [](int an) {
+             if (an == 0)
+                 M(nom::tint) = MNombre(nom::tint) + 1;
+         }},
+        {"dévaluation de 10 %",
+         "PIB en hausse ; prix +1 à 2 % à 2 ans, +3 à 4 % à 5 ans, +8 à 10 % et PIB ≈ 0 à 20 ans",
+         [](int an) {
+             if (an == 0)
+                 M(nom::tcc) = MNombre(nom::tcc) * 1.1;
+         }},
+        // No lasting gain is a long-run claim: thirty years, past the twenty of the others.
+        {"dévaluation permanente de 8 % par an",
+         "inflation ≈ +8 points ; PIB ≈ 0 à 20 et 30 ans",
+         [](int) { M(nom::tcc) = MNombre(nom::tcc) * 1.08; },
+         {1, 2, 5, 20, 30}},
+        {"investissement public +1 % du PIB", "PIB +0,8 à 1,2 % la 1re année, plus que les transferts",
+         [](int an) {
+             if (an == 0)
+                 M(nom::dpin) = MNombre(nom::dpin) + 0.01 * ValeurModeleA(nom::pib, 1);
+         }},
+        {"transferts aux ménages +1 % du PIB", "moins que l'investissement public",
+         [](int an) {
+             double menages = ValeurModeleA(nom::Menages, 1);
+             if (an == 0 && menages > 0)
+                 M(nom::prestMenage) =
+                     MNombre(nom::prestMenage) + 0.01 * ValeurModeleA(nom::pib, 1) * 1000 / 12 / menages;
+         }},
+        {"consommation publique +1 % du PIB",
+         "PIB +1 à 1,2 % la 1re année (change fixe) ; chômage −0,2 à −0,3",
+         [](int an) {
+             if (an == 0)
+                 M(nom::dpso) = MNombre(nom::dpso) + 0.01 * ValeurModeleA(nom::pib, 1);
+         }},
+        {"cotisations patronales −1 point", "PIB +0,1 à 0,3 % et emploi en hausse à 5 ans, effet croissant",
+         [](int an) {
+             if (an == 0)
+                 M(nom::cspa) = MNombre(nom::cspa) - 1;
+         }},
+        {"SMIC +10 %", "",
+         [](int an) {
+             if (an == 0)
+                 M(nom::smic) = MNombre(nom::smic) * 1.1;
+         }},
+        {"retraite 2 ans plus tôt", "",
+         [](int an) {
+             if (an == 0)
+                 M(nom::reta) = MNombre(nom::reta) - 2;
+         }},
+        {"semaine de 35 heures", "PIB −1 à +0,5 % à 2 ans ; prix +2 % au plus",
+         [](int) { M(nom::dht) = 35.0; }},
+    };
+    return r;
+}
+
+// The gaps to the baseline, one column each in the table and the CSV: % for the levels, points
+// for the rates.
+struct Ecart {
+    const char* csv;
+    QString titre;
+    int largeur;
+    double (*valeur)(const Releve& x, const Releve& base);
+};
+const std::vector<Ecart>& Ecarts() {
+    static const std::vector<Ecart> e = {
+        {"pib_volume_pct", "PIB vol.", 9,
+         [](const Releve& x, const Releve& b) { return (x.pibv / b.pibv - 1) * 100; }},
+        {"prix_pct", "prix", 7, [](const Releve& x, const Releve& b) { return (x.idp / b.idp - 1) * 100; }},
+        {"inflation_points", "infl.", 7, [](const Releve& x, const Releve& b) { return x.inf - b.inf; }},
+        {"chomage_points", "chômage", 8, [](const Releve& x, const Releve& b) { return x.tcho - b.tcho; }},
+        {"solde_ext_points", "ext/PIB", 8, [](const Releve& x, const Releve& b) { return x.tdex - b.tdex; }},
+    };
+    return e;
+}
+
+constexpr int LargeurNom = 36;
+
+bool ImprimerChocs(QTextStream& sortie, const QString& depart, uint64_t graine, bool csv, QString& erreur) {
+    int annees = 0;
+    for (const Reponse& r : Reponses())
+        annees = std::max(annees, r.ans.back());
+    auto base = Jouer(depart, graine, annees, true, nullptr, erreur);
+    if (!base)
+        return false;
+    if (csv) {
+        sortie << "choc;annee";
+        for (const Ecart& e : Ecarts())
+            sortie << ';' << e.csv;
+        sortie << ";fourchette_publiee\n";
+    } else {
+        sortie
+            << QStringLiteral("Écarts au compte central indexé (graine %1)\n").arg(graine)
+            << QStringLiteral("%1 %2").arg(QStringLiteral("choc"), -LargeurNom).arg(QStringLiteral("an"), 2);
+        for (const Ecart& e : Ecarts())
+            sortie << ' ' << QStringLiteral("%1").arg(e.titre, e.largeur);
+        sortie << QStringLiteral("  fourchette publiée\n");
+    }
+    for (const Reponse& r : Reponses()) {
+        auto m = Jouer(depart, graine, r.ans.back(), true, r.appliquer, erreur);
+        if (!m)
+            return false;
+        for (int an : r.ans) {
+            const Releve &b = (*base)[size_t(an - 1)], &x = (*m)[size_t(an - 1)];
+            const bool premier = an == r.ans.front();
+            if (csv) {
+                sortie << r.nom << ';' << an;
+                for (const Ecart& e : Ecarts())
+                    sortie << ';' << Texte(e.valeur(x, b));
+                sortie << ';'
+                       << (premier ? QString(r.fourchette)
+                                         .replace(QStringLiteral(" ; "), QStringLiteral(", "))
+                                         .replace(';', ',')
+                                   : QString())
+                       << '\n';
+                continue;
+            }
+            sortie << QStringLiteral("%1 %2").arg(premier ? r.nom : QString(), -LargeurNom).arg(an, 2);
+            for (const Ecart& e : Ecarts())
+                sortie << ' ' << QStringLiteral("%1").arg(Texte(e.valeur(x, b)), e.largeur);
+            sortie << "  " << (premier ? r.fourchette : QString()) << '\n';
+        }
+    }
+    return true;
+}
+
+// --- Beside France ----------------------------------------------------------------------------
+
+// The two paths of a new game left to itself: levers as a new game leaves them, and the budget
+// indexed as the responses' baseline has it.
+struct Chemin {
+    QString titre;
+    const char* csv;
+    bool indexe;
+};
+const std::vector<Chemin>& Chemins() {
+    static const std::vector<Chemin> c = {{QStringLiteral("intacts"), "intacts", false},
+                                          {QStringLiteral("indexé"), "indexe", true}};
+    return c;
+}
+
+constexpr int Premiere = 1; // the fit leaves out the year the game starts from
+
+bool ImprimerFrance(QTextStream& sortie, const QString& depart, bool csv, QString& erreur) {
+    using catalogue::France;
+    constexpr int annees = static_cast<int>(catalogue::NbAnneesFrance);
+    // moyennes[chemin][year][indicator], over the seeds
+    std::vector<std::array<std::array<double, NbCompares>, catalogue::NbAnneesFrance>> moyennes(
+        Chemins().size());
+    for (size_t c = 0; c < Chemins().size(); ++c)
+        for (uint64_t graine = 1; graine <= catalogue::GrainesFrance; ++graine) {
+            auto releves = Jouer(depart, graine, annees, Chemins()[c].indexe, nullptr, erreur);
+            if (!releves)
+                return false;
+            for (size_t a = 0; a < catalogue::NbAnneesFrance; ++a) {
+                // A saved game of another year has nothing to set beside the record: the responses
+                // from it stand alone.
+                if ((*releves)[a].annee != France[a].annee) {
+                    std::fprintf(
+                        stderr, "quorvale-sim : %s\n",
+                        QStringLiteral("« %1 » ne part pas de %2 : pas de comparaison avec la France")
+                            .arg(depart)
+                            .arg(catalogue::PremiereAnneeFrance)
+                            .toUtf8()
+                            .constData());
+                    return true;
+                }
+                for (size_t i = 0; i < NbCompares; ++i)
+                    moyennes[c][a][i] += (*releves)[a].compares[i] / catalogue::GrainesFrance;
+            }
+        }
+
+    const int premiere = France[Premiere].annee, derniere = France[annees - 1].annee;
+    auto titre = [](size_t i) {
+        return QString::fromUtf8(FichesIndicateurs[size_t(Compares[i].indicateur)].onglet).remove('&');
+    };
+    // The row's cells: per indicator, each path then France (empty on the RMSE row).
+    auto cellules = [&](auto&& chemin, auto&& france) {
+        QStringList l;
+        for (size_t i = 0; i < NbCompares; ++i) {
+            for (size_t c = 0; c < Chemins().size(); ++c)
+                l << chemin(c, i);
+            l << france(i);
+        }
+        return l;
+    };
+    constexpr int LargeurLibelle = 17, Largeur = 7, Marge = 3;
+    auto ligne = [&](const QString& libelle, const QStringList& l) {
+        if (csv) {
+            sortie << libelle << ';' << l.join(';') << '\n';
+            return;
+        }
+        QString t = QStringLiteral("%1").arg(libelle, -LargeurLibelle);
+        for (qsizetype j = 0; j < l.size(); ++j)
+            t += QString(j % qsizetype(Chemins().size() + 1) == 0 ? Marge : 1, ' ') +
+                 QStringLiteral("%1").arg(l[j], Largeur);
+        while (t.endsWith(' '))
+            t.chop(1);
+        sortie << t << '\n';
+    };
+
+    if (csv) {
+        QStringList noms = cellules(
+            [&](size_t c, size_t i) {
+                return QStringLiteral("%1_%2").arg(IndicateursCsv[size_t(Compares[i].indicateur)],
+                                                   Chemins()[c].csv);
+            },
+            [&](size_t i) {
+                return QStringLiteral("%1_france").arg(IndicateursCsv[size_t(Compares[i].indicateur)]);
+            });
+        ligne(QStringLiteral("annee"), noms);
+    } else {
+        sortie << QStringLiteral(
+                      "\nLeviers intacts et budget indexé à côté de la France, %1 à %2 (moyennes des "
+                      "graines 1 à %3)\n")
+                      .arg(premiere)
+                      .arg(derniere)
+                      .arg(catalogue::GrainesFrance);
+        const int groupe = int(Chemins().size() + 1) * (Largeur + 1) - 1;
+        QString t(LargeurLibelle, ' ');
+        for (size_t i = 0; i < NbCompares; ++i)
+            t += QString(Marge, ' ') + QStringLiteral("%1").arg(titre(i), -groupe);
+        sortie << t.trimmed().prepend(QString(LargeurLibelle + Marge, ' ')) << '\n';
+        ligne(QStringLiteral("année"), cellules([&](size_t c, size_t) { return Chemins()[c].titre; },
+                                                [](size_t) { return QStringLiteral("France"); }));
+    }
+    for (int a = Premiere; a < annees; ++a)
+        ligne(QString::number(France[a].annee),
+              cellules([&](size_t c, size_t i) { return Texte(moyennes[c][size_t(a)][i]); },
+                       [&](size_t i) { return Texte(France[a].*Compares[i].releve); }));
+    // Root mean square over the years shown, as the library's tests measure it.
+    ligne(csv ? QStringLiteral("ecart_quadratique") : QStringLiteral("écart quadratique"),
+          cellules(
+              [&](size_t c, size_t i) {
+                  double carres = 0;
+                  for (int a = Premiere; a < annees; ++a) {
+                      const double d = moyennes[c][size_t(a)][i] - France[a].*Compares[i].releve;
+                      carres += d * d / (annees - Premiere);
+                  }
+                  return Texte(std::sqrt(carres));
+              },
+              [](size_t) { return QString(); }));
+    return true;
+}
+
+} // namespace
+
+bool ImprimerReponses(QTextStream& sortie, const QString& depart, uint64_t graine, bool csv,
+                      QString& erreur) {
+    return ImprimerChocs(sortie, depart, graine, csv, erreur) && ImprimerFrance(sortie, depart, csv, erreur);
+}
+
+QString AideReponses() {
+    // "1, 2, 5 et 20"
+    auto liste = [](const std::vector<int>& ans) {
+        QStringList l;
+        for (int an : ans)
+            l << QString::number(an);
+        const QString dernier = l.takeLast();
+        return l.isEmpty() ? dernier : l.join(", ") + QStringLiteral(" et ") + dernier;
+    };
+    const std::vector<int> ans = Reponse{}.ans;
+    QString autres;
+    for (const Reponse& r : Reponses())
+        if (r.ans != ans)
+            autres += QStringLiteral(" (%1 ans pour « %2 »)").arg(liste(r.ans), r.nom);
+    return QStringLiteral(
+               "réponses types du modèle (taux, dévaluations, investissement public, transferts, "
+               "cotisations, SMIC, retraite, semaine de travail) : écarts au compte central indexé "
+               "après %1 ans%2, graine de « -g » (1 par défaut) ; puis, à côté de la France de %3 "
+               "à %4, les parties aux leviers intacts et au budget indexé, moyennes des graines 1 "
+               "à %5 quelle que soit « -g », et leur écart quadratique")
+        .arg(liste(ans), autres)
+        .arg(catalogue::France[Premiere].annee)
+        .arg(catalogue::France[catalogue::NbAnneesFrance - 1].annee)
+        .arg(catalogue::GrainesFrance);
+}
