@@ -47,14 +47,16 @@ constexpr size_t NbCompares = std::size(Compares);
 // France's as the history holds them, unrounded, the way the library's tests read them.
 struct Releve {
     int annee;
-    double pibv, idp, inf, tcho, tdex;
+    double pibv, idp, inf, tcho, tdex, pib;
     std::array<double, NbCompares> compares;
 };
 
-using Choc = std::function<void(int an)>;
+// A measure taken in year `an`; a share of GDP is a share of the baseline's GDP that year.
+using Choc = std::function<void(int an, double pibDeLAnnee)>;
 
 std::optional<std::vector<Releve>> Jouer(const QString& depart, uint64_t graine, int annees, bool indexer,
-                                         const Choc& choc, QString& erreur) {
+                                         const Choc& choc, QString& erreur,
+                                         const std::vector<Releve>* base = nullptr) {
     if (!FixerGraine(graine)) {
         erreur = QStringLiteral("la bibliothèque ne sait pas fixer la graine");
         return std::nullopt;
@@ -69,7 +71,8 @@ std::optional<std::vector<Releve>> Jouer(const QString& depart, uint64_t graine,
         if (indexer)
             Indexer();
         if (choc)
-            choc(an);
+            choc(an, base && an < static_cast<int>(base->size()) ? (*base)[static_cast<size_t>(an)].pib
+                                                                 : ValeurModeleA(nom::pib, 1));
         // No export: it is the program's, and would be rewritten and synced every year.
         PasserAnnee({}, false);
         Releve r{static_cast<int>(ValeurModeleA(nom::annee, 1)),
@@ -78,6 +81,7 @@ std::optional<std::vector<Releve>> Jouer(const QString& depart, uint64_t graine,
                  MNombre(nom::inf),
                  MNombre(nom::tcho),
                  MNombre(nom::tdex),
+                 MNombre(nom::pib),
                  {}};
         for (size_t i = 0; i < NbCompares; ++i)
             r.compares[i] = ValeurIndicateurA(static_cast<int>(Compares[i].indicateur), 1);
@@ -97,56 +101,55 @@ struct Reponse {
 const std::vector<Reponse>& Reponses() {
     static const std::vector<Reponse> r = {
         {"taux d'intérêt +1 point", "PIB −0,2 à −0,5 % à 2 ans ; prix en baisse",
-         [](int an) {
+         [](int an, double) {
              if (an == 0)
                  M(nom::tint) = MNombre(nom::tint) + 1;
          }},
         {"dévaluation de 10 %",
          "PIB en hausse ; prix +1 à 2 % à 2 ans, +3 à 4 % à 5 ans, +8 à 10 % et PIB ≈ 0 à 20 ans",
-         [](int an) {
+         [](int an, double) {
              if (an == 0)
                  M(nom::tcc) = MNombre(nom::tcc) * 1.1;
          }},
         // No lasting gain is a long-run claim: thirty years, past the twenty of the others.
         {"dévaluation permanente de 8 % par an",
          "inflation ≈ +8 points ; PIB ≈ 0 à 20 et 30 ans",
-         [](int) { M(nom::tcc) = MNombre(nom::tcc) * 1.08; },
+         [](int, double) { M(nom::tcc) = MNombre(nom::tcc) * 1.08; },
          {1, 2, 5, 20, 30}},
         {"investissement public +1 % du PIB", "PIB +0,8 à 1,2 % la 1re année, plus que les transferts",
-         [](int an) {
+         [](int an, double pib) {
              if (an == 0)
-                 M(nom::dpin) = MNombre(nom::dpin) + 0.01 * ValeurModeleA(nom::pib, 1);
+                 M(nom::dpin) = MNombre(nom::dpin) + 0.01 * pib;
          }},
         {"transferts aux ménages +1 % du PIB", "moins que l'investissement public",
-         [](int an) {
+         [](int an, double pib) {
              double menages = ValeurModeleA(nom::Menages, 1);
              if (an == 0 && menages > 0)
-                 M(nom::prestMenage) =
-                     MNombre(nom::prestMenage) + 0.01 * ValeurModeleA(nom::pib, 1) * 1000 / 12 / menages;
+                 M(nom::prestMenage) = MNombre(nom::prestMenage) + 0.01 * pib * 1000 / 12 / menages;
          }},
         {"consommation publique +1 % du PIB",
          "PIB +1 à 1,2 % la 1re année (change fixe) ; chômage −0,2 à −0,3",
-         [](int an) {
+         [](int an, double pib) {
              if (an == 0)
-                 M(nom::dpso) = MNombre(nom::dpso) + 0.01 * ValeurModeleA(nom::pib, 1);
+                 M(nom::dpso) = MNombre(nom::dpso) + 0.01 * pib;
          }},
         {"cotisations patronales −1 point", "PIB +0,1 à 0,3 % et emploi en hausse à 5 ans, effet croissant",
-         [](int an) {
+         [](int an, double) {
              if (an == 0)
                  M(nom::cspa) = MNombre(nom::cspa) - 1;
          }},
         {"SMIC +10 %", "",
-         [](int an) {
+         [](int an, double) {
              if (an == 0)
                  M(nom::smic) = MNombre(nom::smic) * 1.1;
          }},
         {"retraite 2 ans plus tôt", "",
-         [](int an) {
+         [](int an, double) {
              if (an == 0)
                  M(nom::reta) = MNombre(nom::reta) - 2;
          }},
         {"semaine de 35 heures", "PIB −1 à +0,5 % à 2 ans ; prix +2 % au plus",
-         [](int) { M(nom::dht) = 35.0; }},
+         [](int, double) { M(nom::dht) = 35.0; }},
     };
     return r;
 }
@@ -194,7 +197,7 @@ bool ImprimerChocs(QTextStream& sortie, const QString& depart, uint64_t graine, 
         sortie << QStringLiteral("  fourchette publiée\n");
     }
     for (const Reponse& r : Reponses()) {
-        auto m = Jouer(depart, graine, r.ans.back(), true, r.appliquer, erreur);
+        auto m = Jouer(depart, graine, r.ans.back(), true, r.appliquer, erreur, &*base);
         if (!m)
             return false;
         for (int an : r.ans) {

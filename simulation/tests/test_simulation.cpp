@@ -11,6 +11,7 @@
 #include <set>
 #include <sstream>
 #include <unistd.h>
+#include <vector>
 
 #include "bornes.hpp"
 #include "catalogue.hpp"
@@ -111,7 +112,7 @@ TEST_F(Modele, UntouchedYearsFollowFrance1989To1995) {
             const double h[] = {France[a].croissance, France[a].inflation, France[a].chomage};
             carres += (moyenne[a][i] - h[i]) * (moyenne[a][i] - h[i]) / (std::size(France) - 1);
         }
-        EXPECT_LT(std::sqrt(carres), 1.3) << Noms[i];
+        EXPECT_LT(std::sqrt(carres), 1.1) << Noms[i];
         std::printf("écart quadratique 1990-1995, %s : %.2f\n", Noms[i], std::sqrt(carres));
     }
 }
@@ -523,13 +524,20 @@ namespace {
 
 // Gap of variable k (period 1) after `annees` years of `choc` on top of the indexed baseline,
 // against the baseline itself, in % (or points when `points`).
-double Reponse(uint64_t graine, const std::function<void(Etat&, int)>& choc, int k, int annees, bool points) {
+// A measure's shock as a share of GDP is a share of the baseline's GDP in the year it is spent.
+using Mesure = std::function<void(Etat&, int an, double pibDeLAnnee)>;
+
+double Reponse(uint64_t graine, const Mesure& choc, int k, int annees, bool points) {
     Etat base = Depart(graine), mesure = Depart(graine);
+    std::vector<double> pib;
     for (int an = 0; an < annees; ++an) {
         Indexer(base, true);
-        Indexer(mesure, true);
-        choc(mesure, an);
         Annee(base);
+        pib.push_back(base.v(n::pib, 1));
+    }
+    for (int an = 0; an < annees; ++an) {
+        Indexer(mesure, true);
+        choc(mesure, an, pib[static_cast<size_t>(an)]);
         Annee(mesure);
     }
     return points ? mesure.v(k, 1) - base.v(k, 1) : (mesure.v(k, 1) / base.v(k, 1) - 1) * 100;
@@ -541,26 +549,31 @@ double Reponse(uint64_t graine, const std::function<void(Etat&, int)>& choc, int
 TEST_F(Modele, StandardResponsesWithinThePublishedRanges) {
     struct Cas {
         const char* choc;
-        std::function<void(Etat&, int)> appliquer;
+        Mesure appliquer;
         int variable, annees;
         double min, max;
+        bool points = false; // a rate: the gap in points, not in %
     };
     // Each measure is taken the first year and kept: the lever stays, the budget is indexed from there.
-    auto taux = [](Etat& e, int an) {
+    auto taux = [](Etat& e, int an, double) {
         if (an == 0)
             e.v(n::tint) += 1;
     };
-    auto devaluation = [](Etat& e, int an) {
+    auto devaluation = [](Etat& e, int an, double) {
         if (an == 0)
             e.v(n::tcc) *= 1.1;
     };
-    auto investissement = [](Etat& e, int an) {
+    auto investissement = [](Etat& e, int an, double pib) {
         if (an == 0)
-            e.v(n::dpin) += 0.01 * e.v(n::pib, 1);
+            e.v(n::dpin) += 0.01 * pib;
     };
-    auto transferts = [](Etat& e, int an) {
+    auto transferts = [](Etat& e, int an, double pib) {
         if (an == 0)
-            e.v(n::prestMenage) += 0.01 * e.v(n::pib, 1) * 1000 / 12 / e.v(iv::Menages, 1);
+            e.v(n::prestMenage) += 0.01 * pib * 1000 / 12 / e.v(iv::Menages, 1);
+    };
+    auto consommation = [](Etat& e, int an, double pib) {
+        if (an == 0)
+            e.v(n::dpso) += 0.01 * pib;
     };
     const Cas cas[] = {
         {"taux +1 point", taux, n::pibv, 2, -0.5, -0.2},
@@ -571,10 +584,12 @@ TEST_F(Modele, StandardResponsesWithinThePublishedRanges) {
         {"dévaluation de 10 %", devaluation, n::idp, 5, 3, 4.3},
         {"investissement public +1 % du PIB", investissement, n::pibv, 1, 0.8, 1.2},
         {"transferts +1 % du PIB", transferts, n::pibv, 1, 0.2, 0.8},
+        {"consommation publique +1 % du PIB", consommation, n::pibv, 1, 1.0, 1.2},
+        {"consommation publique +1 % du PIB", consommation, n::tcho, 1, -0.36, -0.2, true},
     };
     for (uint64_t graine : {1, 2, 3, 4, 5})
         for (const Cas& c : cas) {
-            double r = Reponse(graine, c.appliquer, c.variable, c.annees, false);
+            double r = Reponse(graine, c.appliquer, c.variable, c.annees, c.points);
             EXPECT_TRUE(r >= c.min && r <= c.max) << c.choc << ", variable " << c.variable << " après "
                                                   << c.annees << " ans (graine " << graine << ") : " << r;
         }
@@ -584,7 +599,7 @@ TEST_F(Modele, StandardResponsesWithinThePublishedRanges) {
 
 TEST_F(Modele, DevaluationsReachPricesAndBuyNoLastingGrowth) {
     // A devaluation of 10 %, once: prices catch up with it over twenty years, output goes back.
-    auto unefois = [](Etat& e, int an) {
+    auto unefois = [](Etat& e, int an, double) {
         if (an == 0)
             e.v(n::tcc) *= 1.1;
     };
