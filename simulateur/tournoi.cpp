@@ -36,7 +36,7 @@ void Intacts(int) {}
 void BudgetIndexe(int) {
     Budget(PrixPasses());
 }
-// Real budget growing with the economy's trend, the rate a point above the world's, the deficit
+// Real budget growing with the economy's trend, the rate a point below the world's, the deficit
 // brought back under 3 % of GDP by spending, the franc held.
 void BonneGestion(int) {
     // Against the cycle: more when growth falls short of the trend, less when the deficit
