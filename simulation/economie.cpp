@@ -36,6 +36,9 @@ constexpr double PaieGelee = 0.45;
 // Output can run this far above potential, bending: French output gaps reached +3 to +4 % at the
 // peaks of 1973 and 1989-1990 (OECD estimates).
 constexpr double MargeCapacite = 0.06;
+// Expected inflation this far above the world's halves the central bank's hold on the market
+// rate below what lenders ask, beyond a tolerance (points).
+constexpr double InflationToleree = 2, InflationPerteDeTenue = 3;
 constexpr int FenetreDepreciation = 11; // years over which the franc's trend is read
 constexpr double PoidsDepreciation = 0.13;
 constexpr double PartSalairesMax = 0.85; // labour cost / GDP beyond which jobs go
@@ -291,8 +294,9 @@ void MonnaieEtChange(Annee& a) {
     bool controle = Choix(e, n::ChoixChange) == 0;
     // A franc expected to keep falling pays its expected fall on top of the world's rate; half of
     // the state's spread reaches private borrowers.
-    a.tauxMarche = TauxDuMarche(a.taux, e.v(n::ttmo) + std::max(depreciation, 0.0), controle) + a.prime -
-                   2 * Borne(a.position, 0, 2) + 0.5 * a.credit.spread;
+    a.tauxMarche =
+        TauxDuMarche(a.taux, e.v(n::ttmo) + std::max(depreciation, 0.0), controle, a.pie - a.tfmo) + a.prime -
+        2 * Borne(a.position, 0, 2) + 0.5 * a.credit.spread;
     a.tauxMarcheReel0 = TauxDuMarche(a.A(n::tint), a.P(n::ttmo), Choix(e, n::ChoixChange, 2) == 0) - a.pie0;
 
     // Capital moves when the rate gap moves and earns what it must to stay; a doubted franc
@@ -728,9 +732,14 @@ void ConfianceEtMoral(Annee& a) {
 // With the franc tied and capital free, a rate far from the world's does not hold on the
 // market: capital floods in or out until it comes back within 1-3 points of it, as French rates
 // stayed within 0-3 points of Germany's under the EMS (more behind exchange controls).
-double TauxDuMarche(double taux, double mondial, bool controle) {
+double TauxDuMarche(double taux, double mondial, bool controle, double inflationEnTrop) {
     double marge = controle ? 6 : 2.5;
-    return mondial + marge * std::tanh((taux - mondial) / marge);
+    double tenu = marge * std::tanh((taux - mondial) / marge);
+    // A central bank that keeps its rate down while prices run ahead of the world's loses its
+    // hold on the market: lenders ask for the inflation they expect (Fisher).
+    if (tenu < 0)
+        tenu /= 1 + std::max(0.0, inflationEnTrop - InflationToleree) / InflationPerteDeTenue;
+    return mondial + tenu;
 }
 
 Credit CreditDeLEtat(const Etat& e) {

@@ -71,8 +71,9 @@ struct Credit {
     bool crise, defaut;
 };
 Credit CreditDeLEtat(const Etat& e);
-// The market rate a decreed rate gives with the franc tied: capital brings it back near the world's.
-double TauxDuMarche(double taux, double mondial, bool controle);
+// The market rate a decreed rate gives with the franc tied: capital brings it back near the world's
+// (or the rate lenders ask); expected inflation above the world's weakens a rate held below it.
+double TauxDuMarche(double taux, double mondial, bool controle, double inflationEnTrop = 0);
 // Reserves in months of imports at period p; the franc cannot be held two years without them.
 double MoisDeReserves(const Etat& e, int p);
 bool DevaluationForcee(const Etat& e);

@@ -621,9 +621,8 @@ TEST_F(Modele, DevaluationsReachPricesAndBuyNoLastingGrowth) {
                 inflation += (faible.v(n::inf, 1) - base.v(n::inf, 1)) / 15;
         }
         EXPECT_GT(inflation, 7);
-        // What is left: relative prices settle some 10 % cheaper than the baseline's, and output
-        // keeps a few per cent of that.
-        EXPECT_LT(faible.v(n::pibv, 1), base.v(n::pibv, 1) * 1.06);
+        // And no lasting gain, the policy rate left where it was: lenders ask for the inflation.
+        EXPECT_NEAR(faible.v(n::pibv, 1) / base.v(n::pibv, 1), 1, 0.025);
     }
 }
 
