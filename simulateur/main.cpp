@@ -85,9 +85,12 @@ const std::vector<Option>& TableOptions() {
         {{"reponses"}, "", AideReponses()},
         {{"tournoi"},
          "",
-         "tournoi des stratégies (intacts, budget indexé, bonne gestion, austérité, populisme, baisses "
-         "d'impôts à crédit, dévaluation permanente, cycle électoral), en solo de 1989 à 2002, graines 1 à 8 "
-         "(ou -g N : graines 1 à N)"},
+         QStringLiteral(
+             "tournoi des stratégies (intacts, budget indexé, bonne gestion, austérité, populisme, "
+             "baisses d'impôts à crédit, dévaluation permanente, cycle électoral), en solo de 1989 à "
+             "2002, graines 1 à %1 (ou -g N : graines 1 à N, N de 1 à %2)")
+             .arg(GrainesTournoi)
+             .arg(GrainesTournoiMax)},
         {{"v", "version"}, "", "la version du simulateur"},
         {{"h", "aide", "help"}, "", "cette aide"},
     };
@@ -264,7 +267,10 @@ int main(int argc, char** argv) {
     }
     QTextStream sortie(stdout);
     if (parseur.isSet("tournoi")) {
-        ImprimerTournoi(sortie, Tournoi(static_cast<int>(graine.value_or(8))), csv);
+        unsigned long long graines = graine.value_or(GrainesTournoi);
+        if (graines < 1 || graines > GrainesTournoiMax)
+            Erreur(QStringLiteral("--tournoi joue de 1 à %1 graines (-g N)").arg(GrainesTournoiMax));
+        ImprimerTournoi(sortie, Tournoi(static_cast<int>(graines)), csv);
         return 0;
     }
     if (parseur.isSet("reponses")) {

@@ -13,6 +13,9 @@ struct LigneTournoi {
     double croissance = 0, chomage = 0, inflation = 0, deficit = 0, dette = 0; // % and % of GDP
 };
 
+// The seeds a tournament plays: 8 unless told, never none (its means would divide by zero).
+inline constexpr int GrainesTournoi = 8, GrainesTournoiMax = 1000;
+
 // Every strategy played solo from 1989 to 2002 with seeds 1..graines, the library loaded.
 std::vector<LigneTournoi> Tournoi(int graines);
 void ImprimerTournoi(QTextStream& sortie, const std::vector<LigneTournoi>& lignes, bool csv);
