@@ -51,10 +51,11 @@ class TestPourquoiFenetre : public QObject {
             for (int j = 0; j < 10; ++j)
                 pourquoi[{0, i, j}] = std::to_string(parts[j]);
         }
-        pourquoi[{2, 0, 1}] = "3.5";
-        pourquoi[{2, 0, 2}] = "6";
+        // Whole strings moved in: GCC 12 at -O3 misreads assigning a literal (-Wrestrict).
+        pourquoi.insert_or_assign({2, 0, 1}, std::string("3.5"));
+        pourquoi.insert_or_assign({2, 0, 2}, std::string("6"));
         for (int k : {57, 51, 26, 45})
-            pourquoi[{3, k, 0}] = "8";
+            pourquoi.insert_or_assign({3, k, 0}, std::string("8"));
         lib.Fixer(57, 1, "10");
         lib.Fixer(51, 1, "8");
         lib.Fixer(26, 1, "8");
