@@ -52,8 +52,9 @@ void NombreEnTexteOctets(double x, char* texte) {
         *c = *c == 'e' ? 'E' : *c;
     const char* debut = chiffres[0] == '0' && chiffres[1] == '.' ? chiffres + 1 : chiffres;
     texte[0] = x < 0 ? '-' : ' ';
-    std::strncpy(texte + 1, debut, 38);
-    texte[39] = '\0';
+    // The rest of the forty bytes stays zero, as the library's buffers are compared whole.
+    std::memset(texte + 1, 0, 39);
+    std::memcpy(texte + 1, debut, std::min<size_t>(std::strlen(debut), 38));
 }
 
 } // namespace

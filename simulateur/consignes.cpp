@@ -38,14 +38,19 @@ std::optional<Consigne> LireConsigne(const QString& ligne) {
     static const QRegularExpression forme(
         QStringLiteral(R"(^(\S+?)\s*(=|\+=|\*=)\s*(\S+)(?:\s+@(\d{4})(\s+once)?)?$)"));
     auto m = forme.match(ligne);
-    auto k = m.hasMatch() ? Variable(m.captured(1)) : std::nullopt;
+    if (!m.hasMatch())
+        return std::nullopt;
+    const std::optional<int> k = Variable(m.captured(1));
+    if (!k)
+        return std::nullopt;
+    const int indice = *k;
     QString texte = VirguleEnPoint(m.captured(3));
     bool ok = false;
     double valeur = texte.toDouble(&ok);
     // "inf" and "nan" read as numbers, which the library would refuse or bound without a word.
-    if (!k || catalogue::EstTexte(*k) || !ok || !std::isfinite(valeur))
+    if (catalogue::EstTexte(indice) || !ok || !std::isfinite(valeur))
         return std::nullopt;
-    Consigne c{*k, Consigne::Egal, texte, valeur, std::nullopt, false};
+    Consigne c{indice, Consigne::Egal, texte, valeur, std::nullopt, false};
     if (m.captured(2) == "+=")
         c.op = Consigne::Plus;
     else if (m.captured(2) == "*=")
