@@ -15,15 +15,14 @@
 #include <cstring>
 
 #include <QApplication>
-#include <QFile>
 
 #include "GRAPHIQU.hpp"
 #include "POURQUOI.hpp"
 #include "aide.hpp"
+#include "aide_au_sujet.hpp"
 #include "bibliotheque_scriptee.hpp"
 #include "ecrans.hpp"
 #include "info.hpp"
-#include "manuel.hpp"
 #include "miroir.hpp"
 #include "routines.hpp"
 #include "twips.hpp"
@@ -141,16 +140,9 @@ class TestPourquoiFenetre : public QObject {
         }
         f->Onglets()->setCurrentIndex(0);
 
-        // F1 opens the manual at its topic, which the manual has.
-        QApplication::setActiveWindow(f);
-        QTest::keyClick(f, Qt::Key_F1);
-        QVERIFY(VisionneuseAide());
-        FermerAide();
-        QFile fichier(CheminManuel());
-        QVERIFY(fichier.open(QIODevice::ReadOnly));
-        Manuel manuel = LireManuel(QString::fromUtf8(fichier.readAll()));
-        QVERIFY(manuel.contains(SujetManuelPourquoi));
-        QCOMPARE(manuel[SujetManuelPourquoi].titre, QStringLiteral("Pourquoi ?"));
+        VerifierF1OuvreLeManuel(f, SujetManuelPourquoi, QStringLiteral("Pourquoi ?"));
+        if (QTest::currentTestFailed())
+            return;
 
         // Esc closes it.
         QPointer<FenetrePourquoi> garde(f);

@@ -1,7 +1,6 @@
 // The "Prévisions" window on the real library, and what it shows without one that forecasts.
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QLabel>
 #include <QPointer>
 #include <QRegularExpression>
@@ -10,10 +9,10 @@
 
 #include "PREVISIO.hpp"
 #include "aide.hpp"
+#include "aide_au_sujet.hpp"
 #include "bibliotheque_scriptee.hpp"
 #include "ecrans.hpp"
 #include "info.hpp"
-#include "manuel.hpp"
 #include "miroir.hpp"
 #include "previsions.hpp"
 #include "routines.hpp"
@@ -125,15 +124,9 @@ class TestPrevisionsFenetre : public QObject {
         QVERIFY(VisionneuseAide());
         FermerAide();
 
-        // F1 opens the manual at its topic, which the manual has.
-        QApplication::setActiveWindow(f);
-        QTest::keyClick(f, Qt::Key_F1);
-        QVERIFY(VisionneuseAide());
-        FermerAide();
-        QFile fichier(CheminManuel());
-        QVERIFY(fichier.open(QIODevice::ReadOnly));
-        Manuel manuel = LireManuel(QString::fromUtf8(fichier.readAll()));
-        QCOMPARE(manuel.value(SujetManuelPrevisions).titre, QStringLiteral("Prévisions"));
+        VerifierF1OuvreLeManuel(f, SujetManuelPrevisions, QStringLiteral("Prévisions"));
+        if (QTest::currentTestFailed())
+            return;
 
         // Esc closes it; a page closing afterwards reaches no window.
         QTest::keyClick(f, Qt::Key_Escape);
