@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "fiches_leviers.hpp"
+#include "indices.hpp"
 
 namespace catalogue {
 
@@ -42,7 +43,7 @@ const Variable& Fiche(int k);
 std::span<const Variable, NbVariables> Toutes();
 
 constexpr bool EstTexte(int k) {
-    return (k >= 127 && k <= 130) || k == 171;
+    return (k >= nom::NomPremier1 && k <= nom::NomPresident2) || k == nom::RecordNom;
 }
 
 // Flags hold 0 for false; the program writes -1 for true, the check boxes 1.

@@ -56,8 +56,10 @@ inline constexpr int16_t NomPremier1 = 127, NomPremier2 = 128, NomPresident1 = 1
 inline constexpr int16_t ServiceFemmes = 131, VoteFemmes = 132, VoteHommes = 133, VoteEtrangers = 134;
 inline constexpr int16_t Objectifs1 = 135, Objectifs2 = 140; // growth, unemployment, inflation, trade, franc
 inline constexpr int16_t Preferences1 = 145, Preferences2 = 157;
-inline constexpr int16_t RecordPerf = 169, RecordAnnee = 170, RecordNom = 171; // 172..175: the four results
-inline constexpr int16_t Choix = 176;                                          // 176..192, the policy choices
+inline constexpr int16_t RecordPerf = 169, RecordAnnee = 170, RecordNom = 171;
+inline constexpr int16_t RecordCroissance = 172, RecordInflation = 173, RecordChomage = 174,
+                         RecordCommerce = 175;
+inline constexpr int16_t Choix = 176; // 176..192, the policy choices
 inline constexpr int16_t ChoixDefense = 176, ChoixDiplomatie = 177, ChoixTiersMonde = 178, ChoixJustice = 179,
                          ChoixDecentralisation = 180, ChoixAudiovisuel = 181; // interior
 inline constexpr int16_t ChoixChange = 182, ChoixBanque = 183, ChoixFiscalite = 184, ChoixPrix = 185,
@@ -93,3 +95,6 @@ inline constexpr int16_t Natalite = 122;           // births per thousand
 inline constexpr int16_t Appeles = 126;            // conscripts, millions
 
 } // namespace catalogue::nom
+
+// The one short spelling of the names, for every file that uses them.
+namespace nom = catalogue::nom;

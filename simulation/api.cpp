@@ -176,7 +176,7 @@ void SetQuorvale(int16_t index, int16_t periode, const char* texte) {
         if (!x)
             return;
         *x = std::clamp(*x, -qv::GrandeurMax, qv::GrandeurMax);
-        if (index == qv::var::Annee && (*x < qv::AnneeMin || *x > qv::AnneeMax || std::floor(*x) != *x))
+        if (index == nom::annee && (*x < qv::AnneeMin || *x > qv::AnneeMax || std::floor(*x) != *x))
             return;
         etat.nombres[index][0] = *x;
     });
@@ -254,7 +254,7 @@ void PourquoiQuorvale(int16_t quoi, int16_t i, int16_t j, char* tampon) {
         x = pourquoi.explication->leviersAvant[static_cast<size_t>(place - leviers.begin())];
     } else if (quoi == 4) {
         // Before any game the state is empty: its "forecast" would be figures of nothing.
-        const double annee = etat.v(qv::var::Annee);
+        const double annee = etat.v(nom::annee);
         if (!(annee >= qv::AnneeMin && annee <= qv::AnneeMax))
             return;
         auto v = Garde([&] { return qv::ValeurPrevision(etat, i, j); });

@@ -131,27 +131,27 @@ double Plafond(double x, double c) {
 double CoutChoix(const Etat& e, int p) {
     auto c = [&](int k) { return static_cast<int>(std::lround(e.v(k, p))); };
     double s = 0;
-    if (c(n::ChoixDefense) == 0)
+    if (c(nom::ChoixDefense) == 0)
         s -= 0.9; // demilitarisation
-    if (c(n::ChoixTiersMonde) == 1)
+    if (c(nom::ChoixTiersMonde) == 1)
         s -= 0.2; // no more aid
-    if (c(n::ChoixJustice) == 2)
+    if (c(nom::ChoixJustice) == 2)
         s -= 0.1; // no prisons
-    if (c(n::ChoixJustice) == 0)
+    if (c(nom::ChoixJustice) == 0)
         s += 0.02;
-    if (c(n::ChoixDecentralisation) == 0)
+    if (c(nom::ChoixDecentralisation) == 0)
         s -= 0.05;
-    if (c(n::ChoixAudiovisuel) == 0)
+    if (c(nom::ChoixAudiovisuel) == 0)
         s += 0.05;
-    if (c(n::ChoixAudiovisuel) == 2)
+    if (c(nom::ChoixAudiovisuel) == 2)
         s -= 0.05;
-    if (c(n::ChoixPrix) == 1)
+    if (c(nom::ChoixPrix) == 1)
         s += 0.05; // price inspectors
-    if (c(n::ChoixRural) == 0)
+    if (c(nom::ChoixRural) == 0)
         s -= 0.4; // farm subsidies
-    if (c(n::ChoixEgalite) == 0)
+    if (c(nom::ChoixEgalite) == 0)
         s += 0.05;
-    if (c(n::ChoixCulture) == 0)
+    if (c(nom::ChoixCulture) == 0)
         s -= 0.15; // culture
     return s / 100;
 }
@@ -226,36 +226,36 @@ double SubstitutionHeures(double h, double coutUnitaire) {
 // Last year's figures the year starts from, and the hours worked.
 void Depart(Annee& a) {
     Etat& e = a.e;
-    a.pib0 = std::max(a.P(n::pib), 1.0);
-    a.pibv0 = std::max(a.P(n::pibv), 1.0);
-    a.idp0 = std::max(a.P(n::idp), 1e-6);
-    a.chh0 = std::max(a.P(iv::ConsoMenages), 1.0);
-    a.pub0 = std::max(a.P(n::cons) - a.chh0, 1.0);
+    a.pib0 = std::max(a.P(nom::pib), 1.0);
+    a.pibv0 = std::max(a.P(nom::pibv), 1.0);
+    a.idp0 = std::max(a.P(nom::idp), 1e-6);
+    a.chh0 = std::max(a.P(nom::ConsoMenages), 1.0);
+    a.pub0 = std::max(a.P(nom::cons) - a.chh0, 1.0);
     // Last year's public investment is what its vote could buy.
-    a.ipub0 = std::max(Plafond(a.Vote(n::dpin), 0.10 * std::max(e.v(n::pib, 2), 1.0)), 0.1);
-    a.ipriv0 = std::max(a.P(n::fbcf) - a.ipub0, 1.0);
-    a.expo0 = std::max(a.P(n::expo), 1.0);
-    a.impo0 = std::max(a.P(n::impo), 1.0);
-    a.stocks0 = a.P(n::pib) - a.P(n::cons) - a.P(n::fbcf) - a.P(n::expo) + a.P(n::impo);
-    a.pac0 = std::max(a.P(n::pac), 0.01);
-    a.paoc0 = std::max(a.P(n::paoc), 0.01);
-    a.u0 = a.P(n::tcho);
-    a.salaire0 = std::max(a.P(iv::SalaireMoyen), 1.0);
-    a.msal0 = std::max(a.P(n::msal), 1e-3);
-    a.pie0 = a.P(iv::InflationAnticipee);
-    a.inf0 = a.P(n::inf);
-    a.g0 = a.P(n::cpib);
-    a.ecart0 = a.P(iv::EcartProduction);
-    a.soldeExterieur0 = Borne(a.P(n::tdex), -10, 10);
-    a.soldePublic0 = Ratio(a.P(n::dfpu), a.pib0) * 100;
+    a.ipub0 = std::max(Plafond(a.Vote(nom::dpin), 0.10 * std::max(e.v(nom::pib, 2), 1.0)), 0.1);
+    a.ipriv0 = std::max(a.P(nom::fbcf) - a.ipub0, 1.0);
+    a.expo0 = std::max(a.P(nom::expo), 1.0);
+    a.impo0 = std::max(a.P(nom::impo), 1.0);
+    a.stocks0 = a.P(nom::pib) - a.P(nom::cons) - a.P(nom::fbcf) - a.P(nom::expo) + a.P(nom::impo);
+    a.pac0 = std::max(a.P(nom::pac), 0.01);
+    a.paoc0 = std::max(a.P(nom::paoc), 0.01);
+    a.u0 = a.P(nom::tcho);
+    a.salaire0 = std::max(a.P(nom::SalaireMoyen), 1.0);
+    a.msal0 = std::max(a.P(nom::msal), 1e-3);
+    a.pie0 = a.P(nom::InflationAnticipee);
+    a.inf0 = a.P(nom::inf);
+    a.g0 = a.P(nom::cpib);
+    a.ecart0 = a.P(nom::EcartProduction);
+    a.soldeExterieur0 = Borne(a.P(nom::tdex), -10, 10);
+    a.soldePublic0 = Ratio(a.P(nom::dfpu), a.pib0) * 100;
     // Hours worked move towards what the legal week and the holidays allow, a few per cent a
     // year: branch agreements, overtime and hiring take time.
     // Last year's hours are those really worked, not what this year's law allows: bounding them by
     // the new legal week wrote off at once the hours a deep cut had not yet taken away, with no
     // loss of output (24 hours: a fifth of the hours gone free). Only impossible values are bounded.
-    double legales0 = HeuresAnnuelles(a.A(n::dht), a.A(n::nsv));
-    a.h0 = HeuresTravaillees(Ratio(a.P(n::dft) * 1000, a.paoc0, legales0));
-    double legales = a.legales = HeuresAnnuelles(a.L(n::dht), a.L(n::nsv));
+    double legales0 = HeuresAnnuelles(a.A(nom::dht), a.A(nom::nsv));
+    a.h0 = HeuresTravaillees(Ratio(a.P(nom::dft) * 1000, a.paoc0, legales0));
+    double legales = a.legales = HeuresAnnuelles(a.L(nom::dht), a.L(nom::nsv));
     a.h = a.h0 * Borne(legales / a.h0, 1 - catalogue::VariationHeuresMax, 1 + catalogue::VariationHeuresMax);
 }
 
@@ -264,12 +264,12 @@ void Offre(Annee& a) {
     Etat& e = a.e;
     // The state's share of firms costs efficiency once, not a drift of growth (Megginson and Netter
     // 2001: the gains of privatisation are one-off).
-    double tinv0 = a.P(n::tinv), psyk0 = a.P(n::psyk);
-    double gA = 1.4 + 0.10 * (tinv0 - 21) + 0.12 * Borne(a.L(n::scol) - 16, -4, 4) + 0.03 * (psyk0 - 50) -
-                EfficaciteNationalisation * (a.L(n::dena) - a.A(n::dena)) + 0.25 * a.bruitProductivite;
-    if (Choix(e, n::ChoixBanque) == 0)
+    double tinv0 = a.P(nom::tinv), psyk0 = a.P(nom::psyk);
+    double gA = 1.4 + 0.10 * (tinv0 - 21) + 0.12 * Borne(a.L(nom::scol) - 16, -4, 4) + 0.03 * (psyk0 - 50) -
+                EfficaciteNationalisation * (a.L(nom::dena) - a.A(nom::dena)) + 0.25 * a.bruitProductivite;
+    if (Choix(e, nom::ChoixBanque) == 0)
         gA -= 0.1; // rationed credit
-    if (Choix(e, n::ChoixPrix) == 1)
+    if (Choix(e, nom::ChoixPrix) == 1)
         gA -= 0.3; // controlled prices: queues, shortages, investment put off
     // Idle capacity is not renewed, a boom brings new machines: potential follows output.
     gA += Hysterese * Borne(a.ecart0, -20, 5);
@@ -279,22 +279,23 @@ void Offre(Annee& a) {
     // of hours cut), then more and more of them; longer hours tire.
     double elasticite = a.elasticiteHeures = 0.55 * Borne((a.h / Heures1989 - 0.5) / 0.3, 0, 1);
     double effetHeures = std::pow(a.h / a.h0, 1 - elasticite);
-    a.productivite = std::max(a.P(iv::Productivite), 1.0) * (1 + a.gA / 100) * effetHeures;
-    a.pac = e.v(n::pac);
-    double population = std::max(e.v(n::Population), 0.01);
-    double annee = e.v(var::Annee);
+    a.productivite = std::max(a.P(nom::Productivite), 1.0) * (1 + a.gA / 100) * effetHeures;
+    a.pac = e.v(nom::pac);
+    double population = std::max(e.v(nom::Population), 0.01);
+    double annee = e.v(nom::annee);
     a.departs = ActifsPossibles(e, 0, population, annee) - ActifsPossibles(e, 2, population, annee);
 
     // A minimum wage above most pay is not enforced: it binds where it can.
-    a.smic = a.salaire0 * Plafond(a.L(n::smic) / a.salaire0, SmicMax);
-    a.generosite = a.L(n::allocChomage) * a.L(n::couvChomeurs) / 100;
+    a.smic = a.salaire0 * Plafond(a.L(nom::smic) / a.salaire0, SmicMax);
+    a.generosite = a.L(nom::allocChomage) * a.L(nom::couvChomeurs) / 100;
     // A SMIC or benefits cut below their 1989 level price few back into work: the low-paid jobs
     // they would create are few (a fifth of the effect of a rise, at most a point).
     auto asymetrique = [](double x, double borne) { return x >= 0 ? x : std::max(0.2 * x, -borne); };
     double structurel = 9.0 + asymetrique(3.0 * (a.generosite - 0.495), 0.5) +
-                        asymetrique(10 * (a.smic / a.salaire0 - 0.584), 1.0) + 0.06 * (a.L(n::cspa) - 43.4) +
-                        0.04 * (a.L(n::cssa) - 18.2) + 0.04 * (a.L(n::isal) - 20);
-    if (Choix(e, n::ChoixTravail) == 0)
+                        asymetrique(10 * (a.smic / a.salaire0 - 0.584), 1.0) +
+                        0.06 * (a.L(nom::cspa) - 43.4) + 0.04 * (a.L(nom::cssa) - 18.2) +
+                        0.04 * (a.L(nom::isal) - 20);
+    if (Choix(e, nom::ChoixTravail) == 0)
         structurel -= 0.3;
     a.ustar = Borne(0.9 * Borne(structurel, 2.5, 16) + 0.1 * a.u0, 2.5, 18);
 }
@@ -304,33 +305,34 @@ void MonnaieEtChange(Annee& a) {
     Etat& e = a.e;
     // Foreign prices in dollars: high-inflation currencies lose value, so they rise less than
     // the world's mean inflation.
-    a.tfmo = 0.6 * e.v(n::tfmo) + 1.0;
-    a.taux = a.L(n::tint);
-    a.tcc0 = std::max(a.A(n::tcc), 0.01);
+    a.tfmo = 0.6 * e.v(nom::tfmo) + 1.0;
+    a.taux = a.L(nom::tint);
+    a.tcc0 = std::max(a.A(nom::tcc), 0.01);
     a.credit = CreditDeLEtat(e);
     // Two years without reserves: the franc cannot be held, and falls towards its reference.
     if (DevaluationForcee(e)) {
-        double force = a.tcc0 * std::max(1.1, std::pow(std::max(a.P(n::tcre), a.tcc0) / a.tcc0, 0.7));
+        double force = a.tcc0 * std::max(1.1, std::pow(std::max(a.P(nom::tcre), a.tcc0) / a.tcc0, 0.7));
         force = std::min(force, 99999.0);
-        e.v(n::tcc) = std::max(e.v(n::tcc), force);
+        e.v(nom::tcc) = std::max(e.v(nom::tcc), force);
     }
-    a.tcc = std::max(a.L(n::tcc), 0.01);
+    a.tcc = std::max(a.L(nom::tcc), 0.01);
     a.tdev = (a.tcc / a.tcc0 - 1) * 100;
     // Adaptive, anchored on foreign prices in francs: world inflation plus the franc's trend
     // depreciation over eleven years, so that a franc that keeps falling is expected to keep
     // falling, and a one-off devaluation reaches prices over years.
     // Until 1989 the rate moved with the dollar, not by devaluations: only years played count.
-    int recul = static_cast<int>(Borne(e.v(var::Annee) - 1990, 0, FenetreDepreciation));
-    double tccAvant = std::max(e.v(n::tcc, 2 + recul), 0.01);
+    int recul = static_cast<int>(Borne(e.v(nom::annee) - 1990, 0, FenetreDepreciation));
+    double tccAvant = std::max(e.v(nom::tcc, 2 + recul), 0.01);
     double depreciation = a.depreciation =
         Borne(100 * std::log(a.tcc0 / tccAvant) / FenetreDepreciation, -50, 200);
     a.pie = Borne(0.45 * a.inf0 + 0.3 * a.pie0 + 0.25 * a.tfmo + PoidsDepreciation * depreciation, -5, 60);
     a.tauxReel = a.taux - a.pie;
     // The reference rate follows the inflation gap and weakens with external deficits; it is
     // drawn back towards the parity of prices, weaker for a country in debt abroad.
-    double comp0 = std::max(a.P(iv::Competitivite), 1e-6), comp00 = std::max(e.v(iv::Competitivite, 2), 1e-6);
-    double position = a.position = Ratio(a.P(iv::PositionExterieure), a.pib0);
-    double suivi = a.P(n::tcre) * (1 + (a.pie - a.tfmo) / 100) * (1 - 0.3 * a.soldeExterieur0 / 100);
+    double comp0 = std::max(a.P(nom::Competitivite), 1e-6),
+           comp00 = std::max(e.v(nom::Competitivite, 2), 1e-6);
+    double position = a.position = Ratio(a.P(nom::PositionExterieure), a.pib0);
+    double suivi = a.P(nom::tcre) * (1 + (a.pie - a.tfmo) / 100) * (1 - 0.3 * a.soldeExterieur0 / 100);
     double parite = a.tcc0 * ParitePrix / comp0 * std::exp(-0.3 * Borne(position, -1, 1));
     double tcre =
         std::exp(0.7 * std::log(std::max(suivi, 1e-6)) + 0.3 * std::log(parite) + 0.01 * a.bruitChange);
@@ -338,7 +340,7 @@ void MonnaieEtChange(Annee& a) {
     a.surevaluation = Borne((a.tcre - a.tcc) / a.tcre * 100, -500, 100);
     a.dlcomp0 = std::log(comp0 / comp00);
     a.inflImport0 = (comp0 / comp00 * (1 + a.inf0 / 100) - 1) * 100;
-    double annee = e.v(var::Annee);
+    double annee = e.v(nom::annee);
     a.energie = (PrixImportesRelatifs(e, annee) / PrixImportesRelatifs(e, annee - 1) - 1) * 100;
     a.energie0 = (PrixImportesRelatifs(e, annee - 1) / PrixImportesRelatifs(e, annee - 2) - 1) * 100;
     a.inflImport0 = ((1 + a.inflImport0 / 100) * (1 + a.energie0 / 100) - 1) * 100;
@@ -347,10 +349,10 @@ void MonnaieEtChange(Annee& a) {
     // The franc's credibility: foreign debt, reserves (in months of imports), a franc dearer than
     // its reference, inflation above the world's; a team sworn to the franc is believed more,
     // until it devalues.
-    double mois = Ratio(a.P(iv::Reserves), a.impo0 / 12);
+    double mois = Ratio(a.P(nom::Reserves), a.impo0 / 12);
     const Objectifs o = LireObjectifs(e, EquipeAuPouvoir(e));
     double z = 1.2 + 3 * Borne(position, -2, 1) + 0.25 * Borne(mois, 0, 6) -
-               0.03 * Borne(a.P(n::etc) - 5, 0, 60) - 0.1 * Borne(a.inf0 - a.P(n::tfmo), 0, 40);
+               0.03 * Borne(a.P(nom::etc) - 5, 0, 60) - 0.1 * Borne(a.inf0 - a.P(nom::tfmo), 0, 40);
     // Below a month of imports in reserves nobody believes the parity any more; a Treasury that
     // borrows without end is expected to print or devalue.
     z -= 3 * Borne(1 - mois, 0, 1);
@@ -362,17 +364,17 @@ void MonnaieEtChange(Annee& a) {
     if (o.franc == 1)
         z += a.tdev > 2 ? -0.8 : 0.3;
     a.credibilite = 1 / (1 + std::exp(-z));
-    a.crise = a.P(iv::Reserves) <= 0.5 * a.impo0 / 12 && a.credibilite < 0.6;
+    a.crise = a.P(nom::Reserves) <= 0.5 * a.impo0 / 12 && a.credibilite < 0.6;
     // Lenders ask a premium of a franc they doubt, more in an exchange crisis.
     a.prime = 5 * (1 - a.credibilite) * (1 - a.credibilite) + (a.crise ? 2 : 0);
     // Borrowers pay the market rate and the premium; a country that owns much abroad lends to
     // itself cheaply: its savings come home.
-    bool controle = Choix(e, n::ChoixChange) == 0;
+    bool controle = Choix(e, nom::ChoixChange) == 0;
     // A franc expected to keep falling pays its expected fall on top of the world's rate; half of
     // the state's spread reaches private borrowers.
     a.tauxMarche =
-        TauxDuMarche(a.taux, e.v(n::ttmo) + std::max(depreciation, 0.0), controle, a.pie - a.tfmo) + a.prime -
-        2 * Borne(a.position, 0, 2) + 0.5 * a.credit.spread;
+        TauxDuMarche(a.taux, e.v(nom::ttmo) + std::max(depreciation, 0.0), controle, a.pie - a.tfmo) +
+        a.prime - 2 * Borne(a.position, 0, 2) + 0.5 * a.credit.spread;
     // The real rate firms borrow at, this year and last, for the change that moves investment:
     // both read the same way (the franc's trend fall, what the country owns abroad, half the
     // state's spread; the franc's risk premium, which cannot be rebuilt for last year, in
@@ -382,49 +384,50 @@ void MonnaieEtChange(Annee& a) {
         return TauxDuMarche(decrete, mondial + std::max(depr, 0.0), ctrl, trop) - 2 * Borne(pos, 0, 2) +
                0.5 * spr;
     };
-    int reculAvant = static_cast<int>(Borne(e.v(var::Annee) - 1991, 0, FenetreDepreciation - 1));
-    double depreciationAvant =
-        Borne(100 * std::log(std::max(e.v(n::tcc, 3), 0.01) / std::max(e.v(n::tcc, 3 + reculAvant), 0.01)) /
-                  FenetreDepreciation,
-              -50, 200);
-    double positionAvant = Ratio(e.v(iv::PositionExterieure, 2), std::max(e.v(n::pib, 2), 1.0));
+    int reculAvant = static_cast<int>(Borne(e.v(nom::annee) - 1991, 0, FenetreDepreciation - 1));
+    double depreciationAvant = Borne(
+        100 * std::log(std::max(e.v(nom::tcc, 3), 0.01) / std::max(e.v(nom::tcc, 3 + reculAvant), 0.01)) /
+            FenetreDepreciation,
+        -50, 200);
+    double positionAvant = Ratio(e.v(nom::PositionExterieure, 2), std::max(e.v(nom::pib, 2), 1.0));
     a.tauxMarcheReel0 =
-        marche(a.A(n::tint), a.P(n::ttmo), Choix(e, n::ChoixChange, 2) == 0, depreciationAvant,
-               a.pie0 - (0.6 * a.P(n::tfmo) + 1), positionAvant, CreditDeLEtat(e, 2).spread) -
+        marche(a.A(nom::tint), a.P(nom::ttmo), Choix(e, nom::ChoixChange, 2) == 0, depreciationAvant,
+               a.pie0 - (0.6 * a.P(nom::tfmo) + 1), positionAvant, CreditDeLEtat(e, 2).spread) -
         a.pie0;
     a.variationTaux =
-        marche(a.taux, e.v(n::ttmo), controle, depreciation, a.pie - a.tfmo, a.position, a.credit.spread) -
+        marche(a.taux, e.v(nom::ttmo), controle, depreciation, a.pie - a.tfmo, a.position, a.credit.spread) -
         a.pie - a.tauxMarcheReel0;
 
     // Capital moves when the rate gap moves and earns what it must to stay; a doubted franc
     // is expected to fall, and so is one that has kept falling: capital flees both.
     double attendue = 8 * (1 - a.credibilite) * (1 - a.credibilite) + std::max(depreciation, 0.0);
-    a.differentiel = a.taux - e.v(n::ttmo);
-    double differentiel0 = a.A(n::tint) - a.P(n::ttmo);
+    a.differentiel = a.taux - e.v(nom::ttmo);
+    double differentiel0 = a.A(nom::tint) - a.P(nom::ttmo);
     a.flux = (controle ? 0.4 : 1.0) * a.pib0 *
              (0.005 * Borne(a.differentiel - differentiel0, -10, 10) +
               0.0015 * Borne(a.differentiel - attendue, -8, 8));
     // Income on the net foreign position: assets earn part of the world rate, less as they pile
     // up in reserves and safe paper; debts pay the premium.
-    double rendement = a.P(iv::PositionExterieure) < 0 ? 0.6 * e.v(n::ttmo) + a.prime
-                                                       : 0.6 * e.v(n::ttmo) / (1 + std::max(a.position, 0.0));
-    a.revenusExterieurs = a.P(iv::PositionExterieure) * rendement / 100;
+    double rendement = a.P(nom::PositionExterieure) < 0
+                           ? 0.6 * e.v(nom::ttmo) + a.prime
+                           : 0.6 * e.v(nom::ttmo) / (1 + std::max(a.position, 0.0));
+    a.revenusExterieurs = a.P(nom::PositionExterieure) * rendement / 100;
     // What the state holds beyond its debt is part of what the country owns abroad; the rest,
     // and what it earns, is the households' and firms'.
-    if (a.P(iv::PositionExterieure) > 0)
-        a.partPrivee = Borne(1 - std::max(-a.P(iv::Dette), 0.0) / a.P(iv::PositionExterieure), 0, 1);
+    if (a.P(nom::PositionExterieure) > 0)
+        a.partPrivee = Borne(1 - std::max(-a.P(nom::Dette), 0.0) / a.P(nom::PositionExterieure), 0, 1);
     // What can pay for an external deficit this year: reserves, capital, and foreign credit,
     // which dries up as the foreign debt mounts and the franc is doubted.
     a.creditExterieur = 0.10 * a.credibilite * Borne(1 + position / 0.6, 0, 1) * a.pib0;
     if (a.credit.defaut)
         a.creditExterieur *= 0.3;
-    a.financement = std::max(a.P(iv::Reserves) + a.flux + a.revenusExterieurs + a.creditExterieur, 0.0);
+    a.financement = std::max(a.P(nom::Reserves) + a.flux + a.revenusExterieurs + a.creditExterieur, 0.0);
 }
 
 // The average wage: expectations, productivity, the labour share, unemployment, the SMIC.
 void Salaires(Annee& a) {
     // A minimum wage raised faster than the norm pushes up the whole scale; one left behind bites less.
-    double smic0 = a.salaire0 * Plafond(std::max(a.Vote(n::smic), 1.0) / a.salaire0, SmicMax);
+    double smic0 = a.salaire0 * Plafond(std::max(a.Vote(nom::smic), 1.0) / a.salaire0, SmicMax);
     // A SMIC cut far below the scale drags the other wages down by a point at most.
     double poussee = Borne(std::log(Ratio(a.smic, smic0, 1)) * 100 - (a.pie + a.gA), -10, 400);
     // Shorter hours are bought with wage restraint, unless the SMIC's monthly level is raised to
@@ -437,18 +440,18 @@ void Salaires(Annee& a) {
     poussee = std::max(poussee - garde * 100 * coupe, std::min(poussee, 0.0));
     double moderation = ModerationHeures * std::log(a.h / a.h0) * (1 - garde);
     // Wages follow productivity and catch up when the labour share falls below its 1989 level.
-    double partSalaires0 = Ratio(a.msal0 * (1 + a.A(n::cspa) / 100), a.pib0, PartSalaires);
+    double partSalaires0 = Ratio(a.msal0 * (1 + a.A(nom::cspa) / 100), a.pib0, PartSalaires);
     double gSal = a.pie + a.gA + 20 * (PartSalaires - partSalaires0) -
-                  0.6 * Borne(a.u0 - a.P(iv::ChomageEquilibre), -4, 8) + (poussee > 0 ? 0.3 : 0.1) * poussee +
-                  0.1 * (a.inf0 - a.pie0) + 0.3 * (a.L(n::cssa) - a.A(n::cssa)) + moderation +
-                  0.3 * a.bruitSalaires;
+                  0.6 * Borne(a.u0 - a.P(nom::ChomageEquilibre), -4, 8) +
+                  (poussee > 0 ? 0.3 : 0.1) * poussee + 0.1 * (a.inf0 - a.pie0) +
+                  0.3 * (a.L(nom::cssa) - a.A(nom::cssa)) + moderation + 0.3 * a.bruitSalaires;
     // Pay is seldom cut, unless labour costs eat up what firms add.
     gSal = Borne(gSal, -2 - 40 * std::max(0.0, partSalaires0 - 0.65), 80);
     a.salaire = std::max(a.salaire0 * (1 + gSal / 100), 1.15 * a.smic);
     // Labour made dearer by the levers, above all at the bottom of the scale, is replaced by
     // machines: the same output needs fewer jobs, for good. The SMIC's weight is small: it
     // concerns a tenth of the jobs, and one left behind by prices barely changes the mix.
-    double substitution = std::pow((1 + a.L(n::cspa) / 100) / (1 + a.A(n::cspa) / 100), 0.2) *
+    double substitution = std::pow((1 + a.L(nom::cspa) / 100) / (1 + a.A(nom::cspa) / 100), 0.2) *
                           std::pow(Borne(Ratio(a.smic / a.salaire, smic0 / a.salaire0, 1), 0.2, 5), 0.02);
     a.productivite *= Borne(substitution, 0.98, 1.02); // machines come slowly
     // Hours cut with monthly pay kept make output dearer: firms replace labour by machines and
@@ -471,23 +474,23 @@ void DemandeEtPrix(Annee& a) {
         // and what it grew by, pays this year's rate, the rest the rates of the years it was
         // borrowed in, recomputed from their results the same way.
         double spread = a.credit.spread;
-        double nouveau = std::max(a.tauxMarche - 0.5 * spread, e.v(n::tirm) + a.pie) + spread;
+        double nouveau = std::max(a.tauxMarche - 0.5 * spread, e.v(nom::tirm) + a.pie) + spread;
         double anciens = 0;
         for (int k = 1; k < Maturite; ++k) {
-            double marche =
-                TauxDuMarche(e.v(n::tint, k + 1), e.v(n::ttmo, k), Choix(e, n::ChoixChange, k + 1) == 0);
-            anciens += (std::max(marche, e.v(n::tirm, k) + e.v(iv::InflationAnticipee, k)) +
+            double marche = TauxDuMarche(e.v(nom::tint, k + 1), e.v(nom::ttmo, k),
+                                         Choix(e, nom::ChoixChange, k + 1) == 0);
+            anciens += (std::max(marche, e.v(nom::tirm, k) + e.v(nom::InflationAnticipee, k)) +
                         CreditDeLEtat(e, k + 1).spread) /
                        (Maturite - 1);
         }
-        double dette0 = std::max(a.P(iv::Dette), 0.0);
+        double dette0 = std::max(a.P(nom::Dette), 0.0);
         // A surplus beyond the debt is held as assets that earn what private borrowers pay.
         // A fund beyond a year of output earns less and less, as the country's own assets do:
         // it holds the safe paper that is left.
-        double actifs = std::max(-a.P(iv::Dette), 0.0);
+        double actifs = std::max(-a.P(nom::Dette), 0.0);
         a.revenusActifs = actifs * std::max(a.tauxMarche, 0.0) / 100 / (1 + actifs / a.pib0);
         double renouvele =
-            Borne(1.0 / Maturite + Ratio(dette0 - e.v(iv::Dette, 2), dette0), 1.0 / Maturite, 1);
+            Borne(1.0 / Maturite + Ratio(dette0 - e.v(nom::Dette, 2), dette0), 1.0 / Maturite, 1);
         a.interets0 =
             dette0 * (renouvele * std::max(nouveau, 0.5) + (1 - renouvele) * std::max(anciens, 0.5)) / 100;
         // Lenders once defaulted on do not come back for some years: deficits are then printed. In
@@ -499,26 +502,26 @@ void DemandeEtPrix(Annee& a) {
     a.coutChoix = CoutChoix(e, 0);
     // The administration cannot spend more than a share of what the country produces: the rest
     // of a vote lapses.
-    a.publique = std::max(Plafond(a.L(n::dpso), 0.40 * a.pib0) + a.coutChoix * a.pib0, 0.0);
-    a.ipub = Plafond(std::max(a.L(n::dpin), 0.0), 0.10 * a.pib0);
-    a.yd0 = std::max(a.P(iv::RevenuDisponible), 1.0);
+    a.publique = std::max(Plafond(a.L(nom::dpso), 0.40 * a.pib0) + a.coutChoix * a.pib0, 0.0);
+    a.ipub = Plafond(std::max(a.L(nom::dpin), 0.0), 0.10 * a.pib0);
+    a.yd0 = std::max(a.P(nom::RevenuDisponible), 1.0);
     // Reserves flowing in under a fixed rate ease credit, and so does a Treasury that repays its
     // lenders; outflows and deficits tighten it. A surplus beyond the debt it repays lends to
     // nobody at home: the fund it feeds holds paper abroad, and it withdraws money as a deficit
     // would add it; what the fund earns abroad stays there.
-    double rembourse = std::max(e.v(iv::Dette, 2), 0.0);
-    double excedent = std::max(a.P(n::dfpu) - rembourse - a.revenusActifs, 0.0);
-    double solde0 = std::min(a.P(n::dfpu), rembourse) - excedent;
+    double rembourse = std::max(e.v(nom::Dette, 2), 0.0);
+    double excedent = std::max(a.P(nom::dfpu) - rembourse - a.revenusActifs, 0.0);
+    double solde0 = std::min(a.P(nom::dfpu), rembourse) - excedent;
     a.liquidite =
-        Borne((a.P(iv::Reserves) - e.v(iv::Reserves, 2) + solde0) / a.pib0 - Liquidite1988, -0.1, 0.3);
+        Borne((a.P(nom::Reserves) - e.v(nom::Reserves, 2) + solde0) / a.pib0 - Liquidite1988, -0.1, 0.3);
     // A debt crisis rations credit; a default wipes out the savings lent to the state.
     if (a.credit.crise)
         a.liquidite -= 0.02;
     if (a.credit.defaut)
         a.liquidite -= 0.05;
     double tauxMarcheReel = a.tauxMarche - a.pie;
-    double comp0 = std::max(a.P(iv::Competitivite), 1e-6);
-    double partSalaires0 = Borne(Ratio(a.msal0 * (1 + a.A(n::cspa) / 100), a.pib0, PartSalaires), 0.2, 1.2);
+    double comp0 = std::max(a.P(nom::Competitivite), 1e-6);
+    double partSalaires0 = Borne(Ratio(a.msal0 * (1 + a.A(nom::cspa) / 100), a.pib0, PartSalaires), 0.2, 1.2);
     // Relative prices far from those of 1989 pull prices back through imported inputs and wage
     // claims (purchasing-power parity, half-lives of a few years beyond a margin).
     // Relative prices far from those of 1989 pull prices back through imported inputs and wage
@@ -530,19 +533,19 @@ void DemandeEtPrix(Annee& a) {
     double ecartParite =
         PullParite * 100 * std::copysign(std::max(std::fabs(parite) - MargeParite, 0.0), parite);
     if (ecartParite > 0)
-        ecartParite *= 1 - Borne((a.u0 - a.P(iv::ChomageEquilibre)) / MouParite, 0, 1) *
+        ecartParite *= 1 - Borne((a.u0 - a.P(nom::ChomageEquilibre)) / MouParite, 0, 1) *
                                Borne(1 - a.depreciation / DevaluationsParite, 0, 1);
 
     a.infl = a.pie;
     a.gY = 0.5 * a.g0 + 1;
     a.emploi = a.paoc0;
     a.msal = a.msal0;
-    a.mpf = a.P(n::mpf);
+    a.mpf = a.P(nom::mpf);
     a.yd = a.yd0;
     a.stocks = 0;
     a.excedent = 0;
     a.compression = 0;
-    double confiance0 = a.P(iv::Confiance), psyk0 = a.P(n::psyk);
+    double confiance0 = a.P(nom::Confiance), psyk0 = a.P(nom::psyk);
     for (int iteration = 0; iteration < 12; ++iteration) {
         double prix = 1 + a.infl / 100;
         a.Y = a.pibv0 * (1 + a.gY / 100);
@@ -553,24 +556,25 @@ void DemandeEtPrix(Annee& a) {
         // Firms cannot pay out more than the value they add: beyond 85 % of GDP in labour cost,
         // jobs go.
         double pibPrevu = a.pib0 * (1 + a.gY / 100) * prix;
-        double coutEmploi = a.salaire * 12 / 1000 * (1 + a.L(n::cspa) / 100);
+        double coutEmploi = a.salaire * 12 / 1000 * (1 + a.L(nom::cspa) / 100);
         a.emploi = std::max(std::min(a.emploi, PartSalairesMax * pibPrevu / std::max(coutEmploi, 1e-9)),
                             0.05 * a.pac);
         double chomeurs = a.pac - a.emploi;
         a.msal = a.salaire * 12 * a.emploi / 1000;
         double pibEstime = a.pib0 * (1 + a.gY / 100) * prix;
-        a.alloc = Plafond(a.L(n::allocChomage) * a.smic * 12 * a.L(n::couvChomeurs) / 100 * chomeurs / 1000,
-                          0.08 * pibEstime);
-        a.pensions = Plafond(a.L(n::niveauRetraites) * a.smic * 12 * a.L(n::couvRetraites) / 100 *
-                                 e.v(iv::Retraites) / 1000,
+        a.alloc =
+            Plafond(a.L(nom::allocChomage) * a.smic * 12 * a.L(nom::couvChomeurs) / 100 * chomeurs / 1000,
+                    0.08 * pibEstime);
+        a.pensions = Plafond(a.L(nom::niveauRetraites) * a.smic * 12 * a.L(nom::couvRetraites) / 100 *
+                                 e.v(nom::Retraites) / 1000,
                              PlafondRetraites * pibEstime);
-        a.familles = Plafond(a.L(n::prestMenage) * 12 * e.v(iv::Menages) / 1000, 0.20 * pibEstime);
+        a.familles = Plafond(a.L(nom::prestMenage) * 12 * e.v(nom::Menages) / 1000, 0.20 * pibEstime);
         a.prso = a.alloc + a.pensions + a.familles;
         a.mpf =
-            std::max(pibEstime * (1 - TauxIndirect) - a.msal * (1 + a.L(n::cspa) / 100), 0.02 * pibEstime);
-        a.yd = a.msal * (1 - TauxEffectif(a.L(n::cssa)) / 100) * (1 - TauxEffectif(a.L(n::isal)) / 100) +
-               a.prso + PartDistribuee * a.mpf * (1 - PrelevementProfits(a.L(n::ipro))) + 0.4 * a.interets0 +
-               0.9 * a.partPrivee * a.revenusExterieurs;
+            std::max(pibEstime * (1 - TauxIndirect) - a.msal * (1 + a.L(nom::cspa) / 100), 0.02 * pibEstime);
+        a.yd = a.msal * (1 - TauxEffectif(a.L(nom::cssa)) / 100) * (1 - TauxEffectif(a.L(nom::isal)) / 100) +
+               a.prso + PartDistribuee * a.mpf * (1 - PrelevementProfits(a.L(nom::ipro))) +
+               0.4 * a.interets0 + 0.9 * a.partPrivee * a.revenusExterieurs;
         a.yd = std::max(a.yd, 0.05 * pibEstime);
 
         // Households: income, with an error correction towards a propensity that savers and the
@@ -594,12 +598,12 @@ void DemandeEtPrix(Annee& a) {
         double gAttendu = (0.7 * a.g0 + 0.3 * (a.gA + 0.45) - 0.15 * a.ecart0) / 100;
         // Firms invest on what the profit tax leaves them (a user cost of capital that rises
         // with the rate).
-        double partProfits = Ratio(a.P(n::mpf), a.pib0, PartProfits) *
-                             (1 - PrelevementProfits(a.L(n::ipro))) /
+        double partProfits = Ratio(a.P(nom::mpf), a.pib0, PartProfits) *
+                             (1 - PrelevementProfits(a.L(nom::ipro))) /
                              (1 - PrelevementProfits(ImpotProfits1989));
         double cible = PartInvestissement * std::pow(std::max(partProfits, 0.01) / PartProfits, 0.6) *
                        std::exp(-0.035 * (tauxMarcheReel - TauxReel1989)) * (1 + 0.005 * (confiance0 - 62)) *
-                       (1 - 0.006 * (a.L(n::dena) - 15)) * (1 + 0.5 * a.liquidite);
+                       (1 - 0.006 * (a.L(nom::dena) - 15)) * (1 + 0.5 * a.liquidite);
         cible = std::max(cible, 0.01);
         a.gI = Borne(std::exp(std::log(1 + gAttendu) + 0.3 * std::log(cible / (a.ipriv0 / a.pib0)) -
                               0.004 * a.variationTaux) -
@@ -623,7 +627,7 @@ void DemandeEtPrix(Annee& a) {
         double dlcomp = std::log((1 + a.inflImport / 100) / prix);
         // What imports cost: the competitors' prices and the energy bill.
         a.inflImportations = ((1 + a.inflImport / 100) * (1 + a.energie / 100) - 1) * 100;
-        double gMonde = (e.v(iv::DemandeMondiale) / std::max(e.v(iv::DemandeMondiale, 1), 1e-6) - 1) * 100;
+        double gMonde = (e.v(nom::DemandeMondiale) / std::max(e.v(nom::DemandeMondiale, 1), 1e-6) - 1) * 100;
         double effetPrix = (0.6 * dlcomp + 0.4 * a.dlcomp0) * 100;
         // Newcomers to world trade take about 1.5 point of market share a year; an economy already
         // very open finds fewer new markets.
@@ -650,7 +654,7 @@ void DemandeEtPrix(Annee& a) {
         double gM = 1.5 * gPondere - 0.4 * effetPrix + 0.4 * std::max(0.0, a.ecart0) +
                     0.8 * a.soldeExterieur0 + 1.5 * Borne(a.position, -1, 5) -
                     20 * (a.impo0 / a.pib0 - partImport);
-        if (Choix(e, n::ChoixChange) == 0)
+        if (Choix(e, nom::ChoixChange) == 0)
             gM -= 0.5; // exchange controls
         a.gM = Borne(gM, -30, 40) / 100;
 
@@ -686,17 +690,17 @@ void DemandeEtPrix(Annee& a) {
         // a surplus flowing in, deficits beyond what can be borrowed, margins squeezed or fat
         // (firms restore them), price controls.
         double Ytmp = a.pibv0 * (1 + gYnouveau / 100);
-        double ulc = std::log(Ratio(a.msal * (1 + a.L(n::cspa) / 100) / Ytmp,
-                                    a.msal0 * (1 + a.A(n::cspa) / 100) / a.pibv0, 1)) *
+        double ulc = std::log(Ratio(a.msal * (1 + a.L(nom::cspa) / 100) / Ytmp,
+                                    a.msal0 * (1 + a.A(nom::cspa) / 100) / a.pibv0, 1)) *
                      100;
         double inflNouvelle =
             a.pie + 0.40 * (ulc - a.pie) + 0.05 * (a.inflImportations - a.pie) +
             0.02 * (a.inflImport0 - a.pie) + 0.25 * ecart + 0.15 * (ecart - a.ecart0) +
             0.1 * a.soldeExterieur0 + 0.4 * std::max(0.0, -a.soldePublic0 - a.deficitPrete) +
             8 * (partSalaires0 - PartSalaires) + ecartParite + a.carburants + 0.3 * a.bruitPrix;
-        if (Choix(e, n::ChoixPrix) == 1) // a first-year lull, then repressed prices leak out
-            inflNouvelle += Choix(e, n::ChoixPrix, 2) == 1 ? 0.2 : -0.8;
-        else if (Choix(e, n::ChoixPrix, 2) == 1)
+        if (Choix(e, nom::ChoixPrix) == 1) // a first-year lull, then repressed prices leak out
+            inflNouvelle += Choix(e, nom::ChoixPrix, 2) == 1 ? 0.2 : -0.8;
+        else if (Choix(e, nom::ChoixPrix, 2) == 1)
             inflNouvelle += 1.0; // prices freed catch up
         inflNouvelle = Borne(inflNouvelle, -6, 60);
         a.infl = 0.5 * a.infl + 0.5 * inflNouvelle;
@@ -744,125 +748,125 @@ void Comptes(Annee& a) {
     a.ecart = (a.Y / a.pibPotentiel - 1) * 100;
     // Output fell short of what the jobs were hired for: firms cannot pay more than they add,
     // and the jobs beyond it go.
-    double coutPaye = a.msal * (1 + a.L(n::cspa) / 100);
+    double coutPaye = a.msal * (1 + a.L(nom::cspa) / 100);
     if (coutPaye > PartSalairesMax * a.pib && coutPaye > 0) {
         double r = PartSalairesMax * a.pib / coutPaye;
         a.emploi *= r;
         a.msal *= r;
     }
-    a.mpf = std::max(a.pib * (1 - TauxIndirect) - a.msal * (1 + a.L(n::cspa) / 100), 0.02 * a.pib);
-    double coutSalarial = a.msal * (1 + a.L(n::cspa) / 100);
+    a.mpf = std::max(a.pib * (1 - TauxIndirect) - a.msal * (1 + a.L(nom::cspa) / 100), 0.02 * a.pib);
+    double coutSalarial = a.msal * (1 + a.L(nom::cspa) / 100);
     double idp = a.idp0 * prix;
 
-    e.v(n::pib) = a.pib;
-    e.v(n::pibv) = a.Y;
-    e.v(n::cpib) = a.gY;
-    e.v(n::inf) = a.infl;
-    e.v(n::idp) = idp;
-    e.v(iv::ConsoMenages) = a.chh;
-    e.v(n::cons) = a.chh + a.publique;
-    e.v(n::conv) = (a.chh + a.publique) / (idp / 100);
-    e.v(n::fbcf) = a.ipriv + a.ipub;
-    e.v(n::fbcv) = (a.ipriv + a.ipub) / (idp / 100);
-    e.v(n::tinv) = Ratio(a.ipriv + a.ipub, a.pib) * 100;
-    e.v(n::expo) = a.expo;
-    e.v(n::impo) = a.impo;
-    e.v(n::solx) = a.expo - a.impo;
-    e.v(n::tdex) = Ratio(a.expo - a.impo, a.pib) * 100;
-    e.v(iv::Deflateur) = a.pib / a.Y * 100;
-    e.v(iv::Competitivite) =
-        Borne(a.P(iv::Competitivite) * (1 + a.inflImport / 100) / prix, CompetitiviteMin, CompetitiviteMax);
+    e.v(nom::pib) = a.pib;
+    e.v(nom::pibv) = a.Y;
+    e.v(nom::cpib) = a.gY;
+    e.v(nom::inf) = a.infl;
+    e.v(nom::idp) = idp;
+    e.v(nom::ConsoMenages) = a.chh;
+    e.v(nom::cons) = a.chh + a.publique;
+    e.v(nom::conv) = (a.chh + a.publique) / (idp / 100);
+    e.v(nom::fbcf) = a.ipriv + a.ipub;
+    e.v(nom::fbcv) = (a.ipriv + a.ipub) / (idp / 100);
+    e.v(nom::tinv) = Ratio(a.ipriv + a.ipub, a.pib) * 100;
+    e.v(nom::expo) = a.expo;
+    e.v(nom::impo) = a.impo;
+    e.v(nom::solx) = a.expo - a.impo;
+    e.v(nom::tdex) = Ratio(a.expo - a.impo, a.pib) * 100;
+    e.v(nom::Deflateur) = a.pib / a.Y * 100;
+    e.v(nom::Competitivite) =
+        Borne(a.P(nom::Competitivite) * (1 + a.inflImport / 100) / prix, CompetitiviteMin, CompetitiviteMax);
 
     // Labour market.
-    e.v(n::paoc) = a.emploi;
-    e.v(n::chom) = a.pac - a.emploi;
-    e.v(n::tcho) = Ratio(a.pac - a.emploi, a.pac) * 100;
-    e.v(n::dft) = a.emploi * a.h / 1000;
-    e.v(n::oft) = a.pac * a.h / 1000;
-    e.v(n::dpro) = (Ratio(a.Y / (a.emploi * a.h), a.pibv0 / (a.paoc0 * a.h0), 1) - 1) * 100;
-    e.v(iv::Productivite) = a.productivite;
-    e.v(iv::ChomageEquilibre) = a.ustar;
-    e.v(iv::PibPotentiel) = a.pibPotentiel;
-    e.v(iv::EcartProduction) = a.ecart;
+    e.v(nom::paoc) = a.emploi;
+    e.v(nom::chom) = a.pac - a.emploi;
+    e.v(nom::tcho) = Ratio(a.pac - a.emploi, a.pac) * 100;
+    e.v(nom::dft) = a.emploi * a.h / 1000;
+    e.v(nom::oft) = a.pac * a.h / 1000;
+    e.v(nom::dpro) = (Ratio(a.Y / (a.emploi * a.h), a.pibv0 / (a.paoc0 * a.h0), 1) - 1) * 100;
+    e.v(nom::Productivite) = a.productivite;
+    e.v(nom::ChomageEquilibre) = a.ustar;
+    e.v(nom::PibPotentiel) = a.pibPotentiel;
+    e.v(nom::EcartProduction) = a.ecart;
 
     // Incomes.
-    e.v(iv::SalaireMoyen) = a.salaire;
-    e.v(n::msal) = a.msal;
-    e.v(n::mpf) = a.mpf;
-    e.v(n::tapa) = Ratio(coutSalarial, coutSalarial + a.mpf) * 100;
-    e.v(n::pasm) = (a.salaire / a.salaire0 / prix - 1) * 100;
-    e.v(iv::RevenuDisponible) = a.yd;
+    e.v(nom::SalaireMoyen) = a.salaire;
+    e.v(nom::msal) = a.msal;
+    e.v(nom::mpf) = a.mpf;
+    e.v(nom::tapa) = Ratio(coutSalarial, coutSalarial + a.mpf) * 100;
+    e.v(nom::pasm) = (a.salaire / a.salaire0 / prix - 1) * 100;
+    e.v(nom::RevenuDisponible) = a.yd;
 }
 
 // Revenue, spending, the balance and the debt.
 void FinancesPubliques(Annee& a) {
     Etat& e = a.e;
-    double fisc = Choix(e, n::ChoixFiscalite) == 0 ? 1.04 : 1.0; // tax inspectors find more
-    double coso = (TauxEffectif(a.L(n::cspa)) + TauxEffectif(a.L(n::cssa))) / 100 * a.msal;
+    double fisc = Choix(e, nom::ChoixFiscalite) == 0 ? 1.04 : 1.0; // tax inspectors find more
+    double coso = (TauxEffectif(a.L(nom::cspa)) + TauxEffectif(a.L(nom::cssa))) / 100 * a.msal;
     double impotSalaires =
-        TauxEffectif(a.L(n::isal)) / 100 * a.msal * (1 - TauxEffectif(a.L(n::cssa)) / 100) * fisc;
-    double impotProfits = PrelevementProfits(a.L(n::ipro)) * a.mpf * fisc;
+        TauxEffectif(a.L(nom::isal)) / 100 * a.msal * (1 - TauxEffectif(a.L(nom::cssa)) / 100) * fisc;
+    double impotProfits = PrelevementProfits(a.L(nom::ipro)) * a.mpf * fisc;
     double recettes =
         coso + impotSalaires + impotProfits + (TauxIndirect + AutresRecettes) * a.pib + a.revenusActifs;
     double depenses =
         a.ipub + (a.publique - a.coutChoix * a.pib0) + a.prso + a.interets0 + a.coutChoix * a.pib;
     depenses = std::max(depenses, 0.0);
-    e.v(n::coso) = coso;
-    e.v(n::rpto) = recettes;
-    e.v(n::dpto) = depenses;
-    e.v(n::dfpu) = recettes - depenses;
-    e.v(n::prso) = a.prso;
-    e.v(n::socq) = coso - a.prso;
-    e.v(n::allocFamiliales) = a.familles;
+    e.v(nom::coso) = coso;
+    e.v(nom::rpto) = recettes;
+    e.v(nom::dpto) = depenses;
+    e.v(nom::dfpu) = recettes - depenses;
+    e.v(nom::prso) = a.prso;
+    e.v(nom::socq) = coso - a.prso;
+    e.v(nom::allocFamiliales) = a.familles;
     // A default writes off a third of the debt: the lenders, households first, lose it. Below
     // zero the debt is the state's net assets.
-    double dette = a.P(iv::Dette) - (recettes - depenses);
+    double dette = a.P(nom::Dette) - (recettes - depenses);
     a.defaut = a.credit.defaut;
     if (a.defaut)
         dette *= 2.0 / 3;
-    e.v(iv::Dette) = dette;
+    e.v(nom::Dette) = dette;
 }
 
 // Rates, the franc, reserves and the foreign position; the stock market.
 void Exterieur(Annee& a) {
     Etat& e = a.e;
-    e.v(iv::InflationAnticipee) = a.pie;
-    e.v(n::tirf) = a.tauxReel;
-    e.v(n::tcre) = a.tcre;
-    e.v(n::etc) = a.surevaluation;
-    e.v(n::tdev) = a.tdev;
+    e.v(nom::InflationAnticipee) = a.pie;
+    e.v(nom::tirf) = a.tauxReel;
+    e.v(nom::tcre) = a.tcre;
+    e.v(nom::etc) = a.surevaluation;
+    e.v(nom::tdev) = a.tdev;
     // The current account (trade and the income on the foreign position) is paid for by foreign
     // lenders as far as they trust the franc, then by the reserves, with the capital that came
     // or left; once the reserves are spent the rest was rationed.
     double courant = (a.expo - a.impo) + a.revenusExterieurs;
     double emprunt = Borne(-courant, 0, a.creditExterieur);
-    e.v(iv::Reserves) = std::max(a.P(iv::Reserves) + courant + emprunt + a.flux, 0.0);
-    double position = a.P(iv::PositionExterieure) + courant;
+    e.v(nom::Reserves) = std::max(a.P(nom::Reserves) + courant + emprunt + a.flux, 0.0);
+    double position = a.P(nom::PositionExterieure) + courant;
     // Beyond 150 % of GDP owed abroad the country stops paying: half the debt is written off.
     a.defautExterieur = position < -1.5 * a.pib;
-    e.v(iv::PositionExterieure) = a.defautExterieur ? 0.5 * position : position;
-    double privatisation = a.A(n::dena) - a.L(n::dena);
-    double bourse = 0.8 * std::log(Ratio(a.mpf, std::max(a.P(n::mpf), 1e-6), 1)) -
-                    0.04 * (a.taux - a.A(n::tint)) - 0.03 * a.prime + 0.01 * a.gY + 0.003 * privatisation +
+    e.v(nom::PositionExterieure) = a.defautExterieur ? 0.5 * position : position;
+    double privatisation = a.A(nom::dena) - a.L(nom::dena);
+    double bourse = 0.8 * std::log(Ratio(a.mpf, std::max(a.P(nom::mpf), 1e-6), 1)) -
+                    0.04 * (a.taux - a.A(nom::tint)) - 0.03 * a.prime + 0.01 * a.gY + 0.003 * privatisation +
                     0.1 * a.bruitBourse;
-    e.v(n::bour) = std::max(a.P(n::bour) * std::exp(Borne(bourse, -0.6, 0.6)), 1.0);
+    e.v(nom::bour) = std::max(a.P(nom::bour) * std::exp(Borne(bourse, -0.6, 0.6)), 1.0);
 }
 
 // Business confidence and the nation's morale move slowly towards what the year says.
 void ConfianceEtMoral(Annee& a) {
     Etat& e = a.e;
     double chocs = 0;
-    if (Choix(e, n::ChoixBanque) == 0)
+    if (Choix(e, nom::ChoixBanque) == 0)
         chocs -= 3;
-    if (Choix(e, n::ChoixFiscalite) == 0)
+    if (Choix(e, nom::ChoixFiscalite) == 0)
         chocs -= 3;
-    if (Choix(e, n::ChoixPrix) == 1)
+    if (Choix(e, nom::ChoixPrix) == 1)
         chocs -= 5;
-    if (Choix(e, n::ChoixTravail) == 0)
+    if (Choix(e, nom::ChoixTravail) == 0)
         chocs += 2;
-    if (Choix(e, n::ChoixChange) == 0)
+    if (Choix(e, nom::ChoixChange) == 0)
         chocs -= 2;
-    if (e.v(iv::Reserves) <= 0)
+    if (e.v(nom::Reserves) <= 0)
         chocs -= 15;
     if (a.crise)
         chocs -= 5;
@@ -871,15 +875,15 @@ void ConfianceEtMoral(Annee& a) {
     if (a.credit.crise)
         chocs -= 10;
     double tauxMarcheReel = a.tauxMarche - a.pie;
-    double cible = 62 + 3 * (a.gY - 2.5) - 0.6 * (a.L(n::ipro) - 39) - 0.5 * (a.L(n::cspa) - 43.4) -
-                   0.3 * (a.L(n::dena) - 15) - 2 * std::max(0.0, tauxMarcheReel - 6) -
+    double cible = 62 + 3 * (a.gY - 2.5) - 0.6 * (a.L(nom::ipro) - 39) - 0.5 * (a.L(nom::cspa) - 43.4) -
+                   0.3 * (a.L(nom::dena) - 15) - 2 * std::max(0.0, tauxMarcheReel - 6) -
                    0.3 * std::max(0.0, a.surevaluation - 10) - 0.1 * std::max(0.0, -a.surevaluation - 30) +
                    chocs;
-    e.v(iv::Confiance) = Borne(0.6 * a.P(iv::Confiance) + 0.4 * Borne(cible, 0, 100), 0, 100);
-    double cibleMoral = 58 + 2 * (a.gY - 2.5) - 1.5 * (e.v(n::tcho) - 9.6) +
-                        0.5 * Borne(e.v(n::pasm), -20, 20) - 0.4 * (a.L(n::isal) - 20) -
-                        5 * (a.generosite - 0.495) - 0.3 * (HeuresLegales(a.L(n::dht)) - 39);
-    e.v(n::psyk) = Borne(0.6 * a.P(n::psyk) + 0.4 * Borne(cibleMoral, 0, 100), 0, 100);
+    e.v(nom::Confiance) = Borne(0.6 * a.P(nom::Confiance) + 0.4 * Borne(cible, 0, 100), 0, 100);
+    double cibleMoral = 58 + 2 * (a.gY - 2.5) - 1.5 * (e.v(nom::tcho) - 9.6) +
+                        0.5 * Borne(e.v(nom::pasm), -20, 20) - 0.4 * (a.L(nom::isal) - 20) -
+                        5 * (a.generosite - 0.495) - 0.3 * (HeuresLegales(a.L(nom::dht)) - 39);
+    e.v(nom::psyk) = Borne(0.6 * a.P(nom::psyk) + 0.4 * Borne(cibleMoral, 0, 100), 0, 100);
 }
 
 } // namespace
@@ -898,10 +902,10 @@ double TauxDuMarche(double taux, double mondial, bool controle, double inflation
 }
 
 Credit CreditDeLEtat(const Etat& e, int periode) {
-    double pib = std::max(e.v(n::pib, periode), 1.0);
+    double pib = std::max(e.v(nom::pib, periode), 1.0);
     Credit c{};
-    c.dette = Borne(100 * e.v(iv::Dette, periode) / pib, 0, 1000);
-    c.deficit = Borne(-100 * e.v(n::dfpu, periode) / pib, -100, 100);
+    c.dette = Borne(100 * e.v(nom::Dette, periode) / pib, 0, 1000);
+    c.deficit = Borne(-100 * e.v(nom::dfpu, periode) / pib, -100, 100);
     // 4 basis points per point of debt above 60 % of GDP, 20 per point of deficit above 3 %
     // (published panel estimates: 3-5 and 10-25), and deficits weigh more on a large debt
     // (Haugh, Ollivaud and Turner 2009: the interaction of the two is what markets price): half a
@@ -918,7 +922,7 @@ Credit CreditDeLEtat(const Etat& e, int periode) {
 }
 
 double MoisDeReserves(const Etat& e, int p) {
-    return Ratio(e.v(iv::Reserves, p), std::max(e.v(n::impo, p), 1.0) / 12);
+    return Ratio(e.v(nom::Reserves, p), std::max(e.v(nom::impo, p), 1.0) / 12);
 }
 
 bool DevaluationForcee(const Etat& e) {
@@ -926,7 +930,7 @@ bool DevaluationForcee(const Etat& e) {
 }
 
 std::string NomPremierAuPouvoir(const Etat& e) {
-    return e.textes[EquipeAuPouvoir(e) == 0 ? var::NomPremier1 : var::NomPremier2][0];
+    return e.textes[EquipeAuPouvoir(e) == 0 ? nom::NomPremier1 : nom::NomPremier2][0];
 }
 
 void CalculerEconomie(Etat& e) {

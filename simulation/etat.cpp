@@ -62,7 +62,7 @@ void AvancerAnnee(Etat& e, const Variante* variante) {
         if (EstTexte(k))
             e.textes[k][1] = e.textes[k][0] = calcul.textes[k][0];
     }
-    e.v(var::Annee) = std::min(e.v(var::Annee, 1) + 1, AnneeMax);
+    e.v(nom::annee) = std::min(e.v(nom::annee, 1) + 1, AnneeMax);
     e.reactions = std::move(calcul.reactions);
     e.alea = calcul.alea;
     for (auto [k, x] : e.leviersVeille)

@@ -14,33 +14,15 @@
 
 namespace qv {
 
-inline constexpr int NbVariables = catalogue::NbVariables;
+using catalogue::NbVariables;
 inline constexpr int NbPeriodes = 14; // 0 = current year, 1..13 = years back
-
-// Indices the library itself relies on.
-namespace var {
-inline constexpr int Annee = catalogue::nom::annee;
-inline constexpr int RevueDisponible = catalogue::nom::RevueDisponible;
-inline constexpr int Legislatives = catalogue::nom::legis;
-inline constexpr int Presidentielles = catalogue::nom::pres;
-inline constexpr int Equipe1Gouverne = catalogue::nom::Equipe1Gouverne;
-inline constexpr int Equipe1Preside = catalogue::nom::Equipe1Preside;
-inline constexpr int Equipe2Incomplete = catalogue::nom::Equipe2Incomplete;
-inline constexpr int NomPremier1 = catalogue::nom::NomPremier1;
-inline constexpr int NomPremier2 = catalogue::nom::NomPremier2;
-inline constexpr int NomPresident1 = catalogue::nom::NomPresident1;
-inline constexpr int NomPresident2 = catalogue::nom::NomPresident2;
-inline constexpr int RecordNom = catalogue::nom::RecordNom;
-} // namespace var
 
 // Far beyond anything a country shows: the model keeps every value within it, and a file
 // or a caller can bring nothing larger. It keeps the texts within the program's buffer.
 inline constexpr double GrandeurMax = 1e12;
 inline constexpr double AnneeMin = catalogue::AnneeMin, AnneeMax = catalogue::AnneeMax;
 
-constexpr bool EstTexte(int k) {
-    return (k >= 127 && k <= 130) || k == 171;
-}
+using catalogue::EstTexte;
 constexpr bool IndexValide(int k) {
     return k >= 0 && k < NbVariables;
 }
@@ -68,7 +50,11 @@ class Textes {
     bool operator==(const Textes&) const = default;
 
   private:
-    static constexpr int Rang(int k) { return k >= 127 && k <= 130 ? k - 127 : k == 171 ? 4 : -1; }
+    static constexpr int Rang(int k) {
+        return k >= nom::NomPremier1 && k <= nom::NomPresident2 ? k - nom::NomPremier1
+               : k == nom::RecordNom                            ? 4
+                                                                : -1;
+    }
     std::array<Periodes, 5> noms;
 };
 

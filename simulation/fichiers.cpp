@@ -113,7 +113,7 @@ std::optional<double> LireGrandeur(std::string_view s) {
 // that the years counted from them are too.
 bool AnneeValide(const Etat& e) {
     for (int p : {0, 1}) {
-        const double annee = e.v(var::Annee, p);
+        const double annee = e.v(nom::annee, p);
         if (!(annee >= AnneeMin && annee <= AnneeMax && std::floor(annee) == annee))
             return false;
     }
@@ -678,7 +678,7 @@ std::string TexteExport(const Etat& e) {
     std::string s(DebutExport);
     // Counted wide: a state's year is bounded, not by what an int holds.
     const auto annee =
-        static_cast<long long>(std::clamp(std::round(e.v(var::Annee)), -GrandeurMax, GrandeurMax));
+        static_cast<long long>(std::clamp(std::round(e.v(nom::annee)), -GrandeurMax, GrandeurMax));
     for (int p = NbPeriodes - 1; p >= 0; --p)
         s += ';' + std::to_string(annee - p);
     s += "\r\n";

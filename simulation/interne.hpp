@@ -13,10 +13,6 @@
 
 namespace qv {
 
-// Variables by name: the catalogue's, for the economic core (n) and the inner state (iv) alike.
-namespace n = catalogue::nom;
-namespace iv = catalogue::nom;
-
 inline double Borne(double x, double a, double b) {
     return std::isfinite(x) ? std::clamp(x, a, b) : a;
 }
@@ -30,13 +26,13 @@ inline bool Vrai(double x) {
 
 // Team whose objectives and preferences count: 0 = team 1, 1 = team 2.
 inline int EquipeAuPouvoir(const Etat& e) {
-    return Vrai(e.v(var::Equipe1Gouverne)) ? 0 : 1;
+    return Vrai(e.v(nom::Equipe1Gouverne)) ? 0 : 1;
 }
 inline int IndexObjectifs(int equipe) {
-    return equipe == 0 ? n::Objectifs1 : n::Objectifs2;
+    return equipe == 0 ? nom::Objectifs1 : nom::Objectifs2;
 }
 inline int IndexPreferences(int equipe) {
-    return equipe == 0 ? n::Preferences1 : n::Preferences2;
+    return equipe == 0 ? nom::Preferences1 : nom::Preferences2;
 }
 std::string NomPremierAuPouvoir(const Etat& e);
 

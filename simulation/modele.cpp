@@ -11,50 +11,50 @@ namespace {
 
 // Variables that cannot be negative whatever the policy (not the debt: below zero it is the
 // state's net assets).
-constexpr int Positives[] = {n::bour,
-                             n::chom,
-                             n::cons,
-                             n::conv,
-                             n::coso,
-                             n::dft,
-                             n::dpto,
-                             n::expo,
-                             n::fbcf,
-                             n::fbcv,
-                             n::idp,
-                             n::impo,
-                             n::mpf,
-                             n::msal,
-                             n::oft,
-                             n::pac,
-                             n::paoc,
-                             n::pib,
-                             n::pibv,
-                             n::prso,
-                             n::rpto,
-                             n::tcre,
-                             n::allocFamiliales,
-                             iv::PibPotentiel,
-                             iv::PrixMondiaux,
-                             iv::DemandeMondiale,
-                             iv::SalaireMoyen,
-                             iv::RevenuDisponible,
-                             iv::ConsoMenages,
-                             iv::Productivite,
-                             iv::Reserves,
-                             iv::PopTravail,
-                             iv::Retraites,
-                             iv::Scolarises,
-                             iv::Menages,
-                             iv::Appeles,
-                             n::Electeurs,
-                             n::Etrangers,
-                             n::EtrangersActifs,
-                             n::Francais,
-                             n::Inactifs,
-                             n::Hommes,
-                             n::Population,
-                             n::Femmes};
+constexpr int Positives[] = {nom::bour,
+                             nom::chom,
+                             nom::cons,
+                             nom::conv,
+                             nom::coso,
+                             nom::dft,
+                             nom::dpto,
+                             nom::expo,
+                             nom::fbcf,
+                             nom::fbcv,
+                             nom::idp,
+                             nom::impo,
+                             nom::mpf,
+                             nom::msal,
+                             nom::oft,
+                             nom::pac,
+                             nom::paoc,
+                             nom::pib,
+                             nom::pibv,
+                             nom::prso,
+                             nom::rpto,
+                             nom::tcre,
+                             nom::allocFamiliales,
+                             nom::PibPotentiel,
+                             nom::PrixMondiaux,
+                             nom::DemandeMondiale,
+                             nom::SalaireMoyen,
+                             nom::RevenuDisponible,
+                             nom::ConsoMenages,
+                             nom::Productivite,
+                             nom::Reserves,
+                             nom::PopTravail,
+                             nom::Retraites,
+                             nom::Scolarises,
+                             nom::Menages,
+                             nom::Appeles,
+                             nom::Electeurs,
+                             nom::Etrangers,
+                             nom::EtrangersActifs,
+                             nom::Francais,
+                             nom::Inactifs,
+                             nom::Hommes,
+                             nom::Population,
+                             nom::Femmes};
 
 } // namespace
 
@@ -90,12 +90,12 @@ void NouvellePartie(Etat& e) {
         e.leviersVeille.emplace_back(k, e.v(k, 1));
         e.v(k, 1) = e.v(k, 0);
     }
-    e.v(iv::AnneesPouvoir) = 0;
+    e.v(nom::AnneesPouvoir) = 0;
     ChargerRecord(e);
 }
 
 void CalculerAnnee(Etat& e, const Variante* variante) {
-    e.v(var::Annee) = std::min(e.v(var::Annee, 1) + 1, AnneeMax);
+    e.v(nom::annee) = std::min(e.v(nom::annee, 1) + 1, AnneeMax);
     BornerLeviers(e);
     CalculerMonde(e);
     if (variante && variante->apresMonde)

@@ -22,7 +22,7 @@ constexpr AnneeMonde Histoire[] = {
 } // namespace
 
 void CalculerMonde(Etat& e) {
-    int annee = static_cast<int>(std::lround(e.v(var::Annee)));
+    int annee = static_cast<int>(std::lround(e.v(nom::annee)));
     // Draws are made every year, used or not, so that the sequence never depends on the path.
     double a1 = e.alea.Normale(), a2 = e.alea.Normale(), a3 = e.alea.Normale();
     double inflation, tauxReel, demande;
@@ -35,16 +35,16 @@ void CalculerMonde(Etat& e) {
         tauxReel = connu->tauxLong - connu->inflation;
         demande = connu->demande;
     } else {
-        double infl0 = e.v(n::tfmo, 1), reel0 = e.v(n::tirm, 1);
+        double infl0 = e.v(nom::tfmo, 1), reel0 = e.v(nom::tirm, 1);
         inflation = Borne(infl0 + 0.25 * (3.0 - infl0) + 0.7 * a1, -1.0, 12.0);
         tauxReel = Borne(reel0 + 0.25 * (3.0 - reel0) + 0.5 * a2, 0.0, 7.0);
         demande = Borne(5.5 + 2.2 * a3, -3.0, 12.0);
     }
-    e.v(n::tfmo) = inflation;
-    e.v(n::tirm) = tauxReel;
-    e.v(n::ttmo) = tauxReel + inflation;
-    e.v(iv::DemandeMondiale) = e.v(iv::DemandeMondiale, 1) * (1 + demande / 100);
-    e.v(iv::PrixMondiaux) = e.v(iv::PrixMondiaux, 1) * (1 + (0.6 * inflation + 1.0) / 100);
+    e.v(nom::tfmo) = inflation;
+    e.v(nom::tirm) = tauxReel;
+    e.v(nom::ttmo) = tauxReel + inflation;
+    e.v(nom::DemandeMondiale) = e.v(nom::DemandeMondiale, 1) * (1 + demande / 100);
+    e.v(nom::PrixMondiaux) = e.v(nom::PrixMondiaux, 1) * (1 + (0.6 * inflation + 1.0) / 100);
 }
 
 } // namespace qv

@@ -83,28 +83,28 @@ struct Option {
     Groupes effet;
 };
 constexpr Option Options[] = {
-    {n::ChoixDefense, 0, {1, -3, 4, 0, -5, -2, 0, 0, 0, 0, 0, 0}},
-    {n::ChoixDiplomatie, 1, {0, 0, 2, 0, 0, -3, 0, -3, 0, 0, 0, 0}},
-    {n::ChoixDiplomatie, 2, {-3, -3, -3, -3, -5, -8, -3, -6, -3, 2, -3, -3}},
-    {n::ChoixTiersMonde, 1, {0, 0, -3, 0, 1, 1, 2, -2, 0, 0, 0, -2}},
-    {n::ChoixJustice, 0, {-2, 0, -5, 0, 4, 0, 4, -4, -4, 0, 0, 0}},
-    {n::ChoixJustice, 2, {-4, 0, 3, -5, -10, -6, -10, 0, 0, 0, 0, 0}},
-    {n::ChoixDecentralisation, 0, {0, 0, 0, 0, 0, -1, -2, 0, 0, 0, 0, -3}},
-    {n::ChoixAudiovisuel, 0, {-2, -2, -5, -2, -2, -2, -2, -5, -4, -2, -2, -2}},
-    {n::ChoixAudiovisuel, 2, {0, 0, 1, 0, 0, 3, 2, 0, -2, -1, 0, 0}},
-    {n::ChoixChange, 0, {0, 0, 0, 0, 0, -4, -2, -4, 0, 0, 0, 0}},
-    {n::ChoixBanque, 0, {0, 0, 0, 0, 0, -3, -3, 0, 0, 1, 0, 0}},
-    {n::ChoixFiscalite, 0, {0, 0, 0, 0, 0, -5, -6, -4, 0, 2, 1, 0}},
-    {n::ChoixPrix, 1, {-3, -3, -3, -3, -2, -10, -12, -4, -3, -2, -2, -3}}, // queues and shortages
-    {n::ChoixRural, 0, {0, 0, 0, 0, -1, 0, -1, 1, 0, 0, 0, -8}},
-    {n::ChoixEgalite, 0, {4, -3, 0, 0, 0, -2, 0, 0, 0, 0, 0, 0}},
-    {n::ChoixEgalite, 2, {-10, 1, -4, 0, 3, 0, 0, 0, 0, 0, 0, 0}},
-    {n::ChoixNaissances, 0, {-12, 0, -8, 0, 4, 0, 0, -4, -4, 0, 0, 0}},
-    {n::ChoixNaissances, 2, {-4, 0, 0, -4, 0, 0, 0, 0, 0, 0, 0, -2}},
-    {n::ChoixSecurite, 0, {0, 0, -4, 0, 4, 2, 4, 0, -2, 0, 0, 0}},
-    {n::ChoixDrogue, 0, {-3, 0, 6, -4, -8, 0, -3, 0, 0, 0, 0, 0}},
-    {n::ChoixTravail, 0, {0, 0, 0, 0, 0, 5, 5, 0, 0, -4, -3, 0}},
-    {n::ChoixCulture, 0, {0, 0, -2, 0, 0, 0, 1, -3, -4, 0, 0, 1}},
+    {nom::ChoixDefense, 0, {1, -3, 4, 0, -5, -2, 0, 0, 0, 0, 0, 0}},
+    {nom::ChoixDiplomatie, 1, {0, 0, 2, 0, 0, -3, 0, -3, 0, 0, 0, 0}},
+    {nom::ChoixDiplomatie, 2, {-3, -3, -3, -3, -5, -8, -3, -6, -3, 2, -3, -3}},
+    {nom::ChoixTiersMonde, 1, {0, 0, -3, 0, 1, 1, 2, -2, 0, 0, 0, -2}},
+    {nom::ChoixJustice, 0, {-2, 0, -5, 0, 4, 0, 4, -4, -4, 0, 0, 0}},
+    {nom::ChoixJustice, 2, {-4, 0, 3, -5, -10, -6, -10, 0, 0, 0, 0, 0}},
+    {nom::ChoixDecentralisation, 0, {0, 0, 0, 0, 0, -1, -2, 0, 0, 0, 0, -3}},
+    {nom::ChoixAudiovisuel, 0, {-2, -2, -5, -2, -2, -2, -2, -5, -4, -2, -2, -2}},
+    {nom::ChoixAudiovisuel, 2, {0, 0, 1, 0, 0, 3, 2, 0, -2, -1, 0, 0}},
+    {nom::ChoixChange, 0, {0, 0, 0, 0, 0, -4, -2, -4, 0, 0, 0, 0}},
+    {nom::ChoixBanque, 0, {0, 0, 0, 0, 0, -3, -3, 0, 0, 1, 0, 0}},
+    {nom::ChoixFiscalite, 0, {0, 0, 0, 0, 0, -5, -6, -4, 0, 2, 1, 0}},
+    {nom::ChoixPrix, 1, {-3, -3, -3, -3, -2, -10, -12, -4, -3, -2, -2, -3}}, // queues and shortages
+    {nom::ChoixRural, 0, {0, 0, 0, 0, -1, 0, -1, 1, 0, 0, 0, -8}},
+    {nom::ChoixEgalite, 0, {4, -3, 0, 0, 0, -2, 0, 0, 0, 0, 0, 0}},
+    {nom::ChoixEgalite, 2, {-10, 1, -4, 0, 3, 0, 0, 0, 0, 0, 0, 0}},
+    {nom::ChoixNaissances, 0, {-12, 0, -8, 0, 4, 0, 0, -4, -4, 0, 0, 0}},
+    {nom::ChoixNaissances, 2, {-4, 0, 0, -4, 0, 0, 0, 0, 0, 0, 0, -2}},
+    {nom::ChoixSecurite, 0, {0, 0, -4, 0, 4, 2, 4, 0, -2, 0, 0, 0}},
+    {nom::ChoixDrogue, 0, {-3, 0, 6, -4, -8, 0, -3, 0, 0, 0, 0, 0}},
+    {nom::ChoixTravail, 0, {0, 0, 0, 0, 0, 5, 5, 0, 0, -4, -3, 0}},
+    {nom::ChoixCulture, 0, {0, 0, -2, 0, 0, 0, 1, -3, -4, 0, 0, 1}},
 };
 
 // Points of approval the record can bring or cost a group at most; what the levers give a group
@@ -158,15 +158,15 @@ constexpr Groupes PoidsPopulation = {0.513, 0.487, 0.25, 0.50, 0.25, 0.03,
                                      0.07,  0.10,  0.18, 0.27, 0.25, 0.10};
 
 double RevenuParTete(const Etat& e, int p) {
-    return Ratio(e.v(iv::RevenuDisponible, p),
-                 std::max(e.v(n::idp, p), 1e-9) * std::max(e.v(n::poto, p), 1e-9));
+    return Ratio(e.v(nom::RevenuDisponible, p),
+                 std::max(e.v(nom::idp, p), 1e-9) * std::max(e.v(nom::poto, p), 1e-9));
 }
 
 // What every group holds against the government this year, whatever its interests.
 double Chocs(const Etat& e) {
     const Credit credit = CreditDeLEtat(e);
     double choc =
-        ChocParPointDeDette * Borne(100 * Ratio(e.v(iv::Dette), e.v(n::pib)) - DetteAlarmante, 0, 100);
+        ChocParPointDeDette * Borne(100 * Ratio(e.v(nom::Dette), e.v(nom::pib)) - DetteAlarmante, 0, 100);
     if (credit.crise)
         choc += ChocCriseDette;
     if (credit.defaut)
@@ -175,7 +175,7 @@ double Chocs(const Etat& e) {
         choc += ChocDevaluationForcee;
     // Last year's is not forgotten yet: half of it still counts.
     for (int periode : {0, 1})
-        choc += Borne(ChocParPointDeDevaluation * (e.v(n::tdev, periode) - DevaluationToleree), 0,
+        choc += Borne(ChocParPointDeDevaluation * (e.v(nom::tdev, periode) - DevaluationToleree), 0,
                       ChocDevaluationMax) /
                 (1 + periode);
     const double avant = RevenuParTete(e, 1), maintenant = RevenuParTete(e, 0);
@@ -228,29 +228,29 @@ Groupes Preferences(const Etat& e, int equipe) {
 Groupes Approbations(const Etat& e) {
     Groupes a{};
     for (int i = 0; i < NbGroupes; ++i)
-        a[i] = e.v(n::Approbation + i);
+        a[i] = e.v(nom::Approbation + i);
     return a;
 }
 
 void Popularites(Etat& e, int equipe) {
     Groupes a = Approbations(e);
-    e.v(n::OpinionPolitique) = Moyenne(PoidsPopulation, a);
-    e.v(n::Popularite) = Moyenne(Preferences(e, equipe), a);
+    e.v(nom::OpinionPolitique) = Moyenne(PoidsPopulation, a);
+    e.v(nom::Popularite) = Moyenne(Preferences(e, equipe), a);
 }
 
 // What the four marks miss: a measure that takes from the poorest or hides inflation in queues
 // lowers the mark, or it would be free. Each term is capped, like the marks themselves.
 double CoutMesures(const Etat& e) {
-    double idp = std::max(e.v(n::idp), 1e-9);
+    double idp = std::max(e.v(nom::idp), 1e-9);
     // The low-paid's purchasing power: about a tenth of employees earn the SMIC, so a 10 % cut of
     // its real value weighs like 1 % of the wage bill lost, half a point of mark per 10 %.
-    double smic = std::max(0.0, -Pct(e.v(n::smic) / idp, SmicReel1989, 60));
+    double smic = std::max(0.0, -Pct(e.v(nom::smic) / idp, SmicReel1989, 60));
     // Poverty: benefits for fewer of the unemployed, or smaller ones, against 1989's; losing them
     // all weighs like 1.7 points of unemployment (poverty among the unpaid unemployed).
-    double alloc = std::max(e.v(n::allocChomage) * e.v(n::couvChomeurs), 1e-6);
+    double alloc = std::max(e.v(nom::allocChomage) * e.v(nom::couvChomeurs), 1e-6);
     double pauvrete = std::max(0.0, -Pct(alloc, Allocations1989, 100));
     // Shortages and black markets: the lower measured inflation is not the price households pay.
-    double controle = std::lround(e.v(n::ChoixPrix)) == 1 ? CoutControlePrix : 0.0;
+    double controle = std::lround(e.v(nom::ChoixPrix)) == 1 ? CoutControlePrix : 0.0;
     return CoutSmic * smic + CoutPauvrete * pauvrete + controle;
 }
 
@@ -293,11 +293,11 @@ struct Croyable {
     double croissance, chomage, inflation, solde;
 };
 Croyable Perspectives(const Etat& e) {
-    double g1 = e.v(n::cpib, 1), g2 = e.v(n::cpib, 2), ecart = e.v(iv::EcartProduction, 1);
+    double g1 = e.v(nom::cpib, 1), g2 = e.v(nom::cpib, 2), ecart = e.v(nom::EcartProduction, 1);
     double croissance = 0.5 * g1 + 0.2 * g2 + 0.3 * 2.2 + 0.3 * std::max(0.0, -ecart);
-    double chomage = 0.7 * e.v(n::tcho, 1) + 0.3 * e.v(iv::ChomageEquilibre, 1);
-    double inflation = 0.7 * e.v(n::inf, 1) + 0.3 * (0.6 * e.v(n::tfmo, 1) + 1);
-    double solde = 0.8 * e.v(n::tdex, 1);
+    double chomage = 0.7 * e.v(nom::tcho, 1) + 0.3 * e.v(nom::ChomageEquilibre, 1);
+    double inflation = 0.7 * e.v(nom::inf, 1) + 0.3 * (0.6 * e.v(nom::tfmo, 1) + 1);
+    double solde = 0.8 * e.v(nom::tdex, 1);
     // Within these margins a promise is an ambition, beyond them a boast: a point better than the
     // record on every count is already at the edge of belief.
     return {croissance + 1.0, chomage - 1.0, std::max(0.5, inflation - 1.0), solde + 1.0};
@@ -310,7 +310,7 @@ double AuDela(double x) {
 
 // The team's record of the last years, 0..100: how far its promises are trusted.
 double Confiance(const Etat& e) {
-    double perf = 0.6 * e.v(iv::Performance, 1) + 0.4 * e.v(iv::Performance, 2);
+    double perf = 0.6 * e.v(nom::Performance, 1) + 0.4 * e.v(nom::Performance, 2);
     return Borne(0.45 + 0.015 * (perf - 45), 0.2, 1.0);
 }
 
@@ -324,7 +324,7 @@ double EcartCredibilite(const Etat& e, const Objectifs& o) {
 }
 
 double Attrait(const Etat& e, const Objectifs& o, bool auPouvoir) {
-    double g = e.v(n::cpib, 1), u = e.v(n::tcho, 1), p = e.v(n::inf, 1), x = e.v(n::tdex, 1);
+    double g = e.v(nom::cpib, 1), u = e.v(nom::tcho, 1), p = e.v(nom::inf, 1), x = e.v(nom::tdex, 1);
     // Ambition pleases less and less as it grows, and not at all once it stops being believed;
     // the governing team is believed as far as its record goes, the opposition gains from a bad one.
     // Voters discount promises: a point promised is worth well under a point delivered.
@@ -332,7 +332,7 @@ double Attrait(const Etat& e, const Objectifs& o, bool auPouvoir) {
     double gain = attrait(o.croissance - g, 2.5) + attrait(u - o.chomage, 2.0) +
                   attrait(p - o.inflation, 1.5) + attrait(o.solde - x, 1.5);
     double confiance = auPouvoir ? Confiance(e) : Borne(1.3 - Confiance(e) / 2, 0.8, 1.0);
-    double franc = o.franc == 1 ? 2 * Borne(1 - 0.02 * std::max(0.0, e.v(n::etc, 1)), 0, 1) : 0;
+    double franc = o.franc == 1 ? 2 * Borne(1 - 0.02 * std::max(0.0, e.v(nom::etc, 1)), 0, 1) : 0;
     // Promises lose their appeal as they stop being believed, down to what the program gives
     // a catastrophic programme at the edge: promising more never scores better than a little less.
     double a0 = 50 + confiance * (std::max(gain, -15.0) + franc);
@@ -342,7 +342,7 @@ double Attrait(const Etat& e, const Objectifs& o, bool auPouvoir) {
 }
 
 void CalculerOpinion(Etat& e) {
-    double g = e.v(n::cpib), u = e.v(n::tcho), p = e.v(n::inf), x = e.v(n::tdex);
+    double g = e.v(nom::cpib), u = e.v(nom::tcho), p = e.v(nom::inf), x = e.v(nom::tdex);
     int equipe = EquipeAuPouvoir(e);
     double notes[4];
     Notes(g, u, p, x, notes);
@@ -351,24 +351,24 @@ void CalculerOpinion(Etat& e) {
         Borne(50 + 15 * (g - o.croissance), 0, 100), Borne(50 - 10 * (u - o.chomage), 0, 100),
         Borne(50 - 12 * (p - o.inflation), 0, 100), Borne(50 + 15 * (x - o.solde), 0, 100)};
     // A devaluation by a team that promised to keep the franc's value.
-    if (o.franc == 1 && e.v(n::tdev) > 2)
-        promesses[3] = Borne(promesses[3] - 2 * e.v(n::tdev), 0, 100);
+    if (o.franc == 1 && e.v(nom::tdev) > 2)
+        promesses[3] = Borne(promesses[3] - 2 * e.v(nom::tdev), 0, 100);
     double moyAbs = 0, moyProm = 0;
     for (int i = 0; i < 4; ++i) {
-        e.v(n::NotesAbsolues + i) = notes[i];
-        e.v(n::NotesPromesses + i) = promesses[i];
+        e.v(nom::NotesAbsolues + i) = notes[i];
+        e.v(nom::NotesPromesses + i) = promesses[i];
         moyAbs += notes[i] / 4;
         moyProm += promesses[i] / 4;
     }
-    e.v(iv::Performance) = Borne(Performance(notes) - CoutMesures(e), 0, 100);
-    e.v(n::ApprobationAbsolue) = Borne(15 + 0.7 * moyAbs, 0, 100);
-    e.v(n::ApprobationPromesses) = Borne(15 + 0.7 * moyProm, 0, 100);
-    e.v(n::OpinionEconomie) = (e.v(n::ApprobationAbsolue) + e.v(n::ApprobationPromesses)) / 2;
+    e.v(nom::Performance) = Borne(Performance(notes) - CoutMesures(e), 0, 100);
+    e.v(nom::ApprobationAbsolue) = Borne(15 + 0.7 * moyAbs, 0, 100);
+    e.v(nom::ApprobationPromesses) = Borne(15 + 0.7 * moyProm, 0, 100);
+    e.v(nom::OpinionEconomie) = (e.v(nom::ApprobationAbsolue) + e.v(nom::ApprobationPromesses)) / 2;
 
     // Factors, as gaps to the France of 1989.
-    double idp = std::max(e.v(n::idp), 1e-9), pib = std::max(e.v(n::pib), 1e-9);
-    double L12 = HeuresLegales(e.v(n::dht)), L33 = SemainesConges(e.v(n::nsv));
-    int immigration = static_cast<int>(std::lround(e.v(n::immigration)));
+    double idp = std::max(e.v(nom::idp), 1e-9), pib = std::max(e.v(nom::pib), 1e-9);
+    double L12 = HeuresLegales(e.v(nom::dht)), L33 = SemainesConges(e.v(nom::nsv));
+    int immigration = static_cast<int>(std::lround(e.v(nom::immigration)));
     std::array<double, NbFacteurs> f = {
         // Measured against what the French of the time thought an ordinary year.
         Borne(g - CroissanceNormale, -15, 15),
@@ -377,41 +377,41 @@ void CalculerOpinion(Etat& e) {
         // Beyond 5 % it costs more and more, as it did when it passed 10 % (1974-1983): at 8 %,
         // 6.75 points, at 10 %, 12.75.
         Borne(p >= 1 ? p - 3.5 + Carre(std::max(0.0, p - 5)) / 4 : -1.5 - p, -10, 60),
-        Borne(u - e.v(n::tcho, 1), -5, 10),
-        TensionPrix(p, e.v(n::inf, 1), e.v(iv::EcartProduction)),
+        Borne(u - e.v(nom::tcho, 1), -5, 10),
+        TensionPrix(p, e.v(nom::inf, 1), e.v(nom::EcartProduction)),
         // The level reached, not only this year's change: a slow slide adds up. Above the trend
         // it counts half, and no more than 10 %: income borrowed ahead is not yet believed.
         GainDeMoitie(
             Pct(RevenuParTete(e, 0),
-                RevenuParTete1989 * std::pow(1 + TendanceRevenu, std::max(0.0, e.v(var::Annee) - 1989)), 40),
+                RevenuParTete1989 * std::pow(1 + TendanceRevenu, std::max(0.0, e.v(nom::annee) - 1989)), 40),
             10),
         // Output per head behind its trend; ahead of it, the income above already counts.
         std::min(0.0,
-                 Pct(Ratio(e.v(n::pibv), e.v(n::poto)),
-                     PibParTete1989 * std::pow(1 + TendancePib, std::max(0.0, e.v(var::Annee) - 1989)), 40)),
+                 Pct(Ratio(e.v(nom::pibv), e.v(nom::poto)),
+                     PibParTete1989 * std::pow(1 + TendancePib, std::max(0.0, e.v(nom::annee) - 1989)), 40)),
         // Debts voters believe they will pay for: the deficit beyond 3 % of GDP, more and more as it
         // runs away (from 3 % to 8 % weighs 9 points), and each 10 points of debt beyond 60 % of GDP
         // like 2.5 points of deficit.
-        Derapage(Borne(-e.v(n::dfpu) / pib * 100 - 3, 0, 30)) +
-            Borne(e.v(iv::Dette) / pib * 100 - 60, 0, 200) / 4,
-        e.v(n::ipro) - 39,
-        e.v(n::cspa) - 43.4,
-        e.v(n::dena) - 15,
-        Perte(Pct(e.v(n::smic) / idp, SmicReel1989, 60)),
+        Derapage(Borne(-e.v(nom::dfpu) / pib * 100 - 3, 0, 30)) +
+            Borne(e.v(nom::Dette) / pib * 100 - 60, 0, 200) / 4,
+        e.v(nom::ipro) - 39,
+        e.v(nom::cspa) - 43.4,
+        e.v(nom::dena) - 15,
+        Perte(Pct(e.v(nom::smic) / idp, SmicReel1989, 60)),
         L12 - 39,
         L33 - 5,
-        e.v(n::reta) - 60,
-        Pct(e.v(n::niveauRetraites) * e.v(n::couvRetraites) * e.v(n::smic) / idp, 1.21 * 92 * 5055 / 112.58,
-            100),
-        e.v(n::scol) - 16,
-        e.v(n::dsn) - 12,
-        e.v(n::agvo) - 18,
-        e.v(n::isal) - 20,
-        e.v(n::cssa) - 18.2,
-        Pct(e.v(n::prestMenage) / idp, 2300 / 112.58, 100),
-        Perte(Pct(std::max(e.v(n::allocChomage) * e.v(n::couvChomeurs), 1e-6), Allocations1989, 100)),
-        Borne(e.v(n::tirf) - 5.5, -30, 60),
-        Borne(e.v(n::dpso) / pib * 100 - 22, -22, 50),
+        e.v(nom::reta) - 60,
+        Pct(e.v(nom::niveauRetraites) * e.v(nom::couvRetraites) * e.v(nom::smic) / idp,
+            1.21 * 92 * 5055 / 112.58, 100),
+        e.v(nom::scol) - 16,
+        e.v(nom::dsn) - 12,
+        e.v(nom::agvo) - 18,
+        e.v(nom::isal) - 20,
+        e.v(nom::cssa) - 18.2,
+        Pct(e.v(nom::prestMenage) / idp, 2300 / 112.58, 100),
+        Perte(Pct(std::max(e.v(nom::allocChomage) * e.v(nom::couvChomeurs), 1e-6), Allocations1989, 100)),
+        Borne(e.v(nom::tirf) - 5.5, -30, 60),
+        Borne(e.v(nom::dpso) / pib * 100 - 22, -22, 50),
         immigration == 1 ? 1.0 : (immigration == 3 ? -1.0 : 0.0),
     };
     // The record (growth, unemployment, prices, purchasing power) and the policies each weigh with
@@ -430,7 +430,7 @@ void CalculerOpinion(Etat& e) {
         if (std::lround(e.v(opt.variable)) == opt.valeur)
             for (int i = 0; i < NbGroupes; ++i)
                 politique[i] += opt.effet[i];
-    double pouvoirAchat = Borne(e.v(n::pasm), -20, 20);
+    double pouvoirAchat = Borne(e.v(nom::pasm), -20, 20);
     Groupes cible = Penchant;
     const double chocs = Chocs(e);
     for (int i = 0; i < NbGroupes; ++i) {
@@ -440,46 +440,46 @@ void CalculerOpinion(Etat& e) {
                     saturation * std::tanh(politique[i] / saturation) - chocs;
     }
     // Civic rights.
-    if (!Vrai(e.v(n::VoteFemmes)))
+    if (!Vrai(e.v(nom::VoteFemmes)))
         for (int i = 0; i < NbGroupes; ++i)
             cible[i] -= i == 0 ? 40 : (i == 1 ? 5 : 8);
-    if (!Vrai(e.v(n::VoteHommes)))
+    if (!Vrai(e.v(nom::VoteHommes)))
         for (int i = 0; i < NbGroupes; ++i)
             cible[i] -= i == 1 ? 40 : (i == 0 ? 5 : 8);
-    if (Vrai(e.v(n::VoteEtrangers))) {
+    if (Vrai(e.v(nom::VoteEtrangers))) {
         constexpr Groupes etrangers = {0, -4, 3, -2, -6, 0, -5, 2, 1, -5, -3, 0};
         for (int i = 0; i < NbGroupes; ++i)
             cible[i] += etrangers[i];
     }
-    if (Vrai(e.v(n::ServiceFemmes))) {
+    if (Vrai(e.v(nom::ServiceFemmes))) {
         cible[0] -= 6;
         cible[2] -= 4;
         cible[1] += 1;
     }
     // Wear of power, and results measured against the promises.
-    double usure = std::min(UsureMax, UsureAnnuelle * std::max(0.0, e.v(iv::AnneesPouvoir)));
+    double usure = std::min(UsureMax, UsureAnnuelle * std::max(0.0, e.v(nom::AnneesPouvoir)));
     for (int i = 0; i < NbGroupes; ++i) {
         double brut = cible[i] - usure + 0.2 * (moyProm - 50);
         double c = 50 + 48 * std::tanh((brut - 50) / 48);
         double bruit = 0.8 * e.alea.Normale();
-        e.v(n::Approbation + i) = Borne(0.6 * e.v(n::Approbation + i, 1) + 0.4 * c + bruit, 0, 100);
+        e.v(nom::Approbation + i) = Borne(0.6 * e.v(nom::Approbation + i, 1) + 0.4 * c + bruit, 0, 100);
     }
-    e.v(iv::AnneesPouvoir) = std::max(0.0, e.v(iv::AnneesPouvoir, 1)) + 1;
+    e.v(nom::AnneesPouvoir) = std::max(0.0, e.v(nom::AnneesPouvoir, 1)) + 1;
     Popularites(e, equipe);
 }
 
 void CalculerCandidats(Etat& e) {
     // The program gives the incumbent's candidate popularity + (A - B) / 3: the standings carry
     // the difference between a presidency held by the governing team and a cohabitation.
-    double P = e.v(n::Popularite);
-    bool equipe1Preside = Vrai(e.v(var::Equipe1Preside));
-    bool memeEquipe = equipe1Preside == Vrai(e.v(var::Equipe1Gouverne));
+    double P = e.v(nom::Popularite);
+    bool equipe1Preside = Vrai(e.v(nom::Equipe1Preside));
+    bool memeEquipe = equipe1Preside == Vrai(e.v(nom::Equipe1Gouverne));
     double soutien = 0.85 * P + 0.15 * 50;
     double cible = (memeEquipe ? soutien : 100 - soutien) + 1.5 + 2.5 * e.alea.Normale();
     double ecart = Borne(3 * (cible - P), -300, 300);
     double sortant = 50 + ecart / 2, autre = 50 - ecart / 2;
-    e.v(n::Candidat1) = equipe1Preside ? sortant : autre;
-    e.v(n::Candidat2) = equipe1Preside ? autre : sortant;
+    e.v(nom::Candidat1) = equipe1Preside ? sortant : autre;
+    e.v(nom::Candidat2) = equipe1Preside ? autre : sortant;
 }
 
 int16_t EvaluerProposition(const Etat& e, int equipe) {
@@ -505,15 +505,15 @@ int16_t ChoisirCandidat(Etat& e) {
 void ReinitialiserPopularite(Etat& e) {
     // The newcomers inherit the mirror of their predecessors' disfavour, softened, and a state of grace.
     for (int i = 0; i < NbGroupes; ++i) {
-        double a = e.v(n::Approbation + i);
-        e.v(n::Approbation + i) = Borne(0.5 * (100 - a) + 0.5 * 50 + 3, 0, 100);
+        double a = e.v(nom::Approbation + i);
+        e.v(nom::Approbation + i) = Borne(0.5 * (100 - a) + 0.5 * 50 + 3, 0, 100);
     }
-    e.v(iv::AnneesPouvoir) = 0;
+    e.v(nom::AnneesPouvoir) = 0;
     Popularites(e, 1 - EquipeAuPouvoir(e));
     // The next year starts from the last computed one (period 1): the new team's start goes there too.
-    for (int k = n::Approbation; k <= n::Popularite; ++k)
+    for (int k = nom::Approbation; k <= nom::Popularite; ++k)
         e.v(k, 1) = e.v(k, 0);
-    e.v(iv::AnneesPouvoir, 1) = 0;
+    e.v(nom::AnneesPouvoir, 1) = 0;
 }
 
 } // namespace qv

@@ -53,7 +53,7 @@ double PoidsTranche(int i, double annee) {
 // sends 0.3 to 0.5 person out of the labour force, so that participation falls by about 0.6 of
 // what unemployment rises.
 double Decourages(const Etat& e, int p) {
-    auto ecart = [&](int q) { return e.v(n::tcho, q) - e.v(iv::ChomageEquilibre, q); };
+    auto ecart = [&](int q) { return e.v(nom::tcho, q) - e.v(nom::ChomageEquilibre, q); };
     return CoefficientDecourages * Borne(0.5 * (ecart(p) + ecart(p + 1)), -2, BorneDecourages);
 }
 
@@ -68,13 +68,13 @@ double PartPopulation(double a, double b, double annee) {
 
 double AppelesDuContingent(const Etat& e, int p, double population) {
     // A cohort of young men is about 0.42 million; six in ten serve.
-    double mois = Borne(e.v(n::dsn, p), 0, 36);
+    double mois = Borne(e.v(nom::dsn, p), 0, 36);
     double cohorte = 0.42 * 0.62 * population / 57.943;
-    return cohorte * mois / 12 * (Vrai(e.v(n::ServiceFemmes, p)) ? 1.8 : 1.0);
+    return cohorte * mois / 12 * (Vrai(e.v(nom::ServiceFemmes, p)) ? 1.8 : 1.0);
 }
 
 double ActifsPossibles(const Etat& e, int p, double population, double annee) {
-    double scol = Borne(e.v(n::scol, p), 6, 30), reta = Borne(e.v(n::reta, p), 30, 100);
+    double scol = Borne(e.v(nom::scol, p), 6, 30), reta = Borne(e.v(nom::reta, p), 30, 100);
     double s = 0;
     for (int i = 0; i < NbTranches; ++i) {
         double w = PoidsTranche(i, annee);
@@ -85,56 +85,56 @@ double ActifsPossibles(const Etat& e, int p, double population, double annee) {
 }
 
 void CalculerPopulation(Etat& e) {
-    double annee = e.v(var::Annee);
+    double annee = e.v(nom::annee);
     // Births: the social choices weigh on them; deaths steady at 9.3 per thousand.
     double cible = 13.6;
-    int naissances = static_cast<int>(e.v(n::ChoixNaissances)),
-        egalite = static_cast<int>(e.v(n::ChoixEgalite));
+    int naissances = static_cast<int>(e.v(nom::ChoixNaissances)),
+        egalite = static_cast<int>(e.v(nom::ChoixEgalite));
     if (naissances == 0)
         cible += 1.5;
     else if (naissances == 2)
         cible -= 1.0;
     if (egalite == 2)
         cible += 0.4;
-    if (Vrai(e.v(n::ServiceFemmes)))
+    if (Vrai(e.v(nom::ServiceFemmes)))
         cible -= 0.3;
-    double natalite = Borne(0.7 * e.v(iv::Natalite, 1) + 0.3 * cible, 8, 20);
-    e.v(iv::Natalite) = natalite;
+    double natalite = Borne(0.7 * e.v(nom::Natalite, 1) + 0.3 * cible, 8, 20);
+    e.v(nom::Natalite) = natalite;
 
     // Immigration: free, stopped (families only) or returns.
-    double etrangers0 = e.v(n::Etrangers, 1);
+    double etrangers0 = e.v(nom::Etrangers, 1);
     double flux = 0.04;
-    int politique = static_cast<int>(std::lround(e.v(n::immigration)));
+    int politique = static_cast<int>(std::lround(e.v(nom::immigration)));
     if (politique == 1)
         flux = 0.15;
     else if (politique == 3)
         flux = -std::min(0.12, 0.05 * etrangers0);
     double naturalises = std::min(0.03, 0.01 * etrangers0);
     double etrangers = std::max(0.0, etrangers0 * 1.004 + flux - naturalises);
-    double francais = std::max(0.0, e.v(n::Francais, 1) * (1 + (natalite - 9.3) / 1000) + naturalises);
+    double francais = std::max(0.0, e.v(nom::Francais, 1) * (1 + (natalite - 9.3) / 1000) + naturalises);
     double population = francais + etrangers;
-    e.v(n::Etrangers) = etrangers;
-    e.v(n::EtrangersActifs) = 0.43 * etrangers;
-    e.v(n::Francais) = francais;
-    e.v(n::Population) = population;
-    e.v(n::Hommes) = 0.487 * population;
-    e.v(n::Femmes) = population - e.v(n::Hommes);
-    double taille = std::max(2.2, Ratio(e.v(n::Population, 1), e.v(iv::Menages, 1), 2.69) * 0.997);
-    e.v(iv::Menages) = population / taille;
+    e.v(nom::Etrangers) = etrangers;
+    e.v(nom::EtrangersActifs) = 0.43 * etrangers;
+    e.v(nom::Francais) = francais;
+    e.v(nom::Population) = population;
+    e.v(nom::Hommes) = 0.487 * population;
+    e.v(nom::Femmes) = population - e.v(nom::Hommes);
+    double taille = std::max(2.2, Ratio(e.v(nom::Population, 1), e.v(nom::Menages, 1), 2.69) * 0.997);
+    e.v(nom::Menages) = population / taille;
 
-    double reta = Borne(e.v(n::reta), 30, 100), scol = Borne(e.v(n::scol), 6, 30);
-    e.v(iv::PopTravail) = PartPopulation(scol, std::max(scol, reta), annee) * population;
-    e.v(iv::Retraites) = PartPopulation(reta, 200, annee) * population;
-    e.v(iv::Scolarises) = PartPopulation(6, std::max(6.0, scol), annee) * population;
-    e.v(iv::Appeles) = AppelesDuContingent(e, 0, population);
+    double reta = Borne(e.v(nom::reta), 30, 100), scol = Borne(e.v(nom::scol), 6, 30);
+    e.v(nom::PopTravail) = PartPopulation(scol, std::max(scol, reta), annee) * population;
+    e.v(nom::Retraites) = PartPopulation(reta, 200, annee) * population;
+    e.v(nom::Scolarises) = PartPopulation(6, std::max(6.0, scol), annee) * population;
+    e.v(nom::Appeles) = AppelesDuContingent(e, 0, population);
 
     // Voters: those of age among the sexes that vote, and adult foreigners when they may.
-    double majeurs = PartPopulation(Borne(e.v(n::agvo), 0, 100), 200, annee);
-    double sexes = (Vrai(e.v(n::VoteFemmes)) ? 0.513 : 0) + (Vrai(e.v(n::VoteHommes)) ? 0.487 : 0);
+    double majeurs = PartPopulation(Borne(e.v(nom::agvo), 0, 100), 200, annee);
+    double sexes = (Vrai(e.v(nom::VoteFemmes)) ? 0.513 : 0) + (Vrai(e.v(nom::VoteHommes)) ? 0.487 : 0);
     double electeurs = francais * majeurs * 0.92 * sexes;
-    if (Vrai(e.v(n::VoteEtrangers)))
+    if (Vrai(e.v(nom::VoteEtrangers)))
         electeurs += etrangers * majeurs * 0.7 * sexes;
-    e.v(n::Electeurs) = electeurs;
+    e.v(nom::Electeurs) = electeurs;
 
     // Labour force: last year's, the demographic trend, what the levers add or remove,
     // and foreign workers beyond the families' steady flow.
@@ -146,10 +146,10 @@ void CalculerPopulation(Etat& e) {
     // The starting state fixes the level: its labour force is taken with the discouragement it had.
     const bool premiere = !e.leviersVeille.empty();
     const double decourages = Decourages(e, 1), avant = premiere ? decourages : Decourages(e, 2);
-    double pac = e.v(n::pac, 1) / (1 - avant) * (1 + tendance) + leviers + 0.43 * (flux - 0.04);
+    double pac = e.v(nom::pac, 1) / (1 - avant) * (1 + tendance) + leviers + 0.43 * (flux - 0.04);
     pac *= 1 - decourages;
-    e.v(n::pac) = Borne(pac, 0.2 * population, 0.7 * population);
-    e.v(n::Inactifs) = population - e.v(n::pac);
+    e.v(nom::pac) = Borne(pac, 0.2 * population, 0.7 * population);
+    e.v(nom::Inactifs) = population - e.v(nom::pac);
 }
 
 } // namespace qv

@@ -49,14 +49,14 @@ double ValeurIndicateur(const Etat& e, int i, int p) {
 }
 
 double CroissanceMarchesMondiaux(const Etat& e, int p) {
-    return 100 * (Ratio(e.v(iv::DemandeMondiale, p), e.v(iv::DemandeMondiale, p + 1), 1) - 1);
+    return 100 * (Ratio(e.v(nom::DemandeMondiale, p), e.v(nom::DemandeMondiale, p + 1), 1) - 1);
 }
 
 void TenirMonde(Etat& e) {
-    for (int k : {n::tfmo, n::tirm, n::ttmo})
+    for (int k : {nom::tfmo, nom::tirm, nom::ttmo})
         e.v(k) = e.v(k, 1);
     // Indices: last year's growth once more.
-    for (int k : {iv::DemandeMondiale, iv::PrixMondiaux})
+    for (int k : {nom::DemandeMondiale, nom::PrixMondiaux})
         e.v(k) = e.v(k, 1) * Ratio(e.v(k, 1), e.v(k, 2), 1);
 }
 

@@ -93,8 +93,8 @@ std::optional<Record> Lire() {
 void Adopter(Etat& e, const Record& r) {
     for (int i = 0; i < 7; ++i)
         if (i != 2)
-            e.v(n::RecordPerf + i) = r.valeurs[i];
-    e.textes[var::RecordNom][0] = r.nom;
+            e.v(nom::RecordPerf + i) = r.valeurs[i];
+    e.textes[nom::RecordNom][0] = r.nom;
 }
 
 } // namespace
@@ -113,18 +113,18 @@ void ChargerRecord(Etat& e) {
 
 void MettreAJourRecord(Etat& e) {
     // Another game may have raised the bar since this one started.
-    if (auto r = Lire(); r && r->valeurs[0] > e.v(n::RecordPerf))
+    if (auto r = Lire(); r && r->valeurs[0] > e.v(nom::RecordPerf))
         Adopter(e, *r);
-    double perf = Borne(e.v(iv::Performance), 0, 100);
-    if (perf <= e.v(n::RecordPerf))
+    double perf = Borne(e.v(nom::Performance), 0, 100);
+    if (perf <= e.v(nom::RecordPerf))
         return;
     Record r{};
     r.valeurs[0] = std::round(perf * 100) / 100;
-    r.valeurs[1] = e.v(var::Annee);
-    r.valeurs[3] = std::round(e.v(n::cpib) * 100) / 100;
-    r.valeurs[4] = std::round(e.v(n::inf) * 100) / 100;
-    r.valeurs[5] = std::round(e.v(n::tcho) * 100) / 100;
-    r.valeurs[6] = std::round(e.v(n::tdex) * 100) / 100;
+    r.valeurs[1] = e.v(nom::annee);
+    r.valeurs[3] = std::round(e.v(nom::cpib) * 100) / 100;
+    r.valeurs[4] = std::round(e.v(nom::inf) * 100) / 100;
+    r.valeurs[5] = std::round(e.v(nom::tcho) * 100) / 100;
+    r.valeurs[6] = std::round(e.v(nom::tdex) * 100) / 100;
     r.nom = NomPremierAuPouvoir(e);
     r.nom = NomEcrit(r);
     Adopter(e, r);

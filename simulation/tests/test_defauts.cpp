@@ -347,21 +347,21 @@ TEST_F(Defauts, ALongRecordHolderIsKept) {
         fs::remove("records.dat");
         Etat e;
         e.v(65) = 1995;
-        e.v(var::Equipe1Gouverne) = 1;
-        e.v(iv::Performance) = 87.456;
-        e.v(n::cpib) = -1234567.891;
-        e.textes[var::NomPremier1][0] = nom;
+        e.v(nom::Equipe1Gouverne) = 1;
+        e.v(nom::Performance) = 87.456;
+        e.v(nom::cpib) = -1234567.891;
+        e.textes[nom::NomPremier1][0] = nom;
         MettreAJourRecord(e);
         ASSERT_TRUE(fs::exists("records.dat"));
         EXPECT_LE(fs::file_size("records.dat"), 4096u);
-        const std::string tenant = e.textes[var::RecordNom][0];
+        const std::string tenant = e.textes[nom::RecordNom][0];
         EXPECT_EQ(tenant, nom.substr(0, tenant.size()));
         EXPECT_GT(tenant.size(), 3900u * (nom.size() > 7));
         // The next game reads the record this one holds.
         Etat suivante;
         ChargerRecord(suivante);
-        EXPECT_EQ(suivante.textes[var::RecordNom][0], tenant);
-        EXPECT_EQ(suivante.v(n::RecordPerf), 87.46);
+        EXPECT_EQ(suivante.textes[nom::RecordNom][0], tenant);
+        EXPECT_EQ(suivante.v(nom::RecordPerf), 87.46);
     }
 }
 

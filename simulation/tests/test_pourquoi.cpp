@@ -84,7 +84,7 @@ TEST_F(Pourquoi_, WhatIfRunWithEverythingAsPlayedIsTheYearPlayed) {
         const Variante sansFichiers{};
         CalculerAnnee(essai, &sansFichiers);
         for (int k = 0; k < NbVariables; ++k) {
-            if (k >= n::RecordPerf && k <= n::RecordPerf + 6)
+            if (k >= nom::RecordPerf && k <= nom::RecordPerf + 6)
                 continue;
             EXPECT_EQ(essai.v(k), e.v(k, 1)) << "variable " << k << ", année " << an;
         }
@@ -117,13 +117,13 @@ TEST_F(Pourquoi_, AWorldThatStaysAsLastYearHasNoPart) {
     Etat e = Depart(33);
     for (int an = 0; an < 2; ++an)
         AvancerAnnee(e);
-    const int indices[] = {n::tfmo, n::tirm, n::ttmo};
+    const int indices[] = {nom::tfmo, nom::tirm, nom::ttmo};
     for (int tour = 0; tour < 80; ++tour) {
         Etat essai = e;
         AvancerAnnee(essai);
         for (int k : indices)
             e.v(k, 0) = e.v(k, 1) = essai.v(k);
-        for (int k : {iv::DemandeMondiale, iv::PrixMondiaux})
+        for (int k : {nom::DemandeMondiale, nom::PrixMondiaux})
             e.v(k, 2) = e.v(k, 1) * e.v(k, 1) / essai.v(k);
     }
     e.v(57) += 1;
@@ -177,8 +177,8 @@ TEST_F(Pourquoi_, NothingDoneTheShadowIsTheGameAndItPartsWaysWithTheFirstChange)
     e.v(13) *= 1.2;
     for (int an = 0; an < 4; ++an)
         annee();
-    EXPECT_NE(ombre.v(n::cpib, 4), e.v(n::cpib, 4));
-    EXPECT_EQ(ombre.v(n::cpib, 5), e.v(n::cpib, 5)); // the years before the change
+    EXPECT_NE(ombre.v(nom::cpib, 4), e.v(nom::cpib, 4));
+    EXPECT_EQ(ombre.v(nom::cpib, 5), e.v(nom::cpib, 5)); // the years before the change
     EXPECT_EQ(ombre.v(57), taux);
     EXPECT_EQ(ombre.v(65), e.v(65));
     EXPECT_EQ(ombre.alea.s, e.alea.s);
@@ -187,15 +187,15 @@ TEST_F(Pourquoi_, NothingDoneTheShadowIsTheGameAndItPartsWaysWithTheFirstChange)
 TEST_F(Pourquoi_, ElectionsAndTeamsReachTheShadow) {
     Etat e = Depart(45);
     Etat ombre = DebutOmbre(e);
-    e.v(var::Legislatives) = 1995;
-    e.v(var::Equipe1Gouverne) = 0;
-    e.textes[var::NomPremier2][0] = "Berthier";
+    e.v(nom::legis) = 1995;
+    e.v(nom::Equipe1Gouverne) = 0;
+    e.textes[nom::NomPremier2][0] = "Berthier";
     Etat avant = e;
     AvancerAnnee(e);
     AvancerOmbre(ombre, avant);
-    EXPECT_EQ(ombre.v(var::Legislatives), 1995);
-    EXPECT_EQ(ombre.v(var::Equipe1Gouverne), 0);
-    EXPECT_EQ(ombre.textes[var::NomPremier2][0], "Berthier");
+    EXPECT_EQ(ombre.v(nom::legis), 1995);
+    EXPECT_EQ(ombre.v(nom::Equipe1Gouverne), 0);
+    EXPECT_EQ(ombre.textes[nom::NomPremier2][0], "Berthier");
 }
 
 TEST(PourquoiFichiers, ShadowAndExplanationComeBackBitForBit) {

@@ -147,7 +147,7 @@ TEST(Prevision, AHigherInterestRateLowersTheForecastOfGrowth) {
         for (int an = 0; an < 3; ++an)
             AvancerAnnee(e);
         Etat serre = e;
-        serre.v(n::tint) += 4;
+        serre.v(nom::tint) += 4;
         EXPECT_LT(Prevoir(serre).valeurs[0][Mediane], Prevoir(e).valeurs[0][Mediane] - 0.1) << graine;
         EXPECT_LT(Prevoir(serre).valeurs[0][Moyenne], Prevoir(e).valeurs[0][Moyenne] - 0.1) << graine;
     }

@@ -96,7 +96,7 @@ TEST_F(Modele, UntouchedYearsFollowFrance1989To1995) {
         Etat e = Depart(graine);
         for (auto& m : moyenne) {
             Annee(e);
-            const int k[] = {n::cpib, n::inf, n::tcho, n::tdex};
+            const int k[] = {nom::cpib, nom::inf, nom::tcho, nom::tdex};
             for (int i = 0; i < 4; ++i)
                 m[i] += e.v(k[i], 1) / Graines;
         }
@@ -266,13 +266,13 @@ TEST_F(Modele, ResultsOfTheYearRaiseTheirReactions) {
         {"inflation forte", {{25, 9}}, 61, true},
         {"inflation ordinaire", {{25, 3}}, 61, false},
         {"inflation vaincue", {{25, 1}}, 62, true},
-        {"performance excellente", {{iv::Performance, 85}}, 63, true},
-        {"performance très bonne", {{iv::Performance, 70}}, 64, true},
-        {"performance moyenne", {{iv::Performance, 50}}, 64, false},
-        {"performance moyenne", {{iv::Performance, 50}}, 65, false},
-        {"performance médiocre", {{iv::Performance, 35}}, 65, true},
-        {"performance très médiocre", {{iv::Performance, 20}}, 66, true},
-        {"performance désastreuse", {{iv::Performance, 10}}, 67, true},
+        {"performance excellente", {{nom::Performance, 85}}, 63, true},
+        {"performance très bonne", {{nom::Performance, 70}}, 64, true},
+        {"performance moyenne", {{nom::Performance, 50}}, 64, false},
+        {"performance moyenne", {{nom::Performance, 50}}, 65, false},
+        {"performance médiocre", {{nom::Performance, 35}}, 65, true},
+        {"performance très médiocre", {{nom::Performance, 20}}, 66, true},
+        {"performance désastreuse", {{nom::Performance, 10}}, 67, true},
         {"promesses tenues", {{87, 70}, {88, 70}, {89, 70}, {90, 70}}, 68, true},
         {"promesses à moitié tenues", {{87, 50}, {88, 50}, {89, 50}, {90, 50}}, 68, false},
         {"promesses à moitié tenues", {{87, 50}, {88, 50}, {89, 50}, {90, 50}}, 69, false},
@@ -283,7 +283,7 @@ TEST_F(Modele, ResultsOfTheYearRaiseTheirReactions) {
         Annee(e);
         // Between the thresholds of every result, then the case's own results.
         for (auto [k, x] : std::initializer_list<std::pair<int, double>>{
-                 {6, 2.5}, {25, 3}, {iv::Performance, 50}, {87, 50}, {88, 50}, {89, 50}, {90, 50}})
+                 {6, 2.5}, {25, 3}, {nom::Performance, 50}, {87, 50}, {88, 50}, {89, 50}, {90, 50}})
             e.v(k) = x;
         for (auto [k, x] : c.resultats)
             e.v(k) = x;
@@ -432,10 +432,10 @@ namespace {
 // The indexed baselines: every lever in francs follows last year's nominal GDP, so the state keeps
 // its size over a century, or last year's prices, so it keeps its real budget as the standard
 // responses of the literature assume; the other levers stay as they are.
-constexpr int LeviersEnFrancs[] = {n::dpin, n::dpso, n::smic, n::prestMenage};
+constexpr int LeviersEnFrancs[] = {nom::dpin, nom::dpso, nom::smic, nom::prestMenage};
 void Indexer(Etat& e, bool surPrix = false) {
-    double m = surPrix ? 1 + Borne(e.v(n::inf, 1), -10, 100) / 100
-                       : Borne(Ratio(e.v(n::pib, 1), e.v(n::pib, 2), 1), 0.5, 2);
+    double m = surPrix ? 1 + Borne(e.v(nom::inf, 1), -10, 100) / 100
+                       : Borne(Ratio(e.v(nom::pib, 1), e.v(nom::pib, 2), 1), 0.5, 2);
     for (int k : LeviersEnFrancs)
         e.v(k) = e.v(k, 1) * m;
 }
@@ -444,9 +444,9 @@ void Indexer(Etat& e, bool surPrix = false) {
 // point of deficit beyond 3 % of GDP, 2 % more per point of surplus beyond 1 %.
 void Gerer(Etat& e) {
     Indexer(e);
-    double solde = Ratio(e.v(n::dfpu, 1), e.v(n::pib, 1)) * 100;
+    double solde = Ratio(e.v(nom::dfpu, 1), e.v(nom::pib, 1)) * 100;
     double regle = 1 + 0.02 * Borne(std::min(solde + 3, 0.0) + std::max(solde - 1, 0.0), -10, 5);
-    for (int k : {n::dpin, n::dpso, n::prestMenage})
+    for (int k : {nom::dpin, nom::dpso, nom::prestMenage})
         e.v(k) *= regle;
 }
 
@@ -463,37 +463,37 @@ bool BudgetVotable(const Etat& e) {
 // just computed (period 1).
 std::string Invivable(const Etat& e, double deflateurSurPrix0) {
     auto P = [&](int k) { return e.v(k, 1); };
-    double pib = P(n::pib);
+    double pib = P(nom::pib);
     std::ostringstream s;
     if (!(pib > 0))
         return "PIB nul";
     // The shares of income a national accountant accepts.
-    double salaires = P(n::msal) * (1 + P(n::cspa) / 100) / pib * 100, profits = P(n::mpf) / pib * 100;
+    double salaires = P(nom::msal) * (1 + P(nom::cspa) / 100) / pib * 100, profits = P(nom::mpf) / pib * 100;
     if (salaires < 25 || salaires > 87)
         s << " coût salarial " << salaires << " % du PIB";
     if (profits < 0 || profits > 60)
         s << " profits " << profits << " % du PIB";
-    double stocks = (pib - P(n::cons) - P(n::fbcf) - P(n::expo) + P(n::impo)) / pib * 100;
+    double stocks = (pib - P(nom::cons) - P(nom::fbcf) - P(nom::expo) + P(nom::impo)) / pib * 100;
     if (stocks < -5 || stocks > 6)
         s << " stocks " << stocks << " % du PIB (PIB ≠ C + I + G + X − M)";
-    double ecartPrix = P(iv::Deflateur) / P(n::idp) / deflateurSurPrix0;
+    double ecartPrix = P(nom::Deflateur) / P(nom::idp) / deflateurSurPrix0;
     if (ecartPrix < 0.5 || ecartPrix > 2)
         s << " déflateur / prix " << ecartPrix;
-    if (P(n::tcho) < 1 || P(n::tcho) > 40) // a franc revalued twelvefold
-        s << " chômage " << P(n::tcho);
-    if (P(n::inf) < -6 || P(n::inf) > 40)
-        s << " inflation " << P(n::inf);
-    if (std::fabs(P(n::cpib)) > 25)
-        s << " croissance " << P(n::cpib);
-    if (std::fabs(P(n::tdex)) > 15)
-        s << " solde extérieur " << P(n::tdex) << " % du PIB";
-    double solde = P(n::dfpu) / pib * 100;
+    if (P(nom::tcho) < 1 || P(nom::tcho) > 40) // a franc revalued twelvefold
+        s << " chômage " << P(nom::tcho);
+    if (P(nom::inf) < -6 || P(nom::inf) > 40)
+        s << " inflation " << P(nom::inf);
+    if (std::fabs(P(nom::cpib)) > 25)
+        s << " croissance " << P(nom::cpib);
+    if (std::fabs(P(nom::tdex)) > 15)
+        s << " solde extérieur " << P(nom::tdex) << " % du PIB";
+    double solde = P(nom::dfpu) / pib * 100;
     if (solde < -30 || solde > 25) // abolishing a tax, pensions at the ceiling
         s << " solde public " << solde << " % du PIB";
-    if (P(iv::Dette) > 2 * pib)
-        s << " dette " << P(iv::Dette) / pib;
-    if (P(iv::PositionExterieure) < -2 * pib || P(iv::PositionExterieure) > 4 * pib) // the largest funds
-        s << " position extérieure " << P(iv::PositionExterieure) / pib;
+    if (P(nom::Dette) > 2 * pib)
+        s << " dette " << P(nom::Dette) / pib;
+    if (P(nom::PositionExterieure) < -2 * pib || P(nom::PositionExterieure) > 4 * pib) // the largest funds
+        s << " position extérieure " << P(nom::PositionExterieure) / pib;
     return s.str();
 }
 
@@ -503,7 +503,7 @@ TEST_F(Modele, EveryLeverAtEitherBoundKeepsACenturyLivable) {
     for (const catalogue::Plage& p : catalogue::Plages()) {
         for (double borne : {p.min, p.max}) {
             Etat e = Depart(13);
-            double rapport0 = e.v(iv::Deflateur, 1) / e.v(n::idp, 1);
+            double rapport0 = e.v(nom::Deflateur, 1) / e.v(nom::idp, 1);
             int mauvaises = 0;
             std::string premiere;
             for (int an = 0; an < 100; ++an) {
@@ -535,7 +535,7 @@ double Reponse(uint64_t graine, const Mesure& choc, int k, int annees, bool poin
     for (int an = 0; an < annees; ++an) {
         Indexer(base, true);
         Annee(base);
-        pib.push_back(base.v(n::pib, 1));
+        pib.push_back(base.v(nom::pib, 1));
     }
     for (int an = 0; an < annees; ++an) {
         Indexer(mesure, true);
@@ -559,35 +559,35 @@ TEST_F(Modele, StandardResponsesWithinThePublishedRanges) {
     // Each measure is taken the first year and kept: the lever stays, the budget is indexed from there.
     auto taux = [](Etat& e, int an, double) {
         if (an == 0)
-            e.v(n::tint) += 1;
+            e.v(nom::tint) += 1;
     };
     auto devaluation = [](Etat& e, int an, double) {
         if (an == 0)
-            e.v(n::tcc) *= 1.1;
+            e.v(nom::tcc) *= 1.1;
     };
     auto investissement = [](Etat& e, int an, double pib) {
         if (an == 0)
-            e.v(n::dpin) += 0.01 * pib;
+            e.v(nom::dpin) += 0.01 * pib;
     };
     auto transferts = [](Etat& e, int an, double pib) {
         if (an == 0)
-            e.v(n::prestMenage) += 0.01 * pib * 1000 / 12 / e.v(iv::Menages, 1);
+            e.v(nom::prestMenage) += 0.01 * pib * 1000 / 12 / e.v(nom::Menages, 1);
     };
     auto consommation = [](Etat& e, int an, double pib) {
         if (an == 0)
-            e.v(n::dpso) += 0.01 * pib;
+            e.v(nom::dpso) += 0.01 * pib;
     };
     const Cas cas[] = {
-        {"taux +1 point", taux, n::pibv, 2, -0.5, -0.2},
-        {"taux +1 point", taux, n::idp, 2, -1, -0.01},
-        {"dévaluation de 10 %", devaluation, n::pibv, 1, 0.05, 1.5},
-        {"dévaluation de 10 %", devaluation, n::pibv, 2, 0.05, 1.5},
-        {"dévaluation de 10 %", devaluation, n::idp, 2, 1, 2},
-        {"dévaluation de 10 %", devaluation, n::idp, 5, 3, 4.3},
-        {"investissement public +1 % du PIB", investissement, n::pibv, 1, 0.8, 1.2},
-        {"transferts +1 % du PIB", transferts, n::pibv, 1, 0.2, 0.8},
-        {"consommation publique +1 % du PIB", consommation, n::pibv, 1, 1.0, 1.2},
-        {"consommation publique +1 % du PIB", consommation, n::tcho, 1, -0.36, -0.2, true},
+        {"taux +1 point", taux, nom::pibv, 2, -0.5, -0.2},
+        {"taux +1 point", taux, nom::idp, 2, -1, -0.01},
+        {"dévaluation de 10 %", devaluation, nom::pibv, 1, 0.05, 1.5},
+        {"dévaluation de 10 %", devaluation, nom::pibv, 2, 0.05, 1.5},
+        {"dévaluation de 10 %", devaluation, nom::idp, 2, 1, 2},
+        {"dévaluation de 10 %", devaluation, nom::idp, 5, 3, 4.3},
+        {"investissement public +1 % du PIB", investissement, nom::pibv, 1, 0.8, 1.2},
+        {"transferts +1 % du PIB", transferts, nom::pibv, 1, 0.2, 0.8},
+        {"consommation publique +1 % du PIB", consommation, nom::pibv, 1, 1.0, 1.2},
+        {"consommation publique +1 % du PIB", consommation, nom::tcho, 1, -0.36, -0.2, true},
     };
     for (uint64_t graine : {1, 2, 3, 4, 5})
         for (const Cas& c : cas) {
@@ -596,20 +596,20 @@ TEST_F(Modele, StandardResponsesWithinThePublishedRanges) {
                                                   << c.annees << " ans (graine " << graine << ") : " << r;
         }
     // Public investment does more than the same amount of transfers.
-    EXPECT_GT(Reponse(1, investissement, n::pibv, 1, false), Reponse(1, transferts, n::pibv, 1, false));
+    EXPECT_GT(Reponse(1, investissement, nom::pibv, 1, false), Reponse(1, transferts, nom::pibv, 1, false));
 }
 
 TEST_F(Modele, DevaluationsReachPricesAndBuyNoLastingGrowth) {
     // A devaluation of 10 %, once: prices catch up with it over twenty years, output goes back.
     auto unefois = [](Etat& e, int an, double) {
         if (an == 0)
-            e.v(n::tcc) *= 1.1;
+            e.v(nom::tcc) *= 1.1;
     };
-    auto chaqueAnnee = [](Etat& e, int) { e.v(n::tcc) *= 1.08; };
+    auto chaqueAnnee = [](Etat& e, int) { e.v(nom::tcc) *= 1.08; };
     for (uint64_t graine : {1, 2, 3}) {
         SCOPED_TRACE(testing::Message() << "graine " << graine);
-        EXPECT_NEAR(Reponse(graine, unefois, n::idp, 20, false), 9, 2.5);
-        EXPECT_NEAR(Reponse(graine, unefois, n::pibv, 20, false), 0, 1.5);
+        EXPECT_NEAR(Reponse(graine, unefois, nom::idp, 20, false), 9, 2.5);
+        EXPECT_NEAR(Reponse(graine, unefois, nom::pibv, 20, false), 0, 1.5);
         // 8 % a year for thirty years: inflation rises by about as much.
         Etat base = Depart(graine), faible = Depart(graine);
         double inflation = 0;
@@ -620,11 +620,11 @@ TEST_F(Modele, DevaluationsReachPricesAndBuyNoLastingGrowth) {
             Annee(base);
             Annee(faible);
             if (an >= 15)
-                inflation += (faible.v(n::inf, 1) - base.v(n::inf, 1)) / 15;
+                inflation += (faible.v(nom::inf, 1) - base.v(nom::inf, 1)) / 15;
         }
         EXPECT_GT(inflation, 7);
         // And no lasting gain, the policy rate left where it was: lenders ask for the inflation.
-        EXPECT_NEAR(faible.v(n::pibv, 1) / base.v(n::pibv, 1), 1, 0.025);
+        EXPECT_NEAR(faible.v(nom::pibv, 1) / base.v(nom::pibv, 1), 1, 0.025);
     }
 }
 
@@ -636,11 +636,11 @@ TEST_F(Modele, AProfitTaxAtABoundMovesInvestmentAndItsBase) {
         double taux, investissementMin, investissementMax, recettesMax;
     };
     for (const Cas& c : {Cas{95, -40, -10, 3}, Cas{5, 4, 30, 0}}) {
-        auto impot = [&](Etat& e, int, double) { e.v(n::ipro) = c.taux; };
+        auto impot = [&](Etat& e, int, double) { e.v(nom::ipro) = c.taux; };
         double investissement = 0, recettes = 0;
         for (uint64_t graine : {1, 2, 3}) {
-            investissement += Reponse(graine, impot, n::fbcv, 5, false) / 3;
-            recettes += Reponse(graine, impot, n::rpto, 5, false) / 3;
+            investissement += Reponse(graine, impot, nom::fbcv, 5, false) / 3;
+            recettes += Reponse(graine, impot, nom::rpto, 5, false) / 3;
         }
         SCOPED_TRACE(testing::Message() << "impôt sur les profits " << c.taux << " %");
         EXPECT_GT(investissement, c.investissementMin);
@@ -653,18 +653,18 @@ TEST_F(Modele, AProfitTaxAtABoundMovesInvestmentAndItsBase) {
 // which is not the households' wealth.
 TEST_F(Modele, ASurplusBeyondTheDebtIsHeldAsAssetsThatEarn) {
     Etat sansFonds = Depart(4), fonds = Depart(4);
-    double pib = sansFonds.v(n::pib, 1);
+    double pib = sansFonds.v(nom::pib, 1);
     for (int periode : {0, 1}) {
-        sansFonds.v(iv::Dette, periode) = 0;
-        fonds.v(iv::Dette, periode) = -0.5 * pib;
+        sansFonds.v(nom::Dette, periode) = 0;
+        fonds.v(nom::Dette, periode) = -0.5 * pib;
     }
     Annee(sansFonds);
     Annee(fonds);
-    EXPECT_LT(fonds.v(iv::Dette, 1), -0.4 * pib) << "le fonds est gardé";
-    double revenu = (fonds.v(n::rpto, 1) - sansFonds.v(n::rpto, 1)) / pib * 100;
+    EXPECT_LT(fonds.v(nom::Dette, 1), -0.4 * pib) << "le fonds est gardé";
+    double revenu = (fonds.v(nom::rpto, 1) - sansFonds.v(nom::rpto, 1)) / pib * 100;
     EXPECT_GT(revenu, 1) << "un fonds d'une demi-année de production rapporte";
     EXPECT_LT(revenu, 10);
-    EXPECT_LT(std::fabs(fonds.v(iv::RevenuDisponible, 1) / sansFonds.v(iv::RevenuDisponible, 1) - 1), 0.01)
+    EXPECT_LT(std::fabs(fonds.v(nom::RevenuDisponible, 1) / sansFonds.v(nom::RevenuDisponible, 1) - 1), 0.01)
         << "ce que l'État possède n'est pas le revenu des ménages";
 }
 
@@ -677,13 +677,13 @@ TEST_F(Modele, TheTreasuryPaysTheInflationLendersExpect) {
         Etat e = Depart(graine);
         for (int an = 0; an < 10; ++an) {
             Indexer(e, true);
-            e.v(n::tcc) *= 1.08;
+            e.v(nom::tcc) *= 1.08;
             Annee(e);
         }
         // Interest: what the state spent beyond its votes and benefits, on the debt it owed.
-        const double interets = e.v(n::dpto, 1) - e.v(n::dpso, 1) - e.v(n::dpin, 1) - e.v(n::prso, 1);
-        ASSERT_GT(e.v(iv::Dette, 2), 0.05 * e.v(n::pib, 2));
-        EXPECT_GT(100 * interets / e.v(iv::Dette, 2), e.v(iv::InflationAnticipee, 1));
+        const double interets = e.v(nom::dpto, 1) - e.v(nom::dpso, 1) - e.v(nom::dpin, 1) - e.v(nom::prso, 1);
+        ASSERT_GT(e.v(nom::Dette, 2), 0.05 * e.v(nom::pib, 2));
+        EXPECT_GT(100 * interets / e.v(nom::Dette, 2), e.v(nom::InflationAnticipee, 1));
     }
 }
 
@@ -695,15 +695,15 @@ TEST_F(Modele, ShorterHoursCreateJobsOnlyWithRestraint) {
         for (int an = 0; an < 5; ++an) {
             Indexer(base, true);
             Indexer(e, true);
-            const double heures = e.v(n::dft, 1) * 1000 / e.v(n::paoc, 1);
-            const double visees = std::max(HeuresAnnuelles(35, e.v(n::nsv)), 0.95 * heures);
-            e.v(n::dht) = 35;
+            const double heures = e.v(nom::dft, 1) * 1000 / e.v(nom::paoc, 1);
+            const double visees = std::max(HeuresAnnuelles(35, e.v(nom::nsv)), 0.95 * heures);
+            e.v(nom::dht) = 35;
             if (paye && visees < heures)
-                e.v(n::smic) *= heures / visees;
+                e.v(nom::smic) *= heures / visees;
             Annee(base);
             Annee(e);
         }
-        return (e.v(n::paoc, 1) - base.v(n::paoc, 1)) * 1000; // thousands
+        return (e.v(nom::paoc, 1) - base.v(nom::paoc, 1)) * 1000; // thousands
     };
     for (uint64_t graine : {1, 2, 3}) {
         SCOPED_TRACE(testing::Message() << "graine " << graine);
@@ -730,20 +730,21 @@ TEST_F(Modele, ADeepCutOfHoursCostsOutputPerJob) {
             for (int an = 0; an < 8; ++an) {
                 Indexer(base, true);
                 Indexer(e, true);
-                const double heures = e.v(n::dft, 1) * 1000 / e.v(n::paoc, 1);
+                const double heures = e.v(nom::dft, 1) * 1000 / e.v(nom::paoc, 1);
                 const double visees = std::max(HeuresAnnuelles(c.semaine, c.conges), 0.95 * heures);
-                e.v(n::dht) = c.semaine;
-                e.v(n::nsv) = c.conges;
+                e.v(nom::dht) = c.semaine;
+                e.v(nom::nsv) = c.conges;
                 if (visees < heures)
-                    e.v(n::smic) *= heures / visees;
+                    e.v(nom::smic) *= heures / visees;
                 Annee(base);
                 Annee(e);
             }
-            const double heures = e.v(n::dft, 1) / e.v(n::paoc, 1) / (base.v(n::dft, 1) / base.v(n::paoc, 1));
+            const double heures =
+                e.v(nom::dft, 1) / e.v(nom::paoc, 1) / (base.v(nom::dft, 1) / base.v(nom::paoc, 1));
             ASSERT_LT(heures, 0.8);
             // Output per hour makes up 0.55 of the hours lost at most, machines little of a deep cut:
             // a sixth of the hours cut at least is output lost (before, none).
-            EXPECT_LT(e.v(iv::Productivite, 1) / base.v(iv::Productivite, 1), 1 - (1 - heures) / 6);
+            EXPECT_LT(e.v(nom::Productivite, 1) / base.v(nom::Productivite, 1), 1 - (1 - heures) / 6);
         }
 }
 
@@ -757,13 +758,13 @@ TEST_F(Modele, NationalisingCostsOnceNotEveryYear) {
         for (int an = 1; an <= 20; ++an) {
             Indexer(base, true);
             Indexer(e, true);
-            e.v(n::dena) = 30;
+            e.v(nom::dena) = 30;
             Annee(base);
             Annee(e);
             if (an == 5)
-                cinq = e.v(n::pibv, 1) / base.v(n::pibv, 1) - 1;
+                cinq = e.v(nom::pibv, 1) / base.v(nom::pibv, 1) - 1;
         }
-        const double vingt = e.v(n::pibv, 1) / base.v(n::pibv, 1) - 1;
+        const double vingt = e.v(nom::pibv, 1) / base.v(nom::pibv, 1) - 1;
         EXPECT_LT(cinq, 0);
         EXPECT_GT(vingt, 2 * cinq);
     }
@@ -775,20 +776,20 @@ TEST_F(Modele, APegWithoutReservesBreaks) {
     for (uint64_t graine : {1, 2, 3}) {
         SCOPED_TRACE(testing::Message() << "graine " << graine);
         Etat base = Depart(graine), fort = Depart(graine);
-        double taux = fort.v(n::tcc);
+        double taux = fort.v(nom::tcc);
         double croissanceBase = 0, croissanceFort = 0;
         bool epuisees = false, forcee = false, presse = false;
         for (int an = 0; an < 12; ++an) {
             Indexer(base);
             Indexer(fort);
-            fort.v(n::tcc) = 0.8 * taux;
-            fort.v(n::tint) = 1;
+            fort.v(nom::tcc) = 0.8 * taux;
+            fort.v(nom::tint) = 1;
             Annee(base);
             Annee(fort);
-            croissanceBase += base.v(n::cpib, 1) / 12;
-            croissanceFort += fort.v(n::cpib, 1) / 12;
+            croissanceBase += base.v(nom::cpib, 1) / 12;
+            croissanceFort += fort.v(nom::cpib, 1) / 12;
             epuisees |= MoisDeReserves(fort, 1) < 0.25;
-            forcee |= fort.v(n::tcc, 1) > 0.8 * taux * 1.05;
+            forcee |= fort.v(nom::tcc, 1) > 0.8 * taux * 1.05;
             for (int16_t r : fort.reactions)
                 presse |= r % 100 == 76;
         }
@@ -822,20 +823,20 @@ TEST_F(Modele, BorrowingToCutTaxesEndsInADebtCrisis) {
             for (Etat* e : {&base, &credit})
                 for (int k : LeviersEnFrancs)
                     e->v(k) = e->v(k, 1) * 1.03;
-            credit.v(n::cssa) = 0.5, credit.v(n::isal) = 5;
+            credit.v(nom::cssa) = 0.5, credit.v(nom::isal) = 5;
             Annee(base);
             Annee(credit);
             crise |= CreditDeLEtat(credit).crise;
             for (int16_t r : credit.reactions)
                 presse |= r % 100 == 74 || r % 100 == 75;
             if (an == 3) {
-                EXPECT_LT(credit.v(n::Popularite), base.v(n::Popularite)) << "en 1992";
+                EXPECT_LT(credit.v(nom::Popularite), base.v(nom::Popularite)) << "en 1992";
             }
         }
         EXPECT_TRUE(crise);
         EXPECT_TRUE(presse);
-        EXPECT_LT(credit.v(n::pibv, 1), base.v(n::pibv, 1));
-        EXPECT_LT(credit.v(n::Popularite), 45);
+        EXPECT_LT(credit.v(nom::pibv, 1), base.v(nom::pibv, 1));
+        EXPECT_LT(credit.v(nom::Popularite), 45);
     }
 }
 
@@ -851,9 +852,9 @@ TEST_F(Modele, TheSpreadRisesWithDebtAndDeficits) {
     };
     for (const Cas& c : cas) {
         Etat e = Depart(1);
-        e.v(n::pib, 1) = 1000;
-        e.v(iv::Dette, 1) = 10 * c.dette;
-        e.v(n::dfpu, 1) = -10 * c.deficit;
+        e.v(nom::pib, 1) = 1000;
+        e.v(nom::Dette, 1) = 10 * c.dette;
+        e.v(nom::dfpu, 1) = -10 * c.deficit;
         Credit credit = CreditDeLEtat(e);
         EXPECT_GE(credit.spread, c.min) << c.dette << " / " << c.deficit;
         EXPECT_LE(credit.spread, c.max) << c.dette << " / " << c.deficit;
@@ -875,8 +876,8 @@ TEST_F(Modele, PromisingBeyondBeliefNeverScoresBetter) {
         double precedent = -1;
         bool franchi = false;
         for (double d = 0; d <= 8; d += 0.05) {
-            e.v(k) = e.v(n::cpib, 1) + d, e.v(k + 1) = std::max(1.0, e.v(n::tcho, 1) - d);
-            e.v(k + 2) = std::max(1.0, e.v(n::inf, 1) - d), e.v(k + 3) = e.v(n::tdex, 1) + d;
+            e.v(k) = e.v(nom::cpib, 1) + d, e.v(k + 1) = std::max(1.0, e.v(nom::tcho, 1) - d);
+            e.v(k + 2) = std::max(1.0, e.v(nom::inf, 1) - d), e.v(k + 3) = e.v(nom::tdex, 1) + d;
             bool catastrophe = EvaluerProposition(e, -1) > catalogue::EcartCatastrophique;
             double a = catastrophe ? catalogue::AttraitCatastrophique : EvaluerProposition(e, 0);
             if (catastrophe && !franchi) {
@@ -894,10 +895,10 @@ TEST_F(Modele, AfterARuinousRecordNoPromiseWinsASoloElection) {
     Etat e = Depart(6);
     for (int an = 0; an < 4; ++an) {
         Indexer(e);
-        e.v(n::tint) = 15, e.v(n::ipro) = 70, e.v(n::cspa) = 60;
+        e.v(nom::tint) = 15, e.v(nom::ipro) = 70, e.v(nom::cspa) = 60;
         Annee(e);
     }
-    ASSERT_GT(e.v(n::tcho, 1), e.v(n::tcho, 5) + 2) << "le chômage a monté";
+    ASSERT_GT(e.v(nom::tcho, 1), e.v(nom::tcho, 5) + 2) << "le chômage a monté";
     int equipe = EquipeAuPouvoir(e);
     int k = IndexObjectifs(equipe);
     double meilleur = 0;
@@ -909,9 +910,9 @@ TEST_F(Modele, AfterARuinousRecordNoPromiseWinsASoloElection) {
                         e.v(k) = g, e.v(k + 1) = u, e.v(k + 2) = p, e.v(k + 3) = x, e.v(k + 4) = franc;
                         double ecart = EvaluerProposition(e, -1);
                         double a = ecart > 60 ? 40 : EvaluerProposition(e, 0);
-                        meilleur = std::max(meilleur, (e.v(n::Popularite) + a) / 2);
+                        meilleur = std::max(meilleur, (e.v(nom::Popularite) + a) / 2);
                     }
-    EXPECT_LT(meilleur, 50) << "popularité " << e.v(n::Popularite) << ", chômage " << e.v(n::tcho, 1);
+    EXPECT_LT(meilleur, 50) << "popularité " << e.v(nom::Popularite) << ", chômage " << e.v(nom::tcho, 1);
 }
 
 TEST_F(Modele, NoFixedOverPromiseIsBest) {
@@ -923,7 +924,7 @@ TEST_F(Modele, NoFixedOverPromiseIsBest) {
         for (int an = 0; an < 6; ++an) {
             Indexer(e);
             if (graine % 2 == 0 && an < 3)
-                e.v(n::tint) = 14; // a slump to recover from
+                e.v(nom::tint) = 14; // a slump to recover from
             Annee(e);
             int k = IndexObjectifs(EquipeAuPouvoir(e));
             int meilleure = -1;
@@ -931,8 +932,8 @@ TEST_F(Modele, NoFixedOverPromiseIsBest) {
             std::vector<double> attraits;
             for (int marge = 0; marge <= 6; ++marge) {
                 double d = marge * 0.5;
-                e.v(k) = e.v(n::cpib, 1) + d, e.v(k + 1) = e.v(n::tcho, 1) - d;
-                e.v(k + 2) = std::max(1.0, e.v(n::inf, 1) - d), e.v(k + 3) = e.v(n::tdex, 1) + d;
+                e.v(k) = e.v(nom::cpib, 1) + d, e.v(k + 1) = e.v(nom::tcho, 1) - d;
+                e.v(k + 2) = std::max(1.0, e.v(nom::inf, 1) - d), e.v(k + 3) = e.v(nom::tdex, 1) + d;
                 double a = EvaluerProposition(e, -1) > 60 ? 40 : EvaluerProposition(e, 0);
                 attraits.push_back(a);
                 if (a > attraitMax)
@@ -953,16 +954,16 @@ TEST_F(Modele, SocialLeversBuyPopularityWithDiminishingReturns) {
         for (int an = 0; an < 30; ++an) {
             for (Etat* e : {&base, &semaine35, &semaine20})
                 Indexer(*e);
-            semaine35.v(n::dht) = 35;
-            semaine20.v(n::dht) = 20;
+            semaine35.v(nom::dht) = 35;
+            semaine20.v(nom::dht) = 20;
             for (Etat* e : {&base, &semaine35, &semaine20})
                 Annee(*e);
         }
         SCOPED_TRACE(testing::Message() << "graine " << graine);
-        EXPECT_LT(semaine20.v(n::Popularite), 60);
-        EXPECT_LT(semaine20.v(n::Popularite) - base.v(n::Popularite),
-                  2 * std::max(semaine35.v(n::Popularite) - base.v(n::Popularite), 2.0));
-        EXPECT_LT(semaine20.v(n::pibv), base.v(n::pibv));
+        EXPECT_LT(semaine20.v(nom::Popularite), 60);
+        EXPECT_LT(semaine20.v(nom::Popularite) - base.v(nom::Popularite),
+                  2 * std::max(semaine35.v(nom::Popularite) - base.v(nom::Popularite), 2.0));
+        EXPECT_LT(semaine20.v(nom::pibv), base.v(nom::pibv));
     }
 }
 
@@ -981,20 +982,20 @@ TEST_F(Modele, PopularityFollowsTheRecord) {
     };
     for (const Bilan& b : bilans) {
         Etat e = Depart(2);
-        double chomage = e.v(n::tcho, 1);
+        double chomage = e.v(nom::tcho, 1);
         for (int an = 0; an < 4; ++an) {
             chomage -= b.baisseChomage;
-            e.v(n::cpib) = b.croissance, e.v(n::tcho) = chomage, e.v(n::inf) = b.inflation;
-            e.v(n::dfpu) = -b.deficit / 100 * e.v(n::pib);
+            e.v(nom::cpib) = b.croissance, e.v(nom::tcho) = chomage, e.v(nom::inf) = b.inflation;
+            e.v(nom::dfpu) = -b.deficit / 100 * e.v(nom::pib);
             CalculerOpinion(e);
-            for (int k = n::Approbation; k <= n::Popularite; ++k)
+            for (int k = nom::Approbation; k <= nom::Popularite; ++k)
                 e.v(k, 1) = e.v(k);
-            e.v(n::tcho, 1) = chomage;
-            e.v(iv::AnneesPouvoir, 1) = e.v(iv::AnneesPouvoir);
+            e.v(nom::tcho, 1) = chomage;
+            e.v(nom::AnneesPouvoir, 1) = e.v(nom::AnneesPouvoir);
         }
-        EXPECT_GE(e.v(n::Popularite), b.min) << b.nom;
-        EXPECT_LE(e.v(n::Popularite), b.max) << b.nom;
-        std::printf("bilan %s : popularité %.1f\n", b.nom, e.v(n::Popularite));
+        EXPECT_GE(e.v(nom::Popularite), b.min) << b.nom;
+        EXPECT_LE(e.v(nom::Popularite), b.max) << b.nom;
+        std::printf("bilan %s : popularité %.1f\n", b.nom, e.v(nom::Popularite));
     }
 }
 
@@ -1007,23 +1008,23 @@ TEST_F(Modele, CrisesAndFallingIncomeCostTheGovernmentClearly) {
         std::function<void(Etat&)> mettre;
         double perteMin; // points of popularity lost that very year
     };
-    auto revenu = [](Etat& e, int p, double facteur) { e.v(iv::RevenuDisponible, p) *= facteur; };
+    auto revenu = [](Etat& e, int p, double facteur) { e.v(nom::RevenuDisponible, p) *= facteur; };
     const Cas cas[] = {
-        {"crise de la dette", [](Etat& e) { e.v(iv::Dette, 1) = 1.15 * e.v(n::pib, 1); }, 6},
-        {"défaut", [](Etat& e) { e.v(iv::Dette, 1) = 1.5 * e.v(n::pib, 1); }, 10},
-        {"dévaluation forcée", [](Etat& e) { e.v(iv::Reserves, 1) = e.v(iv::Reserves, 2) = 0; }, 6},
+        {"crise de la dette", [](Etat& e) { e.v(nom::Dette, 1) = 1.15 * e.v(nom::pib, 1); }, 6},
+        {"défaut", [](Etat& e) { e.v(nom::Dette, 1) = 1.5 * e.v(nom::pib, 1); }, 10},
+        {"dévaluation forcée", [](Etat& e) { e.v(nom::Reserves, 1) = e.v(nom::Reserves, 2) = 0; }, 6},
         {"revenu réel en baisse de 4 %",
          [&](Etat& e) {
              revenu(e, 0,
-                    0.96 * e.v(iv::RevenuDisponible, 1) / e.v(iv::RevenuDisponible, 0) * e.v(n::idp, 0) /
-                        e.v(n::idp, 1));
+                    0.96 * e.v(nom::RevenuDisponible, 1) / e.v(nom::RevenuDisponible, 0) * e.v(nom::idp, 0) /
+                        e.v(nom::idp, 1));
          },
          4},
         {"revenu réel 15 % sous sa tendance", [&](Etat& e) { revenu(e, 0, 0.85), revenu(e, 1, 0.8); }, 4},
         // Where prices are heading: the same inflation, but six points higher than last year's,
         // or an economy 8 % beyond its capacity.
-        {"inflation en hausse de 6 points", [](Etat& e) { e.v(n::inf, 1) = e.v(n::inf, 0) - 6; }, 1},
-        {"surchauffe", [](Etat& e) { e.v(iv::EcartProduction, 0) = 8; }, 1},
+        {"inflation en hausse de 6 points", [](Etat& e) { e.v(nom::inf, 1) = e.v(nom::inf, 0) - 6; }, 1},
+        {"surchauffe", [](Etat& e) { e.v(nom::EcartProduction, 0) = 8; }, 1},
     };
     for (uint64_t graine : {1, 2, 3}) {
         Etat base = Depart(graine);
@@ -1044,7 +1045,7 @@ TEST_F(Modele, CrisesAndFallingIncomeCostTheGovernmentClearly) {
             c.mettre(e);
             e.alea.s = tirages;
             CalculerOpinion(e);
-            EXPECT_GE(calme.v(n::Popularite) - e.v(n::Popularite), c.perteMin)
+            EXPECT_GE(calme.v(nom::Popularite) - e.v(nom::Popularite), c.perteMin)
                 << c.nom << ", graine " << graine;
         }
     }
@@ -1059,9 +1060,9 @@ TEST_F(Modele, MeasuresThatTakeFromThePoorDoNotRaiseTheMark) {
         double valeur;
     };
     const Mesure mesures[] = {
-        {"SMIC à 150 F", n::smic, 150},
-        {"allocations pour 0,01 % des chômeurs", n::couvChomeurs, 0.01},
-        {"prix contrôlés", n::ChoixPrix, 1},
+        {"SMIC à 150 F", nom::smic, 150},
+        {"allocations pour 0,01 % des chômeurs", nom::couvChomeurs, 0.01},
+        {"prix contrôlés", nom::ChoixPrix, 1},
     };
     for (const Mesure& m : mesures)
         for (uint64_t graine = 1; graine <= 5; ++graine) {
@@ -1070,7 +1071,7 @@ TEST_F(Modele, MeasuresThatTakeFromThePoorDoNotRaiseTheMark) {
                 e.v(m.levier) = m.valeur;
                 Annee(intact);
                 Annee(e);
-                EXPECT_LT(e.v(iv::Performance, 1), intact.v(iv::Performance, 1))
+                EXPECT_LT(e.v(nom::Performance, 1), intact.v(nom::Performance, 1))
                     << m.nom << ", graine " << graine << ", année " << an + 1;
             }
         }
@@ -1092,12 +1093,12 @@ TEST_F(Modele, RandomLeversKeepTheAccountsOfACountry) {
             }
             Annee(e);
             auto P = [&](int k) { return e.v(k, 1); };
-            double pib = P(n::pib);
+            double pib = P(nom::pib);
             ASSERT_GT(pib, 0);
             SCOPED_TRACE(testing::Message() << "partie " << partie << ", année " << P(65));
-            EXPECT_LE(P(n::msal) * (1 + P(n::cspa) / 100) / pib, 0.87);
-            EXPECT_GE(P(n::mpf), 0);
-            EXPECT_GE(P(iv::PositionExterieure) / pib, -2);
+            EXPECT_LE(P(nom::msal) * (1 + P(nom::cspa) / 100) / pib, 0.87);
+            EXPECT_GE(P(nom::mpf), 0);
+            EXPECT_GE(P(nom::PositionExterieure) / pib, -2);
         }
     }
 }
