@@ -7,7 +7,6 @@ namespace pages {
 namespace {
 
 using catalogue::FicheLevier;
-namespace nom = catalogue::nom;
 
 // The record of lever k, set by a control of that kind.
 constexpr const FicheLevier& Levier(int16_t k, Controle controle) {

@@ -11,15 +11,13 @@
 
 namespace {
 
-namespace n = catalogue::nom;
-
 // The absolute marks, in their order.
-constexpr int NoteCroissance = n::NotesAbsolues, NoteChomage = n::NotesAbsolues + 1,
-              NoteInflation = n::NotesAbsolues + 2, NoteSolde = n::NotesAbsolues + 3;
-constexpr int Consommation = n::conv, Exportations = n::expo, Fbcf = n::fbcf, Pib = n::pib,
-              Prestations = n::prso, SoldeSecu = n::socq;
-constexpr int SoldePublic = n::dfpu, DepensesPubliques = n::dpto, TauxDeChange = n::tcc,
-              ChangeDeReference = n::tcre;
+constexpr int NoteCroissance = nom::NotesAbsolues, NoteChomage = nom::NotesAbsolues + 1,
+              NoteInflation = nom::NotesAbsolues + 2, NoteSolde = nom::NotesAbsolues + 3;
+constexpr int Consommation = nom::conv, Exportations = nom::expo, Fbcf = nom::fbcf, Pib = nom::pib,
+              Prestations = nom::prso, SoldeSecu = nom::socq;
+constexpr int SoldePublic = nom::dfpu, DepensesPubliques = nom::dpto, TauxDeChange = nom::tcc,
+              ChangeDeReference = nom::tcre;
 constexpr int AvantDerniereAnnee = 2;
 constexpr double SeuilDiagnostic = 40;
 
@@ -178,7 +176,7 @@ Rapport RapportGouverneur() {
     }
     Ajouter(r.remarques, Change, Ecart(MNombre(TauxDeChange), MNombre(ChangeDeReference)));
     // Markets are not calm while the reserves drain: the warning takes the place of that remark.
-    if (auto mois = MoisDeReserves(MNombre(n::Reserves), MNombre(n::impo));
+    if (auto mois = MoisDeReserves(MNombre(nom::Reserves), MNombre(nom::impo));
         mois && *mois < MoisReservesAlerte) {
         if (!r.remarques.isEmpty() && r.remarques.last() == QString::fromUtf8(Calmes))
             r.remarques.removeLast();

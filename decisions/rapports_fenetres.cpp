@@ -21,12 +21,11 @@ struct LigneNotes {
     const char* legende;
     int absolue, promesse; // model variables of the two cells
 };
-namespace n = catalogue::nom;
 constexpr LigneNotes Notes[] = {
-    {"Croissance", n::NotesAbsolues, n::NotesPromesses},
-    {"Chômage", n::NotesAbsolues + 1, n::NotesPromesses + 1},
-    {"Inflation", n::NotesAbsolues + 2, n::NotesPromesses + 2},
-    {"Solde extérieur", n::NotesAbsolues + 3, n::NotesPromesses + 3},
+    {"Croissance", nom::NotesAbsolues, nom::NotesPromesses},
+    {"Chômage", nom::NotesAbsolues + 1, nom::NotesPromesses + 1},
+    {"Inflation", nom::NotesAbsolues + 2, nom::NotesPromesses + 2},
+    {"Solde extérieur", nom::NotesAbsolues + 3, nom::NotesPromesses + 3},
 };
 
 void BandeauRapport(QWidget* fenetre) {

@@ -49,14 +49,14 @@ HighScore::HighScore() {
     connect(Command1, &QPushButton::clicked, this, &QWidget::close);
 
     // Straight from the library, in the design's order.
-    double annee = NombreModele(var::RecordAnnee);
-    vNom->setText(LigneRecord(annee, TexteDuModele(var::RecordNom)));
+    double annee = NombreModele(nom::RecordAnnee);
+    vNom->setText(LigneRecord(annee, TexteDuModele(nom::RecordNom)));
     vNom->adjustSize();
-    perf->setText(Pourcent(NombreModele(var::RecordPerformance)));
-    vcpib->setText(Pourcent(NombreModele(var::RecordCroissance)));
-    vtcho->setText(Pourcent(NombreModele(var::RecordChomage)));
-    vinfl->setText(Pourcent(NombreModele(var::RecordInflation)));
-    vtdex->setText(Pourcent(NombreModele(var::RecordCommerce)));
+    perf->setText(Pourcent(NombreModele(nom::RecordPerf)));
+    vcpib->setText(Pourcent(NombreModele(nom::RecordCroissance)));
+    vtcho->setText(Pourcent(NombreModele(nom::RecordChomage)));
+    vinfl->setText(Pourcent(NombreModele(nom::RecordInflation)));
+    vtdex->setText(Pourcent(NombreModele(nom::RecordCommerce)));
     PlacerTwips(this, 1455, 1830);
 }
 

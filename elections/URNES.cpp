@@ -22,7 +22,7 @@
 #include "twips.hpp"
 #include "urne.hpp"
 
-std::array<QString, 2> TexteAnnonce(int annonce) {
+std::array<QString, 2> TexteAnnonce(Annonce annonce) {
     switch (annonce) {
     case DissolutionParLePresident:
         return {QStringLiteral(
@@ -191,7 +191,7 @@ void AuxUrnes::Informations(bool actives) {
         m->menuAction()->setEnabled(actives);
 }
 
-void AuxUrnes::Annoncer(int a) {
+void AuxUrnes::Annoncer(Annonce a) {
     annonce = a;
     ChoixObjectifs->hide();
     Urnes->hide();

@@ -19,14 +19,14 @@ class Urne;
 
 // The announcements' two paragraphs: 1 dissolution by a new president, 2 dissolution forced
 // by the polls, 3 the scheduled election.
-std::array<QString, 2> TexteAnnonce(int annonce);
+std::array<QString, 2> TexteAnnonce(Annonce annonce);
 
 class AuxUrnes : public QWidget {
     Q_OBJECT
   public:
     explicit AuxUrnes(BureauDeJeu* bureau);
 
-    void Annoncer(int annonce);
+    void Annoncer(Annonce annonce);
     void OuvrirObjectifs();
     void Voter();  // "&Voter"
     void Tick();   // Timer1
@@ -61,7 +61,7 @@ class AuxUrnes : public QWidget {
     void Informations(bool actives);
 
     BureauDeJeu* bureau;
-    int annonce = 3;
+    Annonce annonce = LegislativesPrevues;
     OuvertureLegislatives etat{};
     double score = 0;
     std::array<int, 2> resultat{};

@@ -105,7 +105,6 @@ void ChoisirLeviers(std::mt19937_64& g, bool extreme) {
         ChangerLevier(p.variable, QString::fromStdString(Texte(x, g)));
     }
     // Both rights to vote gone end the game: seldom, not one year in four.
-    namespace nom = catalogue::nom;
     if (MNombre(nom::VoteHommes) == 0 && MNombre(nom::VoteFemmes) == 0 && g() % 50 != 0)
         ChangerLevier(nom::VoteHommes, 1.0);
 }

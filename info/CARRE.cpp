@@ -20,8 +20,7 @@
 namespace {
 
 // Inputs of the four half-axes.
-namespace n = catalogue::nom;
-constexpr int Inflation = n::inf, SoldeExterieur = n::tdex, Chomage = n::tcho, Croissance = n::cpib;
+constexpr int Inflation = nom::inf, SoldeExterieur = nom::tdex, Chomage = nom::tcho, Croissance = nom::cpib;
 constexpr int LargeurImage = 3255, HauteurImage = 2295;
 constexpr int PasHachures = 100;
 const QColor Marine{0x00, 0x00, 0x80};

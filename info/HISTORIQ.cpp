@@ -58,7 +58,7 @@ QString CaseHistorique(int k, int p) {
 
 QVector<QStringList> GrilleHistorique() {
     QVector<QStringList> grille(Lignes, QStringList(Colonnes));
-    const double annee = NombreModele(65);
+    const double annee = NombreModele(nom::annee);
     for (int j = 1; j <= 10; ++j)
         grille[0][j] = NombreEnTexte(annee - 11 + j);
     int ligne = 1;

@@ -15,7 +15,7 @@ BilanPartie FaireBilan(const JournalPartie& journal) {
     const int derniere = journal.annees.isEmpty() ? 0 : journal.annees.back().annee;
     for (const AnneeJouee& a : journal.annees) {
         AnneeDuBilan l{a.annee, a.performance, a.record, std::nullopt};
-        l.sansRienFaire = SansRienFaire(catalogue::nom::Performance, derniere + 1 - a.annee);
+        l.sansRienFaire = SansRienFaire(nom::Performance, derniere + 1 - a.annee);
         b.annees.push_back(l);
         const int i = int(b.annees.size()) - 1;
         if (b.meilleure < 0 || a.performance > b.annees[b.meilleure].performance)

@@ -96,7 +96,7 @@ std::optional<AnneeExpliquee> LireAnneeExpliquee() {
         for (int j = 0; j < catalogue::NbParts; ++j)
             a.parts[size_t(i)][size_t(j)] = NombreEnTete(Texte(0, i, j));
     // The history holds the year governed at period 1, the one before at period 2.
-    a.annee = int(std::lround(std::clamp(ValeurModeleA(65, 1), -1e6, 1e6)));
+    a.annee = int(std::lround(std::clamp(ValeurModeleA(nom::annee, 1), -1e6, 1e6)));
     for (auto famille : catalogue::Familles)
         for (int16_t k : famille) {
             double avant = NombreEnTete(Texte(3, k, 0)), apres = ValeurModeleA(k, 1);

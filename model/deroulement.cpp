@@ -9,8 +9,6 @@
 #include "routines.hpp"
 #include "scrutin.hpp"
 
-namespace nom = catalogue::nom;
-
 const std::array<const char*, 6> PremiersTires = {"GROS-MATOU", "PITOUX",  "MOLVANDER",
                                                   "TURLU",      "FARIBOL", "Pr.MIXEL"};
 const std::array<const char*, 6> PresidentsTires = {"PAPOTE",     "GUSTO",      "FILOUX",
@@ -24,7 +22,7 @@ thread_local JournalPartie journal, precedent;
 // The legislative election from its opening to its closing.
 struct Scrutin {
     bool ouvert = false; // open for the vote
-    int annonce = 0;
+    Annonce annonce = PasDeLegislatives;
     std::optional<ResultatLegislatives> resultat; // voted, until closed
 };
 thread_local Scrutin scrutin;
@@ -62,7 +60,7 @@ void EcrirePromesses(int premier, const Promesses& p) {
         const int k = premier + LignesObjectifs[r].decalage;
         Ecrire(k, BornerObjectif(LignesObjectifs[r], p.objectifs[r]));
     }
-    Ecrire(premier + var::MaintienDuFranc, p.maintien ? 1.0 : 0.0);
+    Ecrire(premier + DecalageMaintienDuFranc, p.maintien ? 1.0 : 0.0);
 }
 
 } // namespace
@@ -125,10 +123,10 @@ bool ReprendrePartie(const QString& fichier) {
 }
 
 int PremierObjectifEquipe(int equipe) {
-    return equipe == 1 ? var::Objectifs1 : var::Objectifs2;
+    return equipe == 1 ? nom::Objectifs1 : nom::Objectifs2;
 }
 int PremierePreferenceEquipe(int equipe) {
-    return equipe == 1 ? var::Preferences1 : var::Preferences2;
+    return equipe == 1 ? nom::Preferences1 : nom::Preferences2;
 }
 
 ProgrammeEquipe ProgrammeDeLEquipe(int equipe) {
@@ -136,7 +134,7 @@ ProgrammeEquipe ProgrammeDeLEquipe(int equipe) {
     const int o = PremierObjectifEquipe(equipe);
     for (size_t r = 0; r < LignesObjectifs.size(); ++r)
         p.promesses.objectifs[r] = TexteSimple(Lu(o + LignesObjectifs[r].decalage));
-    p.promesses.maintien = Lu(o + var::MaintienDuFranc) != 0;
+    p.promesses.maintien = Lu(o + DecalageMaintienDuFranc) != 0;
     const int q = PremierePreferenceEquipe(equipe);
     for (size_t i = 0; i < p.preferences.size(); ++i)
         p.preferences[i] = Lu(q + int(i));
@@ -150,7 +148,7 @@ void Programme(int equipe, const ProgrammeEquipe& programme) {
     for (size_t r = 0; r < LignesObjectifs.size(); ++r)
         EcrireValeur(o + LignesObjectifs[r].decalage,
                      BornerObjectif(LignesObjectifs[r], programme.promesses.objectifs[r]));
-    EcrireValeur(o + var::MaintienDuFranc, programme.promesses.maintien ? 1.0 : 0.0);
+    EcrireValeur(o + DecalageMaintienDuFranc, programme.promesses.maintien ? 1.0 : 0.0);
     const int q = PremierePreferenceEquipe(equipe);
     for (size_t i = 0; i < programme.preferences.size(); ++i)
         EcrireValeur(q + int(i), programme.preferences[i]);
@@ -167,32 +165,32 @@ bool FormerEquipes(const NouvellesEquipes& donnees) {
     NouvellesEquipes& e = journal.equipes;
     const NomsEquipe& un = e.noms[0];
     const NomsEquipe& deux = e.noms[1];
-    EcrireValeur(var::President1, un.president.isEmpty() ? PresidentParDefaut : un.president);
-    EcrireValeur(var::Premier1, un.premier.isEmpty() ? PremierParDefaut : un.premier);
-    EcrireValeur(var::President2, deux.president);
-    EcrireValeur(var::Premier2, deux.premier);
+    EcrireValeur(nom::NomPresident1, un.president.isEmpty() ? PresidentParDefaut : un.president);
+    EcrireValeur(nom::NomPremier1, un.premier.isEmpty() ? PremierParDefaut : un.premier);
+    EcrireValeur(nom::NomPresident2, deux.president);
+    EcrireValeur(nom::NomPremier2, deux.premier);
     if (e.equipeAffichee == 1 || e.equipeAffichee == 2)
         Programme(e.equipeAffichee, e.programme);
     const bool seule = deux.president.isEmpty() || deux.premier.isEmpty();
-    EcrireValeur(var::EquipeUnique, double(seule ? catalogue::Vrai : catalogue::Faux));
+    EcrireValeur(nom::Equipe2Incomplete, double(seule ? catalogue::Vrai : catalogue::Faux));
     if (seule) {
         // Drawn once, kept in the journal: a game played again gets the same names.
         if (deux.premier.isEmpty()) {
             if (e.tires[0].isEmpty())
                 e.tires[0] = QString::fromLatin1(PremiersTires[size_t(TirerEntier(6))]);
-            EcrireValeur(var::Premier2, e.tires[0]);
+            EcrireValeur(nom::NomPremier2, e.tires[0]);
         }
         if (deux.president.isEmpty()) {
             if (e.tires[1].isEmpty())
                 e.tires[1] = QString::fromLatin1(PresidentsTires[size_t(TirerEntier(6))]);
-            EcrireValeur(var::President2, e.tires[1]);
+            EcrireValeur(nom::NomPresident2, e.tires[1]);
         }
-        EcrireValeur(var::Equipe1Gouverne, double(catalogue::Vrai));
-        EcrireValeur(var::Equipe1Preside, double(catalogue::Vrai));
+        EcrireValeur(nom::Equipe1Gouverne, double(catalogue::Vrai));
+        EcrireValeur(nom::Equipe1Preside, double(catalogue::Vrai));
     } else {
         double choix = ChoixDuCandidat();
-        EcrireValeur(var::Equipe1Preside, choix);
-        EcrireValeur(var::Equipe1Gouverne, choix);
+        EcrireValeur(nom::Equipe1Preside, choix);
+        EcrireValeur(nom::Equipe1Gouverne, choix);
     }
     return seule;
 }
@@ -243,10 +241,10 @@ Annonce AnnonceLegislatives(bool apresPresidentielle) {
 
 Presidentielle OuvrirPresidentielle() {
     Presidentielle p;
-    p.equipe1Preside = DrapeauMiroir(var::Equipe1Preside);
-    p.sortant = TexteDuMiroir(p.equipe1Preside ? var::President1 : var::President2);
-    p.autre = TexteDuMiroir(p.equipe1Preside ? var::President2 : var::President1);
-    p.voix0 = PartSortant(MNombre(var::Popularite), MNombre(var::Candidat1), MNombre(var::Candidat2),
+    p.equipe1Preside = DrapeauMiroir(nom::Equipe1Preside);
+    p.sortant = TexteDuMiroir(p.equipe1Preside ? nom::NomPresident1 : nom::NomPresident2);
+    p.autre = TexteDuMiroir(p.equipe1Preside ? nom::NomPresident2 : nom::NomPresident1);
+    p.voix0 = PartSortant(MNombre(nom::Popularite), MNombre(nom::Candidat1), MNombre(nom::Candidat2),
                           p.equipe1Preside);
     p.commentaire = CommentairePresidentielle(p.voix0, p.sortant, p.autre);
     p.perdue = p.voix0 < 50;
@@ -255,30 +253,34 @@ Presidentielle OuvrirPresidentielle() {
 
 void ConclurePresidentielle(const Presidentielle& p) {
     if (p.perdue)
-        Ecrire(var::Equipe1Preside, Contraire(var::Equipe1Preside));
-    Ecrire(var::ProchainePresidentielle, MNombre(var::Annee) + 7);
-    ElectionTenue tenue{
-        int(MNombre(var::Annee)), TypeElection::Presidentielle, 0, double(p.voix0), !p.perdue, p.commentaire};
-    tenue.popularite = MNombre(var::Popularite);
+        Ecrire(nom::Equipe1Preside, Contraire(nom::Equipe1Preside));
+    Ecrire(nom::pres, MNombre(nom::annee) + 7);
+    ElectionTenue tenue{int(MNombre(nom::annee)),
+                        TypeElection::Presidentielle,
+                        PasDeLegislatives,
+                        double(p.voix0),
+                        !p.perdue,
+                        p.commentaire};
+    tenue.popularite = MNombre(nom::Popularite);
     journal.elections.push_back(tenue);
 }
 
 namespace {
-OuvertureLegislatives EtatLegislatives(int annonce) {
+OuvertureLegislatives EtatLegislatives(Annonce annonce) {
     OuvertureLegislatives l;
     l.annonce = annonce;
-    l.solo = DrapeauMiroir(var::EquipeUnique);
-    l.gouvernement1 = DrapeauMiroir(var::Equipe1Gouverne);
+    l.solo = DrapeauMiroir(nom::Equipe2Incomplete);
+    l.gouvernement1 = DrapeauMiroir(nom::Equipe1Gouverne);
     for (int c = 0; c < 2; ++c) {
         const bool equipe1 = l.gouvernement1 == (c == 0);
-        l.noms[size_t(c)] = TexteDuMiroir(equipe1 ? var::Premier1 : var::Premier2);
+        l.noms[size_t(c)] = TexteDuMiroir(equipe1 ? nom::NomPremier1 : nom::NomPremier2);
         l.objectifs[size_t(c)] = PremierObjectifEquipe(equipe1 ? 1 : 2);
     }
     return l;
 }
 } // namespace
 
-OuvertureLegislatives OuvrirLegislatives(int annonce) {
+OuvertureLegislatives OuvrirLegislatives(Annonce annonce) {
     scrutin = Scrutin{true, annonce, std::nullopt};
     return EtatLegislatives(annonce);
 }
@@ -291,7 +293,7 @@ Promesses PromessesEnCours(int premier) {
     Promesses p;
     for (size_t r = 0; r < LignesObjectifs.size(); ++r)
         p.objectifs[r] = TexteDuMiroir(premier + LignesObjectifs[r].decalage);
-    p.maintien = MNombre(premier + var::MaintienDuFranc) != 0;
+    p.maintien = MNombre(premier + DecalageMaintienDuFranc) != 0;
     return p;
 }
 
@@ -301,9 +303,8 @@ std::optional<ResultatLegislatives> VoterLegislatives(const std::array<Promesses
     scrutin.ouvert = false;
     const OuvertureLegislatives l = EtatLegislatives(scrutin.annonce);
     // What the summary gives as the reasons, read before a defeat resets popularity.
-    const std::array<double, 4> resultatsDuVote = {
-        MNombre(catalogue::nom::cpib), MNombre(catalogue::nom::tcho), MNombre(catalogue::nom::inf),
-        MNombre(catalogue::nom::tdex)};
+    const std::array<double, 4> resultatsDuVote = {MNombre(nom::cpib), MNombre(nom::tcho), MNombre(nom::inf),
+                                                   MNombre(nom::tdex)};
     QString causesDuVote;
     if (auto a = LireAnneeExpliquee())
         causesDuVote = PhraseCauses(*a, int(catalogue::Indicateur::Popularite));
@@ -313,20 +314,20 @@ std::optional<ResultatLegislatives> VoterLegislatives(const std::array<Promesses
     r.catastrophique = EvaluerProposition(-1) > EcartCatastrophique;
     const double attrait = r.catastrophique ? AttraitCatastrophique : EvaluerProposition(0);
     const double attraitAutre = l.solo ? 0 : EvaluerProposition(1);
-    const double popularite = MNombre(var::Popularite);
+    const double popularite = MNombre(nom::Popularite);
     r.score = ScoreLegislatif(l.solo, popularite, attrait, attraitAutre);
     r.perdu = r.score < 50;
     r.noms = l.noms;
     r.resultat = {ArrondiPair(r.score), ArrondiPair(100 - r.score)};
     r.commentaire = CommentaireLegislatives(r.resultat[0], r.noms[0], r.noms[1]);
 
-    Ecrire(var::ProchainesLegislatives, MNombre(var::Annee) + 5);
+    Ecrire(nom::legis, MNombre(nom::annee) + 5);
     if (r.perdu) {
         ReinitialiserPopularite();
-        Ecrire(var::Equipe1Gouverne, Contraire(var::Equipe1Gouverne));
+        Ecrire(nom::Equipe1Gouverne, Contraire(nom::Equipe1Gouverne));
         LireModele();
     }
-    ElectionTenue tenue{int(MNombre(var::Annee)),
+    ElectionTenue tenue{int(MNombre(nom::annee)),
                         TypeElection::Legislatives,
                         scrutin.annonce,
                         r.score,
@@ -357,8 +358,8 @@ bool FermerLegislatives() {
     scrutin.resultat.reset();
     if (!perdu)
         return false;
-    Ecrire(var::RevueDisponible, 0.0);
-    if (!DrapeauMiroir(var::EquipeUnique))
+    Ecrire(nom::RevueDisponible, 0.0);
+    if (!DrapeauMiroir(nom::Equipe2Incomplete))
         return false;
     TerminerPartie(FinPartie::DefaiteSolo);
     return true;
@@ -398,7 +399,7 @@ bool RejouerPartie(JournalPartie j) {
 void TenirDansLOrdre(bool presidentielle, const ElectionsDansLOrdre& e) {
     if (presidentielle && e.presidentielle)
         e.presidentielle();
-    if (const int annonce = AnnonceLegislatives(presidentielle);
+    if (const Annonce annonce = AnnonceLegislatives(presidentielle);
         annonce != PasDeLegislatives && e.legislatives)
         e.legislatives(annonce);
 }
@@ -410,7 +411,7 @@ ElectionsDeLAnnee JouerElections(const AnneeValidee& annee, const Promettre& pro
         return e;
     TenirDansLOrdre(annee.presidentielle,
                     {[] { ConclurePresidentielle(OuvrirPresidentielle()); },
-                     [&](int annonce) {
+                     [&](Annonce annonce) {
                          const OuvertureLegislatives l = OuvrirLegislatives(annonce);
                          const std::array<Promesses, 2> promesses =
                              promettre ? promettre(l)

@@ -100,7 +100,7 @@ void ConclurePresidentielle(const Presidentielle& p);
 // --- The legislative election -----------------------------------------------------------------
 
 struct OuvertureLegislatives {
-    int annonce;        // as AnnonceLegislatives gave it
+    Annonce annonce;    // as AnnonceLegislatives gave it
     bool solo;          // the other team was not named: its column is not the player's
     bool gouvernement1; // team 1 governs
     // Column 0 the governing team, 1 the other: names and first objective variables.
@@ -108,7 +108,7 @@ struct OuvertureLegislatives {
     std::array<int, 2> objectifs;
 };
 // Opens the election for the vote; its state until then, from the mirror.
-OuvertureLegislatives OuvrirLegislatives(int annonce);
+OuvertureLegislatives OuvrirLegislatives(Annonce annonce);
 bool LegislativesOuvertes();
 // A team's standing promises as the mirror holds them, from its first objective variable.
 Promesses PromessesEnCours(int premierObjectif);
@@ -142,7 +142,7 @@ std::optional<ResultatLegislatives> DernieresLegislatives();
 // announcement): the one order, for the windows and for the runs without them.
 struct ElectionsDansLOrdre {
     std::function<void()> presidentielle;
-    std::function<void(int annonce)> legislatives;
+    std::function<void(Annonce annonce)> legislatives;
 };
 void TenirDansLOrdre(bool presidentielle, const ElectionsDansLOrdre& e);
 

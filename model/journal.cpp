@@ -6,6 +6,18 @@
 #include <QJsonObject>
 #include <cmath>
 
+Annonce AnnonceLue(int nombre, TypeElection type) {
+    switch (nombre) {
+    case PasDeLegislatives:
+    case DissolutionParLePresident:
+    case DissolutionParLesSondages:
+    case LegislativesPrevues:
+        return static_cast<Annonce>(nombre);
+    default:
+        return type == TypeElection::Legislatives ? LegislativesPrevues : PasDeLegislatives;
+    }
+}
+
 namespace {
 
 // Numbers go as JSON numbers: Qt writes a double so that it reads back the same.
@@ -70,7 +82,7 @@ QByteArray TexteJournal(const JournalPartie& j) {
     for (const ElectionTenue& e : j.elections) {
         QJsonObject o{{"annee", e.annee},
                       {"type", e.type == TypeElection::Legislatives ? "legislatives" : "presidentielle"},
-                      {"annonce", e.annonce},
+                      {"annonce", int(e.annonce)},
                       {"score", e.score},
                       {"gagnee", e.gagnee},
                       {"commentaire", e.commentaire},
@@ -142,10 +154,11 @@ std::optional<JournalPartie> LireTexteJournal(const QByteArray& texte) {
                         e.value("type").toString() == QLatin1String("legislatives")
                             ? TypeElection::Legislatives
                             : TypeElection::Presidentielle,
-                        e.value("annonce").toInt(),
+                        Annonce{},
                         e.value("score").toDouble(),
                         e.value("gagnee").toBool(),
                         e.value("commentaire").toString()};
+        t.annonce = AnnonceLue(e.value("annonce").toInt(), t.type);
         t.promesses = {LirePromesses(p.at(0).toObject()), LirePromesses(p.at(1).toObject())};
         t.popularite = e.value("popularite").toDouble(NAN);
         t.attrait = e.value("attrait").toDouble(NAN);

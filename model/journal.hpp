@@ -25,6 +25,9 @@ enum Annonce : int {
     DissolutionParLesSondages = 2, // the government's popularity below 50 % while power is shared
     LegislativesPrevues = 3,       // the year of the scheduled election
 };
+// An announcement as a number reads back (a saved journal, a table): the one decoding of it.
+// A number that is none reads as the scheduled election for a legislative one, none otherwise.
+Annonce AnnonceLue(int nombre, TypeElection type);
 enum class FinPartie {
     EnCours,
     DefaiteSolo,       // the only named team lost a legislative election
@@ -70,9 +73,9 @@ struct AnneeJouee {
 struct ElectionTenue {
     int annee;
     TypeElection type;
-    int annonce;  // legislative: an Annonce; presidential: 0
-    double score; // the governing team's share, or the incumbent president's
-    bool gagnee;  // the team in office keeps it
+    Annonce annonce; // legislative: what opened it; presidential: PasDeLegislatives
+    double score;    // the governing team's share, or the incumbent president's
+    bool gagnee;     // the team in office keeps it
     QString commentaire;
     // What decided it, as the vote read it (NaN where it does not apply): the government's
     // popularity, its programme's appeal and the other team's (legislative only).

@@ -7,9 +7,8 @@
 
 namespace {
 
-namespace n = catalogue::nom;
-constexpr int NoteChomage = n::NotesAbsolues + 1, NoteSolde = n::NotesAbsolues + 3;
-constexpr int ChoixDiplomatie = n::Choix + 1, ChoixCulture = n::Choix + 16;
+constexpr int NoteChomage = nom::NotesAbsolues + 1, NoteSolde = nom::NotesAbsolues + 3;
+constexpr int ChoixDiplomatie = nom::Choix + 1, ChoixCulture = nom::Choix + 16;
 
 double V(int k) {
     return ValeurModeleA(k, 1);
@@ -26,62 +25,62 @@ void Fixer(int k, double x) {
 }
 
 void Cabinet() {
-    double p = Maxi(0, V(n::inf));
-    double g = Maxi(0, V(n::cpib));
+    double p = Maxi(0, V(nom::inf));
+    double g = Maxi(0, V(nom::cpib));
     double m = (1 + 0.8 * p / 100) * (1 + 0.6 * g / 100);
-    Fixer(n::tint, 1.33 * p + 0.5);
-    Fixer(n::smic, V(n::smic) * m);
-    Fixer(n::dpin, V(n::dpin) * m);
-    Fixer(n::dpso, V(n::dpso) * m);
-    Fixer(n::prestMenage, V(n::prestMenage) * m);
+    Fixer(nom::tint, 1.33 * p + 0.5);
+    Fixer(nom::smic, V(nom::smic) * m);
+    Fixer(nom::dpin, V(nom::dpin) * m);
+    Fixer(nom::dpso, V(nom::dpso) * m);
+    Fixer(nom::prestMenage, V(nom::prestMenage) * m);
 }
 
 void Relance() {
     Cabinet();
-    Fixer(n::tint, V(n::tint) - 1.3);
-    Fixer(n::smic, V(n::smic) * 1.035);
-    Fixer(n::dpin, V(n::dpin) * 1.03);
-    Fixer(n::ipro, V(n::ipro) - 1);
-    Fixer(n::prestMenage, V(n::prestMenage) * 1.03);
-    Fixer(n::dpso, V(n::dpso) * 1.02);
-    Fixer(n::isal, V(n::isal) - 1);
-    Fixer(n::ChoixRural, 0);
-    Fixer(n::ChoixBanque, 1);
-    Fixer(n::ChoixFiscalite, 1);
+    Fixer(nom::tint, V(nom::tint) - 1.3);
+    Fixer(nom::smic, V(nom::smic) * 1.035);
+    Fixer(nom::dpin, V(nom::dpin) * 1.03);
+    Fixer(nom::ipro, V(nom::ipro) - 1);
+    Fixer(nom::prestMenage, V(nom::prestMenage) * 1.03);
+    Fixer(nom::dpso, V(nom::dpso) * 1.02);
+    Fixer(nom::isal, V(nom::isal) - 1);
+    Fixer(nom::ChoixRural, 0);
+    Fixer(nom::ChoixBanque, 1);
+    Fixer(nom::ChoixFiscalite, 1);
     if (MNombre(NoteChomage) < 40) {
-        Fixer(n::scol, V(n::scol) + 1);
-        Fixer(n::reta, V(n::reta) - 1);
-        Fixer(n::immigration, 2);
-        Fixer(n::nsv, V(n::nsv) + 1);
-        Fixer(n::dht, V(n::dht) - 1);
-        Fixer(n::ChoixRural, 1);
+        Fixer(nom::scol, V(nom::scol) + 1);
+        Fixer(nom::reta, V(nom::reta) - 1);
+        Fixer(nom::immigration, 2);
+        Fixer(nom::nsv, V(nom::nsv) + 1);
+        Fixer(nom::dht, V(nom::dht) - 1);
+        Fixer(nom::ChoixRural, 1);
     }
 }
 
 void Stabilite() {
     Cabinet();
-    double f = 1 + V(n::inf) / 70;
-    Fixer(n::tint, V(n::tint) + 3);
+    double f = 1 + V(nom::inf) / 70;
+    Fixer(nom::tint, V(nom::tint) + 3);
     // An inflation of -70 % or below would divide by zero or flip the sign: keep the wage.
-    Fixer(n::smic, f > 0 ? V(n::smic) / f : V(n::smic));
-    Fixer(n::dpin, V(n::dpin));
-    Fixer(n::dpso, W(n::dpso));
-    Fixer(n::prestMenage, V(n::prestMenage));
+    Fixer(nom::smic, f > 0 ? V(nom::smic) / f : V(nom::smic));
+    Fixer(nom::dpin, V(nom::dpin));
+    Fixer(nom::dpso, W(nom::dpso));
+    Fixer(nom::prestMenage, V(nom::prestMenage));
     // Without benefits or spending there is nothing to rebalance against: ratios of 1.
-    double prestations = W(n::prso), depenses = MNombre(n::dpto);
-    double r = prestations != 0 ? 1 + 0.5 * W(n::socq) / prestations : 1;
-    double s = depenses != 0 ? 1 + 0.5 * V(n::dfpu) / depenses : 1;
-    Fixer(n::ipro, V(n::ipro) / s);
-    Fixer(n::isal, V(n::isal) / s);
-    Fixer(n::cspa, V(n::cspa) / r);
-    Fixer(n::cssa, V(n::cssa) / r);
-    Fixer(n::ChoixPrix, 1);
-    Fixer(n::ChoixFiscalite, 0);
-    Fixer(n::ChoixBanque, 0);
+    double prestations = W(nom::prso), depenses = MNombre(nom::dpto);
+    double r = prestations != 0 ? 1 + 0.5 * W(nom::socq) / prestations : 1;
+    double s = depenses != 0 ? 1 + 0.5 * V(nom::dfpu) / depenses : 1;
+    Fixer(nom::ipro, V(nom::ipro) / s);
+    Fixer(nom::isal, V(nom::isal) / s);
+    Fixer(nom::cspa, V(nom::cspa) / r);
+    Fixer(nom::cssa, V(nom::cssa) / r);
+    Fixer(nom::ChoixPrix, 1);
+    Fixer(nom::ChoixFiscalite, 0);
+    Fixer(nom::ChoixBanque, 0);
     Fixer(ChoixCulture, 0);
-    Fixer(n::ChoixRural, 0);
+    Fixer(nom::ChoixRural, 0);
     if (MNombre(NoteSolde) < 40) {
-        Fixer(n::ChoixChange, 0);
+        Fixer(nom::ChoixChange, 0);
         Fixer(ChoixDiplomatie, 0);
         // A team pledged to keep the franc's value would not hear of a devaluation: the
         // exchange rate stays where the player left it.

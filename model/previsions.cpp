@@ -70,7 +70,7 @@ std::optional<AnneePrevue> LireAnneePrevue() {
     if (!Disponible())
         return std::nullopt;
     AnneePrevue a;
-    a.annee = int(std::lround(ValeurModeleA(catalogue::nom::annee, 0)));
+    a.annee = int(std::lround(ValeurModeleA(nom::annee, 0)));
     for (int i = 0; i < NbIndicateurs; ++i)
         a.avant[size_t(i)] = ValeurIndicateurA(i, 1);
     std::optional<Fourchettes> decisions = Prevoir(LeviersEnCours());

@@ -269,7 +269,7 @@ bool ChocEnergie(int annee, double facteur) {
 }
 
 QVector<PointHistorique> PointsHistorique(int k) {
-    double annee = NombreModele(65);
+    double annee = NombreModele(nom::annee);
     QVector<PointHistorique> points;
     points.reserve(13);
     for (int i = 13; i >= 1; --i) {

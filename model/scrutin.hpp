@@ -9,32 +9,16 @@
 #include "indices.hpp"
 #include "promesses.hpp"
 
-// The model variables the elections and the teams read and write, by the catalogue's names.
-namespace var {
-namespace nom = catalogue::nom;
-using nom::Candidat1, nom::Candidat2, nom::Equipe1Gouverne, nom::Equipe1Preside, nom::Objectifs1,
-    nom::Objectifs2, nom::Popularite, nom::Preferences1, nom::Preferences2, nom::RecordAnnee, nom::RecordNom,
-    nom::RevueDisponible;
-inline constexpr int Annee = nom::annee;
-inline constexpr int ProchainesLegislatives = nom::legis;
-inline constexpr int ProchainePresidentielle = nom::pres;
-inline constexpr int EquipeUnique = nom::Equipe2Incomplete;
-inline constexpr int Premier1 = nom::NomPremier1, Premier2 = nom::NomPremier2;
-inline constexpr int President1 = nom::NomPresident1, President2 = nom::NomPresident2;
-// A team's objectives: growth, unemployment, inflation, external balance, then the franc.
-inline constexpr int MaintienDuFranc = 4;
-// The record: its performance, then after the holder's name growth, inflation, unemployment, trade.
-inline constexpr int RecordPerformance = nom::RecordPerf;
-inline constexpr int RecordCroissance = nom::RecordNom + 1, RecordInflation = nom::RecordNom + 2,
-                     RecordChomage = nom::RecordNom + 3, RecordCommerce = nom::RecordNom + 4;
-} // namespace var
-
 // The general text form of a number: no leading space, no trailing zeros, "." as point.
 QString TexteSimple(double x);
 // A mirror entry as a window shows it: a name as it stands, a number in its general form.
 QString TexteDuMiroir(int k);
 
 // --- Objectives ------------------------------------------------------------------------------
+
+// A team's objectives from its first variable: growth, unemployment, inflation, external
+// balance (the rows below), then the franc held.
+inline constexpr int DecalageMaintienDuFranc = 4;
 
 struct LigneObjectif {
     int decalage;        // from the team's first objective variable

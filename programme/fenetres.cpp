@@ -45,7 +45,7 @@ void InstallerFenetres() {
     if (!e.ecransDeLAnnee.contains(NomReactions))
         e.ecransDeLAnnee << NomReactions;
     e.presidentielle = [] { MontrerEcranModal(QString(ecran::Presidentielles)); };
-    e.annonce = [](int annonce) {
+    e.annonce = [](Annonce annonce) {
         if (AuxUrnes* p = PanneauElectoral())
             p->Annoncer(annonce);
     };

@@ -58,7 +58,7 @@ void MontrerBilanDeFin() {
 }
 
 int DecalagePortraits() {
-    return MNombre(109) == 1 ? 0 : 6;
+    return MNombre(nom::Equipe1Gouverne) == 1 ? 0 : 6;
 }
 
 namespace {
@@ -376,8 +376,8 @@ void Bureau::AfficherPerformance() {
     std::optional<AnneeJouee> a;
     if (!annees.isEmpty())
         a = annees.back();
-    else if (AnneeDesChiffres c = AnneeDesChiffresPour(int(MNombre(catalogue::nom::annee))); !c.historique)
-        a = AnneeJouee{c.annee, MNombre(catalogue::nom::Performance), MNombre(catalogue::nom::RecordPerf)};
+    else if (AnneeDesChiffres c = AnneeDesChiffresPour(int(MNombre(nom::annee))); !c.historique)
+        a = AnneeJouee{c.annee, MNombre(nom::Performance), MNombre(nom::RecordPerf)};
     performance->setVisible(a.has_value());
     if (!a)
         return;

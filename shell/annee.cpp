@@ -27,7 +27,7 @@ void TenirElections(bool presidentielle) {
                                              Etapes().presidentielle();
                                          Sablier(true);
                                      },
-                                     [](int annonce) {
+                                     [](Annonce annonce) {
                                          if (Etapes().annonce)
                                              Etapes().annonce(annonce);
                                          if (Etapes().objectifs)

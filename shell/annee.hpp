@@ -13,9 +13,8 @@
 struct EtapesAnnee {
     std::function<void()> reactions;      // the press review of the year, modal
     std::function<void()> presidentielle; // the presidential election, modal
-    // The announcement of a legislative election: 1 dissolution by the new president,
-    // 2 dissolution forced by the polls, 3 the scheduled election.
-    std::function<void(int annonce)> annonce;
+    // The announcement of a legislative election.
+    std::function<void(Annonce annonce)> annonce;
     std::function<void()> objectifs; // the objectives screen of the legislative election
     // Windows of other folders that show one year only: the step closes them with the office's.
     QStringList ecransDeLAnnee;

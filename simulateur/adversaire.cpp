@@ -18,7 +18,6 @@
 #include "routines.hpp"
 #include "ruine.hpp"
 
-namespace nom = catalogue::nom;
 using catalogue::FicheLevier;
 using catalogue::FichesLeviers;
 using catalogue::Saisie;

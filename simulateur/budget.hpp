@@ -8,12 +8,11 @@
 #include "miroir.hpp"
 #include "routines.hpp"
 
-inline constexpr int LeviersEnFrancs[] = {catalogue::nom::dpin, catalogue::nom::dpso, catalogue::nom::smic,
-                                          catalogue::nom::prestMenage};
+inline constexpr int LeviersEnFrancs[] = {nom::dpin, nom::dpso, nom::smic, nom::prestMenage};
 
 // 1 + last year's inflation: what keeps the budget's real value.
 inline double PrixPasses() {
-    return 1 + ValeurModeleA(catalogue::nom::inf, 1) / 100;
+    return 1 + ValeurModeleA(nom::inf, 1) / 100;
 }
 
 // Each lever in francs at last year's value times `facteur`.

@@ -34,8 +34,6 @@
 #include "textes.hpp"
 #include "tournoi.hpp"
 
-namespace nom = catalogue::nom;
-
 namespace {
 
 [[noreturn]] void Erreur(const QString& texte) {

@@ -9,8 +9,6 @@
 #include "routines.hpp"
 #include "scrutin.hpp"
 
-namespace nom = catalogue::nom;
-
 void NommerEquipes(int equipes) {
     NouvellesEquipes e;
     e.noms[0] = {PresidentParDefaut, PremierParDefaut};
@@ -62,7 +60,7 @@ QStringList ValeursElections(const QVector<ElectionTenue>& tenues) {
         const qsizetype i = e.type == TypeElection::Presidentielle ? 0 : 3;
         QStringList valeurs = {QString::number(e.score, 'f', 2), Resultat(e), e.commentaire};
         if (e.type == TypeElection::Legislatives)
-            valeurs.prepend(QString::number(e.annonce));
+            valeurs.prepend(QString::number(int(e.annonce)));
         for (qsizetype j = 0; j < valeurs.size(); ++j)
             v[i + j] = valeurs[j];
     }

@@ -25,7 +25,7 @@ std::vector<QString> Etat() {
 
 // The record to beat is the machine's, read from its file as each game starts, not the game's.
 bool DuRecord(int k) {
-    return k >= catalogue::nom::RecordPerf && k <= catalogue::nom::RecordNom + 4;
+    return k >= nom::RecordPerf && k <= nom::RecordCommerce;
 }
 
 constexpr int MaxEcartsMontres = 20;

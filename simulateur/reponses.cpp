@@ -22,7 +22,6 @@
 #include "previsions.hpp"
 #include "routines.hpp"
 
-namespace nom = catalogue::nom;
 using catalogue::Indicateur;
 
 namespace {

@@ -13,8 +13,6 @@
 #include "promesses.hpp"
 #include "routines.hpp"
 
-namespace nom = catalogue::nom;
-
 namespace {
 
 constexpr int PremiereAnnee = PremiereAnneeSolo;

@@ -38,7 +38,7 @@ class Textes {
     Periodes& operator[](int k) {
         if (int i = Rang(k); i >= 0)
             return noms[static_cast<size_t>(i)];
-        static Periodes rebut;
+        static thread_local Periodes rebut;
         rebut = {};
         return rebut;
     }
@@ -49,14 +49,24 @@ class Textes {
     }
     bool operator==(const Textes&) const = default;
 
-  private:
     static constexpr int Rang(int k) {
         return k >= nom::NomPremier1 && k <= nom::NomPresident2 ? k - nom::NomPremier1
                : k == nom::RecordNom                            ? 4
                                                                 : -1;
     }
+
+  private:
     std::array<Periodes, 5> noms;
 };
+
+// The rows of names are the catalogue's text variables, no more, no less.
+constexpr bool TextesDuCatalogue() {
+    for (int k = 0; k < NbVariables; ++k)
+        if ((Textes::Rang(k) >= 0) != EstTexte(k))
+            return false;
+    return true;
+}
+static_assert(TextesDuCatalogue());
 
 struct Etat {
     // nombres[k][p]: numeric value of variable k, p years back (unused for texts).

@@ -118,27 +118,27 @@ class TestElections : public QObject {
     void indicesDuCatalogue() {
         using catalogue::Fiche;
         using catalogue::Genre;
-        for (int k : std::initializer_list<int>{var::Premier1, var::Premier2, var::President1,
-                                                var::President2, var::RecordNom})
+        for (int k : std::initializer_list<int>{nom::NomPremier1, nom::NomPremier2, nom::NomPresident1,
+                                                nom::NomPresident2, nom::RecordNom})
             QVERIFY(catalogue::EstTexte(k));
         for (int k : std::initializer_list<int>{
-                 var::RevueDisponible, var::Equipe1Gouverne, var::Equipe1Preside, var::EquipeUnique,
-                 var::Objectifs1 + var::MaintienDuFranc, var::Objectifs2 + var::MaintienDuFranc})
+                 nom::RevueDisponible, nom::Equipe1Gouverne, nom::Equipe1Preside, nom::Equipe2Incomplete,
+                 nom::Objectifs1 + DecalageMaintienDuFranc, nom::Objectifs2 + DecalageMaintienDuFranc})
             QCOMPARE(Fiche(k).genre, Genre::Drapeau);
-        QCOMPARE(Fiche(var::Annee).mnemonique, std::string_view("année"));
-        QCOMPARE(Fiche(var::ProchainesLegislatives).mnemonique, std::string_view("légis"));
-        QCOMPARE(Fiche(var::ProchainePresidentielle).mnemonique, std::string_view("prés"));
+        QCOMPARE(Fiche(nom::annee).mnemonique, std::string_view("année"));
+        QCOMPARE(Fiche(nom::legis).mnemonique, std::string_view("légis"));
+        QCOMPARE(Fiche(nom::pres).mnemonique, std::string_view("prés"));
         // What the elections write, and only that, is theirs to write.
-        QList<int> ecrits = {var::RevueDisponible, var::ProchainesLegislatives, var::ProchainePresidentielle,
-                             var::Equipe1Gouverne, var::Equipe1Preside};
-        for (int k = var::Objectifs1; k < var::Objectifs2 + 5; ++k)
+        QList<int> ecrits = {nom::RevueDisponible, nom::legis, nom::pres, nom::Equipe1Gouverne,
+                             nom::Equipe1Preside};
+        for (int k = nom::Objectifs1; k < nom::Objectifs2 + 5; ++k)
             ecrits << k;
         for (int k : ecrits)
             QVERIFY2(Fiche(k).ecrivains & catalogue::Elections, qPrintable(QString::number(k)));
-        QCOMPARE(var::Objectifs2 - var::Objectifs1, 5);
-        QCOMPARE(var::Preferences2 - var::Preferences1, 12);
+        QCOMPARE(nom::Objectifs2 - nom::Objectifs1, 5);
+        QCOMPARE(nom::Preferences2 - nom::Preferences1, 12);
         for (const LigneObjectif& l : LignesObjectifs)
-            QVERIFY(l.decalage >= 0 && l.decalage < var::MaintienDuFranc);
+            QVERIFY(l.decalage >= 0 && l.decalage < DecalageMaintienDuFranc);
     }
 
     void commentairesLegislatives_data() {
@@ -295,14 +295,15 @@ class TestElections : public QObject {
     // --- The legislative panel ---------------------------------------------------------------
 
     void annonces_data() {
-        QTest::addColumn<int>("annonce");
+        QTest::addColumn<int>("nombre");
         QTest::addColumn<QString>("debut");
         QTest::newRow("1") << 1 << "Le Président de la République a décidé d'utiliser l'article 12";
         QTest::newRow("2") << 2 << "Comme les sondages le démontrent à l'envi";
         QTest::newRow("3") << 3 << "Les articles 24 et 25 du titre IV";
     }
     void annonces() {
-        QFETCH(int, annonce);
+        QFETCH(int, nombre);
+        const Annonce annonce = AnnonceLue(nombre, TypeElection::Legislatives);
         QFETCH(QString, debut);
         Bureau* b = NouveauBureau();
         b->show();
@@ -354,7 +355,7 @@ class TestElections : public QObject {
         lib.Fixer(144, 0, "0");
         NouveauBureau();
         Sablier(true);
-        Etapes().annonce(3);
+        Etapes().annonce(LegislativesPrevues);
         Etapes().objectifs();
         AuxUrnes* p = PanneauElectoral();
         QVERIFY(p->ChoixObjectifs->isVisible());
@@ -376,7 +377,7 @@ class TestElections : public QObject {
         b->show();
         b->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(b));
-        Etapes().annonce(3);
+        Etapes().annonce(LegislativesPrevues);
         Etapes().objectifs();
         AuxUrnes* p = PanneauElectoral();
         QLineEdit* inflation = p->Objectifs[0][2];
@@ -423,7 +424,7 @@ class TestElections : public QObject {
         lib.Fixer(144, 0, "0");
         evaluations = {{-1, ecart}, {0, 55}, {1, 10}}; // well ahead: no defeat
         NouveauBureau();
-        Etapes().annonce(3);
+        Etapes().annonce(LegislativesPrevues);
         Etapes().objectifs();
         AuxUrnes* p = PanneauElectoral();
         MontrerEcran(QStringLiteral("HighScore")); // closed by the vote like every screen
@@ -492,7 +493,7 @@ class TestElections : public QObject {
         lib.Fixer(96, 0, pop.toStdString());
         evaluations = {{-1, ecart}, {0, a}, {1, b}};
         NouveauBureau()->show();
-        Etapes().annonce(3);
+        Etapes().annonce(LegislativesPrevues);
         Etapes().objectifs();
         AuxUrnes* p = PanneauElectoral();
         p->Legislatives->click();
@@ -515,7 +516,7 @@ class TestElections : public QObject {
     void defaiteDansLOrdre() {
         lib.Fixer(96, 0, "40");
         NouveauBureau();
-        Etapes().annonce(3);
+        Etapes().annonce(LegislativesPrevues);
         Etapes().objectifs();
         Lib().GetQuorvale = [this, get = Lib().GetQuorvale](int16_t k, int16_t p, char* t) {
             lib.journal << QStringLiteral("Get %1 %2").arg(k).arg(p);
@@ -533,7 +534,7 @@ class TestElections : public QObject {
         Bureau* b = NouveauBureau();
         b->show();
         Sablier(true);
-        Etapes().annonce(3);
+        Etapes().annonce(LegislativesPrevues);
         Etapes().objectifs();
         AuxUrnes* p = PanneauElectoral();
         p->Legislatives->click();
@@ -575,7 +576,7 @@ class TestElections : public QObject {
 
     void comptageEnTempsReel() {
         NouveauBureau()->show();
-        Etapes().annonce(3);
+        Etapes().annonce(LegislativesPrevues);
         Etapes().objectifs();
         AuxUrnes* p = PanneauElectoral();
         p->Legislatives->click();
@@ -587,7 +588,7 @@ class TestElections : public QObject {
         lib.Fixer(96, 0, "40");
         Bureau* b = NouveauBureau();
         b->show();
-        Etapes().annonce(3);
+        Etapes().annonce(LegislativesPrevues);
         Etapes().objectifs();
         AuxUrnes* p = PanneauElectoral();
         p->Legislatives->click();
@@ -607,7 +608,7 @@ class TestElections : public QObject {
         lib.Fixer(111, 0, "-1");
         Bureau* b = NouveauBureau();
         b->show();
-        Etapes().annonce(3);
+        Etapes().annonce(LegislativesPrevues);
         Etapes().objectifs();
         AuxUrnes* p = PanneauElectoral();
         p->Legislatives->click();
@@ -630,8 +631,8 @@ class TestElections : public QObject {
         QTest::addColumn<QString>("pres");
         QTest::addColumn<QString>("v110");
         QTest::addColumn<QString>("pop");
-        QTest::addColumn<QString>("c1");  // 193: with 194 at 50, the incumbent's lead
-        QTest::addColumn<int>("annonce"); // 0: no legislative election
+        QTest::addColumn<QString>("c1"); // 193: with 194 at 50, the incumbent's lead
+        QTest::addColumn<int>("nombre"); // 0: no legislative election
         QTest::newRow("présidentielle gagnée, pas de législatives") << "1996"
                                                                     << "1993"
                                                                     << "1"
@@ -674,7 +675,8 @@ class TestElections : public QObject {
         QFETCH(QString, v110);
         QFETCH(QString, pop);
         QFETCH(QString, c1);
-        QFETCH(int, annonce);
+        QFETCH(int, nombre);
+        const Annonce annonce = AnnonceLue(nombre, TypeElection::Legislatives);
         lib.Fixer(65, 0, "1992");
         lib.Fixer(67, 0, legis.toStdString());
         lib.Fixer(68, 0, pres.toStdString());
@@ -714,7 +716,7 @@ class TestElections : public QObject {
         evaluations[-1] = 61;
         Bureau* b = NouveauBureau();
         b->show();
-        Etapes().annonce(3);
+        Etapes().annonce(LegislativesPrevues);
         Etapes().objectifs();
         AuxUrnes* p = PanneauElectoral();
         lib.journal.clear();
@@ -746,7 +748,7 @@ class TestElections : public QObject {
     void entreeVoteEtFerme() {
         Bureau* b = NouveauBureau();
         b->show();
-        Etapes().annonce(3);
+        Etapes().annonce(LegislativesPrevues);
         Etapes().objectifs();
         AuxUrnes* p = PanneauElectoral();
         lib.journal.clear();
@@ -780,7 +782,7 @@ class TestElections : public QObject {
         Bureau* b = LeBureau();
         QVERIFY(b);
         int elections = 0;
-        while (MNombre(var::Annee) < DerniereAnneeMandature) {
+        while (MNombre(nom::annee) < DerniereAnneeMandature) {
             b->Entree(QStringLiteral("onyva"))->trigger();
             AuxUrnes* p = b->findChild<AuxUrnes*>();
             if (!p || !p->isVisible())
@@ -907,7 +909,7 @@ class TestElections : public QObject {
                 }
         };
         NouveauBureau();
-        Etapes().annonce(3);
+        Etapes().annonce(LegislativesPrevues);
         Etapes().objectifs();
         AuxUrnes* p = PanneauElectoral();
         QVERIFY(p);

@@ -46,14 +46,14 @@ class TestMandature : public QObject, JeuReel {
         QTest::qWait(0);
         Bureau* bureau = LeBureau();
         QVERIFY(bureau && bureau->isVisible());
-        QCOMPARE(std::get<QString>(ValeurModele(var::President2)), QStringLiteral("Lestrade"));
-        QCOMPARE(std::get<QString>(ValeurModele(var::Premier1)), QStringLiteral("Vasquel"));
-        QCOMPARE(MNombre(var::EquipeUnique), 0.0);
-        QCOMPARE(MNombre(var::Annee), 1989.0);
+        QCOMPARE(std::get<QString>(ValeurModele(nom::NomPresident2)), QStringLiteral("Lestrade"));
+        QCOMPARE(std::get<QString>(ValeurModele(nom::NomPremier1)), QStringLiteral("Vasquel"));
+        QCOMPARE(MNombre(nom::Equipe2Incomplete), 0.0);
+        QCOMPARE(MNombre(nom::annee), 1989.0);
         QCOMPARE(spectateur.vus.value(0), QStringLiteral("journalistes photographes"));
 
         QStringList legislatives;
-        while (MNombre(var::Annee) < 1996) {
+        while (MNombre(nom::annee) < 1996) {
             bureau->Entree(QStringLiteral("onyva"))->trigger();
             AuxUrnes* p = bureau->findChild<AuxUrnes*>();
             if (!p || !p->isVisible())
@@ -63,10 +63,10 @@ class TestMandature : public QObject, JeuReel {
             p->Legislatives->click();
             QTest::mouseClick(p->Urnes, Qt::LeftButton);
             QTRY_VERIFY_WITH_TIMEOUT(p->FinLegislatives->isEnabled(), 10000);
-            legislatives << QStringLiteral("%1 %2").arg(MNombre(var::Annee)).arg(p->Comment->text());
+            legislatives << QStringLiteral("%1 %2").arg(MNombre(nom::annee)).arg(p->Comment->text());
             p->FinLegislatives->click();
             QVERIFY(!p->isVisible());
-            QCOMPARE(MNombre(var::ProchainesLegislatives), MNombre(var::Annee) + 5);
+            QCOMPARE(MNombre(nom::legis), MNombre(nom::annee) + 5);
         }
         QVERIFY2(!legislatives.isEmpty() && legislatives[0].startsWith(QLatin1String("1993 ")),
                  qPrintable(legislatives.join(QLatin1Char('\n'))));
@@ -74,7 +74,7 @@ class TestMandature : public QObject, JeuReel {
                  qPrintable(spectateur.vus.join(QLatin1Char(' '))));
         QCOMPARE(spectateur.commentaires.size(), 1);
         QVERIFY(!spectateur.commentaires[0].isEmpty());
-        QCOMPARE(MNombre(var::ProchainePresidentielle), 2002.0);
+        QCOMPARE(MNombre(nom::pres), 2002.0);
         QCOMPARE(fins, 0);
         QVERIFY(LeBureau() && LeBureau()->isVisible());
         QVERIFY2(messages.isEmpty(), qPrintable(messages.join(QLatin1Char('\n'))));
@@ -93,9 +93,9 @@ class TestMandature : public QObject, JeuReel {
         equipes->Onyva->click();
         QTest::qWait(0);
         Bureau* bureau = LeBureau();
-        QVERIFY(MNombre(var::EquipeUnique) != 0);
+        QVERIFY(MNombre(nom::Equipe2Incomplete) != 0);
         AuxUrnes* p = nullptr;
-        while (MNombre(var::Annee) < 1993) {
+        while (MNombre(nom::annee) < 1993) {
             bureau->Entree(QStringLiteral("onyva"))->trigger();
             p = bureau->findChild<AuxUrnes*>();
         }

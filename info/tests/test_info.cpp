@@ -65,7 +65,7 @@ class TestInfo : public QObject {
             };
         JournalPartie j;
         j.annees = {{1989, 50, 70}, {1990, 61.25, 70}, {1991, 40, 70}};
-        j.elections = {{1991, TypeElection::Legislatives, 2, 47.3, false,
+        j.elections = {{1991, TypeElection::Legislatives, DissolutionParLesSondages, 47.3, false,
                         QStringLiteral("Défaite honorable de Vasquel")}};
         j.fin = FinPartie::DefaiteSolo;
         // What the vote read: the summary gives it as the reasons.

@@ -118,7 +118,7 @@ TEST_P(Elections, Cas) {
     lib.journal.clear();
     switch (c.genre) {
     case CasElection::Vote: {
-        const OuvertureLegislatives l = OuvrirLegislatives(3);
+        const OuvertureLegislatives l = OuvrirLegislatives(LegislativesPrevues);
         auto r = VoterLegislatives({PromessesEnCours(l.objectifs[0]), PromessesEnCours(l.objectifs[1])});
         ASSERT_TRUE(r);
         EXPECT_EQ(r->catastrophique, c.e > EcartCatastrophique);
@@ -174,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(Regles, Elections, ::testing::ValuesIn(Cas), [](const a
 });
 
 TEST_F(Deroulement, LeVoteEnvoieLesPromessesBornees) {
-    OuvrirLegislatives(3);
+    OuvrirLegislatives(LegislativesPrevues);
     Promesses gouvernement{
         {QStringLiteral("45"), QStringLiteral("3"), QStringLiteral("abc"), QStringLiteral("-20")}, true};
     Promesses autre{{QStringLiteral("1,5"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")},
@@ -191,7 +191,7 @@ TEST_F(Deroulement, LeJournalGardeCeQuiADecideDuVote) {
     lib.Fixer(6, 0, "1.5");
     lib.Fixer(52, 0, "11.25");
     LireModele();
-    OuvrirLegislatives(3);
+    OuvrirLegislatives(LegislativesPrevues);
     Promesses gouvernement{
         {QStringLiteral("3"), QStringLiteral("9"), QStringLiteral("2"), QStringLiteral("0")}, false};
     const auto r = VoterLegislatives({gouvernement, Promesses{}});
@@ -212,10 +212,10 @@ TEST_F(Deroulement, SeulLaColonneDuGouvernementCompte) {
     lib.Fixer(111, 0, "-1");
     lib.Fixer(109, 0, "0");
     LireModele();
-    const OuvertureLegislatives l = OuvrirLegislatives(3);
+    const OuvertureLegislatives l = OuvrirLegislatives(LegislativesPrevues);
     EXPECT_TRUE(l.solo);
     EXPECT_EQ(l.noms[0], QStringLiteral("Brunoy"));
-    EXPECT_EQ(l.objectifs[0], var::Objectifs2);
+    EXPECT_EQ(l.objectifs[0], nom::Objectifs2);
     ASSERT_TRUE(VoterLegislatives({PromessesEnCours(l.objectifs[0]), Promesses{}}));
     for (const QString& a : lib.Ecritures())
         EXPECT_FALSE(a.startsWith(QLatin1String("Set 135"))) << a.toStdString();
@@ -279,7 +279,7 @@ TEST(Mandature, LaCoucheDuJeuSeuleFaitLesMemesAppels) {
     e.programme = ProgrammeDeLEquipe(1);
     EXPECT_FALSE(FormerEquipes(e));
     LireModele();
-    while (MNombre(var::Annee) < DerniereAnneeMandature)
+    while (MNombre(nom::annee) < DerniereAnneeMandature)
         EXPECT_FALSE(JouerElections(JouerAnnee()).finDePartie);
     const QStringList obtenue = lib.Sequence();
     EXPECT_EQ(Ligne(obtenue), Ligne(SequenceMandature(obtenue)));

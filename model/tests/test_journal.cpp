@@ -16,8 +16,6 @@
 
 namespace {
 
-namespace nom = catalogue::nom;
-
 TEST(Journal, ItsTextReadsBackWhole) {
     JournalPartie j;
     j.depuisLeDebut = true;
@@ -27,13 +25,14 @@ TEST(Journal, ItsTextReadsBackWhole) {
     p.maintien = true;
     j.annees.push_back({1989, 55.5, 60, {{nom::smic, 6000.5}, {nom::tint, 1e-3}}});
     j.annees.push_back({1990, 0.1 + 0.2, 0, {}});
-    ElectionTenue legislatives{1990, TypeElection::Legislatives, 2, 51.25, true, QStringLiteral("Élu.")};
+    ElectionTenue legislatives{1990, TypeElection::Legislatives, DissolutionParLesSondages, 51.25,
+                               true, QStringLiteral("Élu.")};
     legislatives.promesses = {p, {}};
     legislatives.popularite = 47.5;
     legislatives.resultats = {2.5, 9, 3, -0.5};
     legislatives.causes = QStringLiteral("la hausse du SMIC");
     j.elections.push_back(legislatives);
-    j.elections.push_back({1995, TypeElection::Presidentielle, 0, 49, false, {}});
+    j.elections.push_back({1995, TypeElection::Presidentielle, PasDeLegislatives, 49, false, {}});
     j.programmes.push_back({2, {p, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12.5}}});
     j.equipes.noms = {{{QStringLiteral("Tormand"), QStringLiteral("Vasquel")}, {QStringLiteral("Lé"), {}}}};
     j.equipes.equipeAffichee = 1;
@@ -93,7 +92,7 @@ class Rejeu : public DossierDeJeu {
 std::vector<std::string> Etat() {
     std::vector<std::string> e;
     for (int k = 0; k < catalogue::NbVariables; ++k)
-        if (k < nom::RecordPerf || k > nom::RecordNom + 4)
+        if (k < nom::RecordPerf || k > nom::RecordCommerce)
             for (int p = 0; p <= 13; ++p)
                 e.push_back(TexteBrut(k, p).toStdString());
     return e;

@@ -132,7 +132,7 @@ void Entrer(QLineEdit* champ) {
 
 // The first objective variable of the team in the election panel's column c.
 int PremierObjectif(int c) {
-    return (MNombre(var::Equipe1Gouverne) != 0) == (c == 0) ? var::Objectifs1 : var::Objectifs2;
+    return (MNombre(nom::Equipe1Gouverne) != 0) == (c == 0) ? nom::Objectifs1 : nom::Objectifs2;
 }
 
 // What the field shows once left: the bound, the text as typed, or, for a text the library
@@ -196,7 +196,7 @@ class TestSaisies : public QObject {
 
     // The library's own values of the objectives, each within its row's bounds.
     void ObjectifsDansLaBibliotheque() {
-        for (int premier : {var::Objectifs1, var::Objectifs2})
+        for (int premier : {nom::Objectifs1, nom::Objectifs2})
             for (const LigneObjectif& l : LignesObjectifs) {
                 const int k = premier + l.decalage;
                 const double v = ValeurModeleA(k, 0);
@@ -290,7 +290,7 @@ class TestSaisies : public QObject {
                     break;
                 const QString tel = champ->text();
                 // The team shown: a Tab from a name of team 1 may have shown team 2.
-                const int premier = w->EquipeAffichee() == 1 ? var::Objectifs1 : var::Objectifs2;
+                const int premier = w->EquipeAffichee() == 1 ? nom::Objectifs1 : nom::Objectifs2;
                 QTest::keyClick(champ, Qt::Key_Tab);
                 QCOMPARE(champ->text(), Borne(l, lu, tel, premier + l.decalage));
             }
@@ -313,7 +313,7 @@ class TestSaisies : public QObject {
         QTRY_VERIFY(LeBureau() && LeBureau()->isVisible());
         QVERIFY(!Ecran(QStringLiteral("LesEquipes")));
 
-        const int variables[] = {var::President1, var::Premier1, var::President2, var::Premier2};
+        const int variables[] = {nom::NomPresident1, nom::NomPremier1, nom::NomPresident2, nom::NomPremier2};
         const bool seule = tels[2].isEmpty() || tels[3].isEmpty();
         for (int i = 0; i < 4; ++i) {
             const int k = variables[i];
@@ -328,13 +328,13 @@ class TestSaisies : public QObject {
                 QCOMPARE(QString::fromUtf8(envoye), VirguleEnPoint(tels[i]));
             QCOMPARE(TexteBrut(k, 0), QString::fromUtf8(envoye));
         }
-        QCOMPARE(MNombre(var::EquipeUnique) != 0, seule);
+        QCOMPARE(MNombre(nom::Equipe2Incomplete) != 0, seule);
         ObjectifsDansLaBibliotheque();
         if (QTest::currentTestFailed())
             return;
 
         // The first legislative election, its form filled with the same text.
-        Etapes().annonce(3);
+        Etapes().annonce(LegislativesPrevues);
         Etapes().objectifs();
         AuxUrnes* p = PanneauElectoral();
         QVERIFY(p && p->ChoixObjectifs->isVisible());
