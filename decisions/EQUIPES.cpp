@@ -215,9 +215,9 @@ LesEquipes::LesEquipes() {
         auto* champ = new QLineEdit(p_objectifs);
         champ->setObjectName(QString::fromUtf8(ligne.equipes));
         champ->setGeometry(Twips(1920, y, 960, 315));
-        ChampObjectif(champ, ligne, [this, &ligne] {
-            return TexteSimple(NombreModele(PremierObjectifEquipe(affichee == 2 ? 2 : 1) + ligne.decalage));
-        });
+        // The team's objective as the game holds it: the mirror is read when the office opens.
+        ChampObjectif(champ, ligne,
+                      [this, r] { return ProgrammeDeLEquipe(affichee == 2 ? 2 : 1).promesses.objectifs[r]; });
         Objectifs[r] = champ;
         Etiquette(p_objectifs, {}, QString::fromUtf8(ligne.unite), Twips(3000, y, 900, 315));
     }

@@ -115,7 +115,7 @@ constexpr Echelle Budget{Test::Inferieur,
                          "· Il faut réduire l'excédent du budget"};
 
 double AvantDernier(int k) {
-    return ValeurModeleA(k, AvantDerniereAnnee);
+    return MPasse(k, AvantDerniereAnnee);
 }
 
 // Two values of two decimals apart by 0.3 must compare as 0.3, not a hair below it.

@@ -49,14 +49,14 @@ HighScore::HighScore() {
     connect(Command1, &QPushButton::clicked, this, &QWidget::close);
 
     // Straight from the library, in the design's order.
-    double annee = NombreModele(nom::RecordAnnee);
-    vNom->setText(LigneRecord(annee, TexteDuModele(nom::RecordNom)));
+    double annee = MNombre(nom::RecordAnnee);
+    vNom->setText(LigneRecord(annee, MTexte(nom::RecordNom)));
     vNom->adjustSize();
-    perf->setText(Pourcent(NombreModele(nom::RecordPerf)));
-    vcpib->setText(Pourcent(NombreModele(nom::RecordCroissance)));
-    vtcho->setText(Pourcent(NombreModele(nom::RecordChomage)));
-    vinfl->setText(Pourcent(NombreModele(nom::RecordInflation)));
-    vtdex->setText(Pourcent(NombreModele(nom::RecordCommerce)));
+    perf->setText(Pourcent(MNombre(nom::RecordPerf)));
+    vcpib->setText(Pourcent(MNombre(nom::RecordCroissance)));
+    vtcho->setText(Pourcent(MNombre(nom::RecordChomage)));
+    vinfl->setText(Pourcent(MNombre(nom::RecordInflation)));
+    vtdex->setText(Pourcent(MNombre(nom::RecordCommerce)));
     PlacerTwips(this, 1455, 1830);
 }
 

@@ -119,7 +119,7 @@ AuxUrnes::AuxUrnes(BureauDeJeu* b) : bureau(b) {
             champ->setObjectName(QStringLiteral("%1(%2)").arg(QString::fromUtf8(ligne.urnes)).arg(c));
             champ->setGeometry(Twips(ColonneChamps[c], y, LargeurChamp, 315));
             ChampObjectif(champ, ligne, [this, c, &ligne] {
-                return TexteSimple(NombreModele(etat.objectifs[size_t(c)] + ligne.decalage));
+                return TexteSimple(Arrondi2(MNombre(etat.objectifs[size_t(c)] + ligne.decalage)));
             });
             Objectifs[size_t(c)][r] = champ;
         }
@@ -234,10 +234,11 @@ void AuxUrnes::Voter() {
             // "&Voter" from the keyboard leaves no field: the one still being typed is checked here.
             QLineEdit* champ = Objectifs[c][r];
             const QString texte = BornerObjectif(LignesObjectifs[r], champ->text());
-            // A text with no number leaves the library's value: the field shows it.
-            champ->setText(texte == champ->text() && SansNombre(texte)
-                               ? TexteSimple(NombreModele(etat.objectifs[c] + LignesObjectifs[r].decalage))
-                               : texte);
+            // A text with no number leaves the value in force: the field shows it.
+            champ->setText(
+                texte == champ->text() && SansNombre(texte)
+                    ? TexteSimple(Arrondi2(MNombre(etat.objectifs[c] + LignesObjectifs[r].decalage)))
+                    : texte);
             promesses[c].objectifs[r] = champ->text();
         }
         promesses[c].maintien = Maintien[c]->isChecked();

@@ -61,7 +61,7 @@ void Routines() {
     for (int k = 0; k < catalogue::NbVariables; ++k) {
         Verifier(FormatNombre(M(k)).size() < 60);
         if (!catalogue::EstTexte(k))
-            Verifier(std::isfinite(MNombre(k)) && TexteModele(k, 1).size() < 60);
+            Verifier(std::isfinite(MNombre(k)) && TexteBibliothequeA(k, 1).size() < 60);
     }
     for (int k : {0, 6, 38, 57, 65, 119, 169})
         for (const PointHistorique& p : PointsHistorique(k))

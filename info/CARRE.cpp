@@ -94,7 +94,7 @@ DessinCarre CalculerCarre(double i, double s, double u, double g, double W, doub
 
 QString ValeursDuCarre() {
     const QLocale fr(QLocale::French);
-    auto chiffre = [&](int k) { return fr.toString(NombreModele(k), 'f', 1) + QStringLiteral(" %"); };
+    auto chiffre = [&](int k) { return fr.toString(MNombre(k), 'f', 1) + QStringLiteral(" %"); };
     return QStringLiteral("Chômage : %1 (2 % au bord, 15 % au centre)\n"
                           "Solde extérieur : %2 du PIB (+2,5 % au bord, −2,8 % au centre)\n"
                           "Croissance : %3 (8 % au bord, −0,1 % au centre)\n"
@@ -107,8 +107,8 @@ Magique::Magique() : Fenetre(QString(ecran::Magique), Cadre::DialogueSansMenu, {
     setWindowTitle(QStringLiteral("Le carré magique — ") + LegendeChiffres(AnneeDesChiffresActuels()));
     PlacerTwips(this, 2415, 1980);
     GarderDevant(this);
-    dessin = CalculerCarre(NombreModele(Inflation), NombreModele(SoldeExterieur), NombreModele(Chomage),
-                           NombreModele(Croissance), LargeurImage, HauteurImage);
+    dessin = CalculerCarre(MNombre(Inflation), MNombre(SoldeExterieur), MNombre(Chomage), MNombre(Croissance),
+                           LargeurImage, HauteurImage);
     image = new Image(this, dessin);
     QLabel* chomage = Etiquette(this, "Label2", QStringLiteral("Chômage"), Twips(1200, 360, 3255, 255),
                                 Qt::AlignHCenter | Qt::AlignVCenter);

@@ -51,14 +51,14 @@ class GrilleFigee : public QTableWidget {
 } // namespace
 
 QString CaseHistorique(int k, int p) {
-    // The library's text goes through the number-to-text form and back, as everywhere.
-    double v = NombreEnTete(VirguleEnPoint(NombreEnTexte(ValeurModeleA(k, p))));
+    // The past value goes through the number-to-text form and back, as everywhere.
+    double v = NombreEnTete(VirguleEnPoint(NombreEnTexte(MPasse(k, p))));
     return FormatNombre(Arrondi2(v));
 }
 
 QVector<QStringList> GrilleHistorique() {
     QVector<QStringList> grille(Lignes, QStringList(Colonnes));
-    const double annee = NombreModele(nom::annee);
+    const double annee = MNombre(nom::annee);
     for (int j = 1; j <= 10; ++j)
         grille[0][j] = NombreEnTexte(annee - 11 + j);
     int ligne = 1;

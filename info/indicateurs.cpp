@@ -137,32 +137,28 @@ constexpr DescriptionIndicateurs Fenetres[] = {
     {ecran::Info_dive, "Informations diverses", 1095, 1695, 7020, 4440, Forme::Divers, Dive},
 };
 
-bool Vrai(int k) {
-    return MNombre(k) != 0;
-}
-
 int Equipe(int index) {
-    return Vrai(nom::Equipe1Gouverne) ? index : index + EcartObjectifs;
+    return MDrapeau(nom::Equipe1Gouverne) ? index : index + EcartObjectifs;
 }
 
 QString TexteValeur(const LigneIndicateur& l) {
     switch (l.regle) {
     case Regle::Mesure:
-        return FormatNombre(ValeurModele(l.index));
+        return FormatNombre(Arrondi2(MNombre(l.index)));
     case Regle::Texte:
-        return TexteDuModele(l.index);
+        return MTexte(l.index);
     case Regle::Nom:
-        return TexteDuModele(Vrai(l.drapeau) ? l.index : l.index + 1);
+        return MTexte(MDrapeau(l.drapeau) ? l.index : l.index + 1);
     case Regle::Duree:
         return NombreEnTexte(AnneesAuPouvoir());
     case Regle::Reserves:
-        if (auto mois = MoisDeReserves(EnNombre(ValeurModele(l.index)), EnNombre(ValeurModele(nom::impo))))
+        if (auto mois = MoisDeReserves(Arrondi2(MNombre(l.index)), Arrondi2(MNombre(nom::impo))))
             return FormatNombre(Arrondi2(*mois));
         return {};
     case Regle::Objectif:
-        return FormatNombre(ValeurModele(Equipe(l.index)));
+        return FormatNombre(Arrondi2(MNombre(Equipe(l.index))));
     case Regle::Franc:
-        return NombreModele(Equipe(l.index)) == 1 ? QStringLiteral("oui") : QStringLiteral("non");
+        return MNombre(Equipe(l.index)) == 1 ? QStringLiteral("oui") : QStringLiteral("non");
     }
     return {};
 }
@@ -201,11 +197,11 @@ QString UniteDivers(const LigneIndicateur& ligne, const QString& valeur) {
 }
 
 bool RevueDePresseDisponible() {
-    return NombreReactions() != 0 && Vrai(nom::RevueDisponible);
+    return NombreReactions() != 0 && MDrapeau(nom::RevueDisponible);
 }
 
 double AnneesAuPouvoir() {
     // Whole years, kept in a double: a library may give more than an int holds.
-    double annees = NombreModele(nom::AnneesPouvoir);
+    double annees = MNombre(nom::AnneesPouvoir);
     return annees > 0 ? std::floor(annees) : 0;
 }

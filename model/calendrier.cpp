@@ -13,7 +13,7 @@ AnneeDesChiffres AnneeDesChiffresPour(int enCours) {
 }
 
 AnneeDesChiffres AnneeDesChiffresActuels() {
-    const double annee = NombreModele(nom::annee);
+    const double annee = NombreBibliotheque(nom::annee);
     return AnneeDesChiffresPour(std::isfinite(annee) ? int(std::lround(annee)) : 0);
 }
 

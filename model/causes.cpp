@@ -96,10 +96,10 @@ std::optional<AnneeExpliquee> LireAnneeExpliquee() {
         for (int j = 0; j < catalogue::NbParts; ++j)
             a.parts[size_t(i)][size_t(j)] = NombreEnTete(Texte(0, i, j));
     // The history holds the year governed at period 1, the one before at period 2.
-    a.annee = int(std::lround(std::clamp(ValeurModeleA(nom::annee, 1), -1e6, 1e6)));
+    a.annee = int(std::lround(std::clamp(NombreBibliothequeA(nom::annee, 1), -1e6, 1e6)));
     for (auto famille : catalogue::Familles)
         for (int16_t k : famille) {
-            double avant = NombreEnTete(Texte(3, k, 0)), apres = ValeurModeleA(k, 1);
+            double avant = NombreEnTete(Texte(3, k, 0)), apres = NombreBibliothequeA(k, 1);
             // The mirror sends untouched levers back with two decimals: that is no decision.
             if (std::fabs(apres - avant) > 0.0051)
                 a.changements.push_back({k, avant, apres});

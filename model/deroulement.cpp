@@ -32,35 +32,17 @@ void NouveauJournal() {
     scrutin = Scrutin{};
 }
 
-QString Texte(int k) {
-    return EstTexte(M(k)) ? std::get<QString>(M(k)) : NombreEnTexte(MNombre(k));
-}
-// The library's own value of the current year.
-double Lu(int k) {
-    return std::get<double>(ValeurModele(k));
-}
-// Flags are compared by what they mean: one copy may hold -1 and another 1 for true.
-bool Drapeau(int k) {
-    return Lu(k) != 0;
-}
-bool DrapeauMiroir(int k) {
-    return MNombre(k) != 0;
-}
 // The opposite flag by meaning, not by bits: one read back as 1 must turn false too.
 double Contraire(int k) {
-    return DrapeauMiroir(k) ? catalogue::Faux : catalogue::Vrai;
-}
-void Ecrire(int k, const Valeur& v) {
-    M(k) = v;
-    EcrireValeur(k, v);
+    return MDrapeau(k) ? catalogue::Faux : catalogue::Vrai;
 }
 
 void EcrirePromesses(int premier, const Promesses& p) {
     for (size_t r = 0; r < LignesObjectifs.size(); ++r) {
         const int k = premier + LignesObjectifs[r].decalage;
-        Ecrire(k, BornerObjectif(LignesObjectifs[r], p.objectifs[r]));
+        EcrireMiroirEtBibliotheque(k, BornerObjectif(LignesObjectifs[r], p.objectifs[r]));
     }
-    Ecrire(premier + DecalageMaintienDuFranc, p.maintien ? 1.0 : 0.0);
+    EcrireMiroirEtBibliotheque(premier + DecalageMaintienDuFranc, p.maintien ? 1.0 : 0.0);
 }
 
 } // namespace
@@ -133,11 +115,11 @@ ProgrammeEquipe ProgrammeDeLEquipe(int equipe) {
     ProgrammeEquipe p;
     const int o = PremierObjectifEquipe(equipe);
     for (size_t r = 0; r < LignesObjectifs.size(); ++r)
-        p.promesses.objectifs[r] = TexteSimple(Lu(o + LignesObjectifs[r].decalage));
-    p.promesses.maintien = Lu(o + DecalageMaintienDuFranc) != 0;
+        p.promesses.objectifs[r] = TexteSimple(NombreBibliotheque(o + LignesObjectifs[r].decalage));
+    p.promesses.maintien = NombreBibliotheque(o + DecalageMaintienDuFranc) != 0;
     const int q = PremierePreferenceEquipe(equipe);
     for (size_t i = 0; i < p.preferences.size(); ++i)
-        p.preferences[i] = Lu(q + int(i));
+        p.preferences[i] = NombreBibliotheque(q + int(i));
     return p;
 }
 
@@ -146,12 +128,12 @@ void Programme(int equipe, const ProgrammeEquipe& programme) {
     const int o = PremierObjectifEquipe(equipe);
     // Written to the library only: the mirror is read whole when the office opens.
     for (size_t r = 0; r < LignesObjectifs.size(); ++r)
-        EcrireValeur(o + LignesObjectifs[r].decalage,
-                     BornerObjectif(LignesObjectifs[r], programme.promesses.objectifs[r]));
-    EcrireValeur(o + DecalageMaintienDuFranc, programme.promesses.maintien ? 1.0 : 0.0);
+        EcrireBibliotheque(o + LignesObjectifs[r].decalage,
+                           BornerObjectif(LignesObjectifs[r], programme.promesses.objectifs[r]));
+    EcrireBibliotheque(o + DecalageMaintienDuFranc, programme.promesses.maintien ? 1.0 : 0.0);
     const int q = PremierePreferenceEquipe(equipe);
     for (size_t i = 0; i < programme.preferences.size(); ++i)
-        EcrireValeur(q + int(i), programme.preferences[i]);
+        EcrireBibliotheque(q + int(i), programme.preferences[i]);
 }
 } // namespace
 
@@ -165,32 +147,32 @@ bool FormerEquipes(const NouvellesEquipes& donnees) {
     NouvellesEquipes& e = journal.equipes;
     const NomsEquipe& un = e.noms[0];
     const NomsEquipe& deux = e.noms[1];
-    EcrireValeur(nom::NomPresident1, un.president.isEmpty() ? PresidentParDefaut : un.president);
-    EcrireValeur(nom::NomPremier1, un.premier.isEmpty() ? PremierParDefaut : un.premier);
-    EcrireValeur(nom::NomPresident2, deux.president);
-    EcrireValeur(nom::NomPremier2, deux.premier);
+    EcrireBibliotheque(nom::NomPresident1, un.president.isEmpty() ? PresidentParDefaut : un.president);
+    EcrireBibliotheque(nom::NomPremier1, un.premier.isEmpty() ? PremierParDefaut : un.premier);
+    EcrireBibliotheque(nom::NomPresident2, deux.president);
+    EcrireBibliotheque(nom::NomPremier2, deux.premier);
     if (e.equipeAffichee == 1 || e.equipeAffichee == 2)
         Programme(e.equipeAffichee, e.programme);
     const bool seule = deux.president.isEmpty() || deux.premier.isEmpty();
-    EcrireValeur(nom::Equipe2Incomplete, double(seule ? catalogue::Vrai : catalogue::Faux));
+    EcrireBibliotheque(nom::Equipe2Incomplete, double(seule ? catalogue::Vrai : catalogue::Faux));
     if (seule) {
         // Drawn once, kept in the journal: a game played again gets the same names.
         if (deux.premier.isEmpty()) {
             if (e.tires[0].isEmpty())
                 e.tires[0] = QString::fromLatin1(PremiersTires[size_t(TirerEntier(6))]);
-            EcrireValeur(nom::NomPremier2, e.tires[0]);
+            EcrireBibliotheque(nom::NomPremier2, e.tires[0]);
         }
         if (deux.president.isEmpty()) {
             if (e.tires[1].isEmpty())
                 e.tires[1] = QString::fromLatin1(PresidentsTires[size_t(TirerEntier(6))]);
-            EcrireValeur(nom::NomPresident2, e.tires[1]);
+            EcrireBibliotheque(nom::NomPresident2, e.tires[1]);
         }
-        EcrireValeur(nom::Equipe1Gouverne, double(catalogue::Vrai));
-        EcrireValeur(nom::Equipe1Preside, double(catalogue::Vrai));
+        EcrireBibliotheque(nom::Equipe1Gouverne, double(catalogue::Vrai));
+        EcrireBibliotheque(nom::Equipe1Preside, double(catalogue::Vrai));
     } else {
         double choix = ChoixDuCandidat();
-        EcrireValeur(nom::Equipe1Preside, choix);
-        EcrireValeur(nom::Equipe1Gouverne, choix);
+        EcrireBibliotheque(nom::Equipe1Preside, choix);
+        EcrireBibliotheque(nom::Equipe1Gouverne, choix);
     }
     return seule;
 }
@@ -198,8 +180,8 @@ bool FormerEquipes(const NouvellesEquipes& donnees) {
 std::optional<QString> FinDeLaDemocratie() {
     if (MNombre(nom::VoteHommes) != 0 || MNombre(nom::VoteFemmes) != 0)
         return std::nullopt;
-    QString a = Texte(MNombre(nom::Equipe1Gouverne) != 0 ? nom::NomPremier1 : nom::NomPremier2);
-    QString b = Texte(MNombre(nom::Equipe1Preside) != 0 ? nom::NomPresident1 : nom::NomPresident2);
+    QString a = MTexte(MNombre(nom::Equipe1Gouverne) != 0 ? nom::NomPremier1 : nom::NomPremier2);
+    QString b = MTexte(MNombre(nom::Equipe1Preside) != 0 ? nom::NomPresident1 : nom::NomPresident2);
     return QStringLiteral("Après une sombre prériode de massacres et de répression, la Dictature prit fin \n"
                           " dans d'atroces convulsions. On retrouva les corps de ") +
            a + QStringLiteral(" et de ") + b +
@@ -225,25 +207,26 @@ AnneeValidee JouerAnnee(const std::function<void(bool)>& occupe, bool exporter) 
         return a;
     }
     a.reactions = NombreReactions();
-    a.presidentielle = Lu(nom::pres) == Lu(nom::annee);
+    a.presidentielle = NombreBibliotheque(nom::pres) == NombreBibliotheque(nom::annee);
     return a;
 }
 
 Annonce AnnonceLegislatives(bool apresPresidentielle) {
-    const double annee = Lu(nom::annee);
-    const bool partage = Drapeau(nom::Equipe1Gouverne) != Drapeau(nom::Equipe1Preside);
+    const double annee = NombreBibliotheque(nom::annee);
+    const bool partage =
+        (NombreBibliotheque(nom::Equipe1Gouverne) != 0) != (NombreBibliotheque(nom::Equipe1Preside) != 0);
     if (apresPresidentielle && partage)
         return DissolutionParLePresident;
-    if (Lu(nom::legis) != annee && partage && Lu(nom::Popularite) < 50)
+    if (NombreBibliotheque(nom::legis) != annee && partage && NombreBibliotheque(nom::Popularite) < 50)
         return DissolutionParLesSondages;
-    return Lu(nom::legis) == annee ? LegislativesPrevues : PasDeLegislatives;
+    return NombreBibliotheque(nom::legis) == annee ? LegislativesPrevues : PasDeLegislatives;
 }
 
 Presidentielle OuvrirPresidentielle() {
     Presidentielle p;
-    p.equipe1Preside = DrapeauMiroir(nom::Equipe1Preside);
-    p.sortant = TexteDuMiroir(p.equipe1Preside ? nom::NomPresident1 : nom::NomPresident2);
-    p.autre = TexteDuMiroir(p.equipe1Preside ? nom::NomPresident2 : nom::NomPresident1);
+    p.equipe1Preside = MDrapeau(nom::Equipe1Preside);
+    p.sortant = MTexte(p.equipe1Preside ? nom::NomPresident1 : nom::NomPresident2);
+    p.autre = MTexte(p.equipe1Preside ? nom::NomPresident2 : nom::NomPresident1);
     p.voix0 = PartSortant(MNombre(nom::Popularite), MNombre(nom::Candidat1), MNombre(nom::Candidat2),
                           p.equipe1Preside);
     p.commentaire = CommentairePresidentielle(p.voix0, p.sortant, p.autre);
@@ -253,8 +236,8 @@ Presidentielle OuvrirPresidentielle() {
 
 void ConclurePresidentielle(const Presidentielle& p) {
     if (p.perdue)
-        Ecrire(nom::Equipe1Preside, Contraire(nom::Equipe1Preside));
-    Ecrire(nom::pres, MNombre(nom::annee) + 7);
+        EcrireMiroirEtBibliotheque(nom::Equipe1Preside, Contraire(nom::Equipe1Preside));
+    EcrireMiroirEtBibliotheque(nom::pres, MNombre(nom::annee) + 7);
     ElectionTenue tenue{int(MNombre(nom::annee)),
                         TypeElection::Presidentielle,
                         PasDeLegislatives,
@@ -269,11 +252,11 @@ namespace {
 OuvertureLegislatives EtatLegislatives(Annonce annonce) {
     OuvertureLegislatives l;
     l.annonce = annonce;
-    l.solo = DrapeauMiroir(nom::Equipe2Incomplete);
-    l.gouvernement1 = DrapeauMiroir(nom::Equipe1Gouverne);
+    l.solo = MDrapeau(nom::Equipe2Incomplete);
+    l.gouvernement1 = MDrapeau(nom::Equipe1Gouverne);
     for (int c = 0; c < 2; ++c) {
         const bool equipe1 = l.gouvernement1 == (c == 0);
-        l.noms[size_t(c)] = TexteDuMiroir(equipe1 ? nom::NomPremier1 : nom::NomPremier2);
+        l.noms[size_t(c)] = MTexte(equipe1 ? nom::NomPremier1 : nom::NomPremier2);
         l.objectifs[size_t(c)] = PremierObjectifEquipe(equipe1 ? 1 : 2);
     }
     return l;
@@ -292,7 +275,7 @@ bool LegislativesOuvertes() {
 Promesses PromessesEnCours(int premier) {
     Promesses p;
     for (size_t r = 0; r < LignesObjectifs.size(); ++r)
-        p.objectifs[r] = TexteDuMiroir(premier + LignesObjectifs[r].decalage);
+        p.objectifs[r] = TexteObjectif(premier + LignesObjectifs[r].decalage);
     p.maintien = MNombre(premier + DecalageMaintienDuFranc) != 0;
     return p;
 }
@@ -321,10 +304,10 @@ std::optional<ResultatLegislatives> VoterLegislatives(const std::array<Promesses
     r.resultat = {ArrondiPair(r.score), ArrondiPair(100 - r.score)};
     r.commentaire = CommentaireLegislatives(r.resultat[0], r.noms[0], r.noms[1]);
 
-    Ecrire(nom::legis, MNombre(nom::annee) + 5);
+    EcrireMiroirEtBibliotheque(nom::legis, MNombre(nom::annee) + 5);
     if (r.perdu) {
         ReinitialiserPopularite();
-        Ecrire(nom::Equipe1Gouverne, Contraire(nom::Equipe1Gouverne));
+        EcrireMiroirEtBibliotheque(nom::Equipe1Gouverne, Contraire(nom::Equipe1Gouverne));
         LireModele();
     }
     ElectionTenue tenue{int(MNombre(nom::annee)),
@@ -358,8 +341,8 @@ bool FermerLegislatives() {
     scrutin.resultat.reset();
     if (!perdu)
         return false;
-    Ecrire(nom::RevueDisponible, 0.0);
-    if (!DrapeauMiroir(nom::Equipe2Incomplete))
+    EcrireMiroirEtBibliotheque(nom::RevueDisponible, 0.0);
+    if (!MDrapeau(nom::Equipe2Incomplete))
         return false;
     TerminerPartie(FinPartie::DefaiteSolo);
     return true;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the windows may ask of the model beyond the mirror: single values and past years as the
-// library holds them, the year's reactions, the shown number form, the sound cues. Nothing here
+// What the windows may read beyond the mirror's entries (miroir.hpp), from the mirror too: its
+// past years and the year's reactions, as the library held them at the mirror's last read; the
+// shown number form; the sound cues. Nothing here reads the library's present values or
 // changes the game.
 #pragma once
 
@@ -15,13 +16,8 @@
 QString FormatNombre(const Valeur& x);
 QString FormatNombre(double x);
 
-// Variable k as the library holds it now (k = 0..194), or at period p (1..13 years back).
-Valeur ValeurModele(int k);
-// The same read as EnNombre or EnTexte: what a window shows of one variable.
-double NombreModele(int k);
-QString TexteDuModele(int k);
-QString TexteModele(int k, int p);
-double ValeurModeleA(int k, int p);
+// Variable k (0..194) p years back (1..13), as a number.
+double MPasse(int k, int p);
 // The reactions of the last computed year, as reaction numbers, in the library's order.
 int NombreReactions();
 int NumeroReaction(int position); // position 1..NombreReactions()

@@ -27,7 +27,7 @@ double Changer(int k, double valeur, const QString* saisie) {
     const double x = catalogue::Borner(p, valeur);
     const double avant = MNombre(k);
     M(k) = x;
-    EcrireValeur(k, Valeur{x});
+    EcrireBibliotheque(k, Valeur{x});
     Jeu().Saisies[ValeursLeviers::Place(k)] = saisie ? *saisie : QString();
     if (x != avant)
         decisions.push_back({int16_t(k), x});

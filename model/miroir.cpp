@@ -36,3 +36,7 @@ double MNombre(int k) {
 QString MTexte(int k) {
     return EnTexte(M(k));
 }
+
+bool MDrapeau(int k) {
+    return MNombre(k) != 0;
+}

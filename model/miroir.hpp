@@ -3,8 +3,10 @@
 #pragma once
 
 #include <QString>
+#include <QVector>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <variant>
 
 #include "catalogue.hpp"
@@ -20,8 +22,15 @@ inline bool EstTexte(const Valeur& v) {
 // The 195 entries of the mirror.
 using ValeursMiroir = std::array<Valeur, catalogue::NbVariables>;
 
+// The past years of the 195 variables, Passe[k][p - 1] for p = 1..13 years back.
+using PasseMiroir = std::array<std::array<double, 13>, catalogue::NbVariables>;
+
 struct EtatProgramme {
     ValeursMiroir Miroir{};
+    // The past years and the year's reactions as the library held them at the mirror's last
+    // read; copied when first asked for, as most runs never look at them.
+    std::optional<PasseMiroir> Passe;
+    std::optional<QVector<int>> Reactions;
     // The levers' texts as last typed, in the order sent; empty when set as numbers.
     std::array<QString, catalogue::NbLeviers> Saisies{};
     QString NomPartie;
@@ -40,7 +49,9 @@ void ReinitialiserJeu();
 double EnNombre(const Valeur& v);
 QString EnTexte(const Valeur& v);
 
-// Shorthands over the mirror.
+// The readers of the mirror, the one store the windows read: an entry, its number, its text,
+// and a flag by what it means (the library may hold -1 and a check box 1 for true).
 Valeur& M(int k);
 double MNombre(int k); // EnNombre(M(k))
 QString MTexte(int k); // EnTexte(M(k))
+bool MDrapeau(int k);  // MNombre(k) != 0

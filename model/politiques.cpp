@@ -11,10 +11,10 @@ constexpr int NoteChomage = nom::NotesAbsolues + 1, NoteSolde = nom::NotesAbsolu
 constexpr int ChoixDiplomatie = nom::Choix + 1, ChoixCulture = nom::Choix + 16;
 
 double V(int k) {
-    return ValeurModeleA(k, 1);
+    return NombreBibliothequeA(k, 1);
 }
 double W(int k) {
-    return ValeurModeleA(k, 2);
+    return NombreBibliothequeA(k, 2);
 }
 
 // The plan being drawn up: the advisers round to hundredths within the range a page shows.

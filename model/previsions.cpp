@@ -48,10 +48,10 @@ std::optional<Fourchettes> Prevoir(const ValeursLeviers& v) {
 
 double ValeurIndicateurA(int i, int p) {
     const catalogue::LectureIndicateur& l = catalogue::Lectures[size_t(i)];
-    const double x = ValeurModeleA(l.variable, p);
+    const double x = NombreBibliothequeA(l.variable, p);
     if (l.diviseur < 0)
         return x;
-    const double d = ValeurModeleA(l.diviseur, p);
+    const double d = NombreBibliothequeA(l.diviseur, p);
     return std::fabs(d) > 1e-12 ? 100 * x / d : 0;
 }
 
@@ -70,7 +70,7 @@ std::optional<AnneePrevue> LireAnneePrevue() {
     if (!Disponible())
         return std::nullopt;
     AnneePrevue a;
-    a.annee = int(std::lround(ValeurModeleA(nom::annee, 0)));
+    a.annee = int(std::lround(NombreBibliothequeA(nom::annee, 0)));
     for (int i = 0; i < NbIndicateurs; ++i)
         a.avant[size_t(i)] = ValeurIndicateurA(i, 1);
     std::optional<Fourchettes> decisions = Prevoir(LeviersEnCours());

@@ -161,7 +161,7 @@ QString TexteReaction(int numero) {
             texte += p.texte;
             break;
         case PieceReaction::Genre::Valeur:
-            texte += TexteModele(p.variable, 1);
+            texte += TexteBibliothequeA(p.variable, 1);
             break;
         case PieceReaction::Genre::Nom:
             switch (p.nom) {

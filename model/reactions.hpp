@@ -18,7 +18,7 @@ struct PieceReaction {
     Genre genre = Genre::Texte;
     QString texte;                          // the literal, for Texte
     NomReaction nom = NomReaction::Premier; // for Nom
-    int variable = 0;                       // for Valeur: quoted as TexteModele(variable, 1)
+    int variable = 0;                       // for Valeur: quoted as TexteBibliothequeA(variable, 1)
 };
 using GabaritReaction = QList<PieceReaction>;
 

@@ -102,30 +102,30 @@ QString TexteBrut(int k, int p) {
     return QString::fromUtf8(LireTampon(k, p));
 }
 
-Valeur ValeurModele(int k) {
+Valeur ValeurBibliotheque(int k) {
     QString texte = TexteBrut(k, 0);
     if (catalogue::EstTexte(k))
         return texte;
     return Arrondi2(NombreEnTete(VirguleEnPoint(texte)));
 }
 
-double NombreModele(int k) {
-    return EnNombre(ValeurModele(k));
+double NombreBibliotheque(int k) {
+    return EnNombre(ValeurBibliotheque(k));
 }
 
-QString TexteDuModele(int k) {
-    return EnTexte(ValeurModele(k));
+QString TexteBibliotheque(int k) {
+    return EnTexte(ValeurBibliotheque(k));
 }
 
-QString TexteModele(int k, int p) {
+QString TexteBibliothequeA(int k, int p) {
     return NombreEnTexte(Arrondi2(NombreEnTete(TexteBrut(k, p))));
 }
 
-double ValeurModeleA(int k, int p) {
+double NombreBibliothequeA(int k, int p) {
     return NombreEnTete(TexteBrut(k, p));
 }
 
-void EcrireValeur(int k, const Valeur& v) {
+void EcrireBibliotheque(int k, const Valeur& v) {
     if (const double* x = std::get_if<double>(&v)) {
         char texte[40];
         NombreEnTexteOctets(*x, texte);
@@ -136,12 +136,30 @@ void EcrireValeur(int k, const Valeur& v) {
     Lib().SetQuorvale(static_cast<int16_t>(k), 0, texte.toUtf8().constData());
 }
 
+void EcrireMiroirEtBibliotheque(int k, const Valeur& v) {
+    M(k) = v;
+    EcrireBibliotheque(k, v);
+}
+
+double MPasse(int k, int p) {
+    std::optional<PasseMiroir>& passe = Jeu().Passe;
+    if (!passe) {
+        passe.emplace();
+        for (int i = 0; i < catalogue::NbVariables; ++i)
+            for (int a = 1; a <= 13; ++a)
+                (*passe)[size_t(i)][size_t(a - 1)] = NombreBibliothequeA(i, a);
+    }
+    return passe->at(size_t(k)).at(size_t(p - 1));
+}
+
 void LireModele() {
-    // ValeurModele's reading, straight from the library's bytes: a year reads 195 of them.
+    Jeu().Passe.reset();
+    Jeu().Reactions.reset();
+    // ValeurBibliotheque's reading, straight from the library's bytes: a year reads 195 of them.
     char tampon[TailleTampon];
     for (int k = 0; k < catalogue::NbVariables; ++k) {
         if (catalogue::EstTexte(k)) {
-            M(k) = ValeurModele(k);
+            M(k) = ValeurBibliotheque(k);
             continue;
         }
         std::memset(tampon, ' ', sizeof tampon);
@@ -152,7 +170,7 @@ void LireModele() {
 
 void EcrireLeviers() {
     for (int16_t k : catalogue::Leviers)
-        EcrireValeur(k, M(k));
+        EcrireBibliotheque(k, M(k));
 }
 
 void RelireModele() {
@@ -199,20 +217,24 @@ bool SauverPartie(const QString& fichier) {
     return Lib().SauveQuorvale(fichier.toUtf8().constData()) == 1;
 }
 
+QVector<int> Reactions() {
+    std::optional<QVector<int>>& lues = Jeu().Reactions;
+    if (!lues) {
+        lues.emplace();
+        const int nb = Lib().GetNbReac();
+        for (int i = 1; i <= nb; ++i)
+            lues->push_back(Lib().GetReacNb(static_cast<int16_t>(i)));
+    }
+    return *lues;
+}
+
 int NombreReactions() {
-    return Lib().GetNbReac();
+    return int(Reactions().size());
 }
 
 int NumeroReaction(int position) {
-    return Lib().GetReacNb(static_cast<int16_t>(position));
-}
-
-QVector<int> Reactions() {
-    QVector<int> numeros;
-    const int nb = NombreReactions();
-    for (int i = 1; i <= nb; ++i)
-        numeros.push_back(NumeroReaction(i));
-    return numeros;
+    const QVector<int> numeros = Reactions();
+    return position >= 1 && position <= numeros.size() ? numeros[position - 1] : 0;
 }
 
 int EvaluerProposition(int equipe) {
@@ -269,11 +291,11 @@ bool ChocEnergie(int annee, double facteur) {
 }
 
 QVector<PointHistorique> PointsHistorique(int k) {
-    double annee = NombreModele(nom::annee);
+    double annee = MNombre(nom::annee);
     QVector<PointHistorique> points;
     points.reserve(13);
     for (int i = 13; i >= 1; --i) {
-        double v = NombreEnTete(TexteBrut(k, i));
+        double v = MPasse(k, i);
         points.push_back({v, v < 0 ? 4 : 1, NombreEnTexte(annee - i)});
     }
     return points;

@@ -23,11 +23,21 @@ double BornerArrondi(double min, double x, double max);
 
 // --- Library reads and writes ------------------------------------------------------------
 
+// Variable k as the library holds it now (k = 0..194), or at period p (1..13 years back): the
+// model's own reads, the windows read the mirror.
+Valeur ValeurBibliotheque(int k);
+// The same read as EnNombre or EnTexte.
+double NombreBibliotheque(int k);
+QString TexteBibliotheque(int k);
+QString TexteBibliothequeA(int k, int p);
+double NombreBibliothequeA(int k, int p);
 // Raw text of variable k at period p, as the library wrote it into a 50-space buffer.
 QString TexteBrut(int k, int p);
 // The same of a "Pourquoi ?" request (quorvale.h), empty when the library has none.
 QString TextePourquoi(int quoi, int i, int j);
-void EcrireValeur(int k, const Valeur& v);
+// The writers: to the library alone (the mirror is read afresh after), or to both stores.
+void EcrireBibliotheque(int k, const Valeur& v);
+void EcrireMiroirEtBibliotheque(int k, const Valeur& v);
 void LireModele();
 // The 43 levers of the mirror, in the order sent: the year step and the save do it first.
 void EcrireLeviers();

@@ -14,7 +14,7 @@ QString TexteSimple(double x) {
     return QString::number(x, 'g', 15);
 }
 
-QString TexteDuMiroir(int k) {
+QString TexteObjectif(int k) {
     return EstTexte(M(k)) ? std::get<QString>(M(k)) : TexteSimple(MNombre(k));
 }
 

@@ -11,8 +11,9 @@
 
 // The general text form of a number: no leading space, no trailing zeros, "." as point.
 QString TexteSimple(double x);
-// A mirror entry as a window shows it: a name as it stands, a number in its general form.
-QString TexteDuMiroir(int k);
+// An objective as the mirror holds it: the text it was promised as, or its number in the
+// general form.
+QString TexteObjectif(int k);
 
 // --- Objectives ------------------------------------------------------------------------------
 

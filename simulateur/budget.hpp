@@ -12,11 +12,11 @@ inline constexpr int LeviersEnFrancs[] = {nom::dpin, nom::dpso, nom::smic, nom::
 
 // 1 + last year's inflation: what keeps the budget's real value.
 inline double PrixPasses() {
-    return 1 + ValeurModeleA(nom::inf, 1) / 100;
+    return 1 + NombreBibliothequeA(nom::inf, 1) / 100;
 }
 
 // Each lever in francs at last year's value times `facteur`.
 inline void Budget(double facteur) {
     for (int k : LeviersEnFrancs)
-        ChangerLevier(k, ValeurModeleA(k, 1) * facteur);
+        ChangerLevier(k, NombreBibliothequeA(k, 1) * facteur);
 }

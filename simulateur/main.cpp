@@ -180,7 +180,7 @@ std::vector<Colonne> Colonnes(const std::vector<int>& extra) {
     auto v = [](int k) { return [k] { return MNombre(k); }; };
     std::vector<Colonne> c = {
         // The figures are those of the year just computed, which the history holds as last year.
-        {"annee", "année", 5, 0, [] { return ValeurModeleA(nom::annee, 1); }},
+        {"annee", "année", 5, 0, [] { return NombreBibliothequeA(nom::annee, 1); }},
         {"croissance", "croiss.", 7, 2, v(nom::cpib)},
         {"inflation", "infl.", 6, 2, v(nom::inf)},
         {"chomage", "chôm.", 6, 2, v(nom::tcho)},
@@ -359,8 +359,8 @@ int main(int argc, char** argv) {
     for (int an = 0; an < annees && Journal().fin == FinPartie::EnCours; ++an) {
         const int anneeGouvernee = static_cast<int>(MNombre(nom::annee));
         // The model computes no year beyond the last: another would repeat its label.
-        if (anneeGouvernee <= ValeurModeleA(nom::annee, 1) &&
-            ValeurModeleA(nom::annee, 1) >= catalogue::AnneeMax) {
+        if (anneeGouvernee <= NombreBibliothequeA(nom::annee, 1) &&
+            NombreBibliothequeA(nom::annee, 1) >= catalogue::AnneeMax) {
             auBout = true;
             break;
         }

@@ -76,11 +76,11 @@ std::optional<std::vector<Releve>> Jouer(const QString& depart, uint64_t graine,
             Indexer();
         if (choc)
             choc(an, base && an < static_cast<int>(base->size()) ? (*base)[static_cast<size_t>(an)].pib
-                                                                 : ValeurModeleA(nom::pib, 1));
+                                                                 : NombreBibliothequeA(nom::pib, 1));
         // No export: it is the program's, and would be rewritten and synced every year. No
         // elections either: the responses measure the economy under one government.
         JouerAnnee({}, false);
-        Releve r{static_cast<int>(ValeurModeleA(nom::annee, 1)),
+        Releve r{static_cast<int>(NombreBibliothequeA(nom::annee, 1)),
                  MNombre(nom::pibv),
                  MNombre(nom::idp),
                  MNombre(nom::inf),
@@ -232,7 +232,7 @@ const std::vector<Reponse>& Reponses() {
         {"transferts aux ménages +1 % du PIB",
          "variantes des modèles français : moins que l'investissement",
          [](int an, double pib) {
-             double menages = ValeurModeleA(nom::Menages, 1);
+             double menages = NombreBibliothequeA(nom::Menages, 1);
              if (an == 0 && menages > 0)
                  ChangerLevier(nom::prestMenage,
                                MNombre(nom::prestMenage) + 0.01 * pib * 1000 / 12 / menages);

@@ -18,7 +18,7 @@ namespace {
 constexpr int PremiereAnnee = PremiereAnneeSolo;
 
 double Passe(int k) {
-    return ValeurModeleA(k, 1);
+    return NombreBibliothequeA(k, 1);
 }
 double PartDuPib(int k) {
     double pib = Passe(nom::pib);

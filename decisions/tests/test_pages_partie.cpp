@@ -111,7 +111,7 @@ class TestPagesPartie : public QObject, JeuReel {
         fermeModales.stop();
         QVERIFY2(messages.isEmpty(), qPrintable(messages.join(QLatin1Char('\n'))));
         QCOMPARE(MNombre(65), annee + 1);
-        QCOMPARE(std::get<double>(ValeurModele(57)), 12.5);
+        QCOMPARE(std::get<double>(ValeurBibliotheque(57)), 12.5);
         QCOMPARE(Exporte(57), QStringLiteral("12,5"));
     }
 
@@ -180,7 +180,7 @@ class TestPagesPartie : public QObject, JeuReel {
             if (catalogue::EstTexte(k))
                 continue;
             for (int periode : {0, 1}) {
-                const double v = ValeurModeleA(k, periode);
+                const double v = NombreBibliothequeA(k, periode);
                 QVERIFY2(std::isfinite(v) && std::fabs(v) <= 1e12,
                          qPrintable(QStringLiteral("%1: %2").arg(k).arg(v)));
             }
@@ -188,7 +188,7 @@ class TestPagesPartie : public QObject, JeuReel {
         // What the library ran the year with stays within what the pages accept.
         for (const catalogue::Plage& plage : catalogue::Plages())
             if (plage.bornee) {
-                const double v = ValeurModeleA(plage.variable, 0);
+                const double v = NombreBibliothequeA(plage.variable, 0);
                 QVERIFY2(v >= plage.min && v <= catalogue::MaxRecu(plage),
                          qPrintable(QStringLiteral("%1: %2").arg(plage.variable).arg(v)));
             }
@@ -202,14 +202,14 @@ class TestPagesPartie : public QObject, JeuReel {
             for (const catalogue::Plage& p : catalogue::Plages()) {
                 if (!p.bornee)
                     continue;
-                const double v = ValeurModeleA(p.variable, 0);
+                const double v = NombreBibliothequeA(p.variable, 0);
                 QVERIFY2(v >= p.min && v <= catalogue::MaxRecu(p),
                          qPrintable(QStringLiteral("%1 = %2 after %3").arg(p.variable).arg(v).arg(extreme)));
                 if (p.items > 0)
                     QCOMPARE(v, std::round(v));
             }
         }
-        QCOMPARE(ValeurModeleA(9, 0) >= 1, true);
+        QCOMPARE(NombreBibliothequeA(9, 0) >= 1, true);
     }
 };
 

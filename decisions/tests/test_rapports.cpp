@@ -11,6 +11,7 @@
 #include "miroir.hpp"
 #include "rapports.hpp"
 #include "rapports_fenetres.hpp"
+#include "routines.hpp"
 
 using Valeurs = QList<QPair<int, double>>;
 Q_DECLARE_METATYPE(Valeurs)
@@ -229,8 +230,10 @@ class TestRapports : public QObject {
     void avantDernierAvecTousSesDecimales() {
         // 104 / 100.004 is just under 1.04: the library's text is taken whole, not rounded.
         lib.Fixer(4, 2, "100.004");
+        Jeu().Passe.reset(); // a new year's past, as the mirror's next read finds it
         QCOMPARE(RapportPrevision().remarques.value(1), QStringLiteral("· La consommation est médiocre"));
         lib.Fixer(4, 2, "99.996");
+        Jeu().Passe.reset();
         QCOMPARE(RapportPrevision().remarques.value(1), QStringLiteral("· La consommation est soutenue"));
     }
 

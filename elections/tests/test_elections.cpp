@@ -999,8 +999,8 @@ class TestElections : public QObject {
             });
             b->Entree(QStringLiteral("records"))->trigger();
             QVERIFY(fermee);
-            QCOMPARE(lib.journal, (QStringList{"Get 170 0", "Get 171 0", "Get 169 0", "Get 172 0",
-                                               "Get 174 0", "Get 173 0", "Get 175 0"}));
+            // The window reads the mirror the office read, never the library.
+            QVERIFY(lib.journal.isEmpty());
         }
         QCOMPARE(lus.mid(0, 6), (QStringList{ligne, "87.5 %", vcpib, "2.6 %", "10 %", vtdex}));
         QCOMPARE(lus.mid(6), lus.mid(0, 6));

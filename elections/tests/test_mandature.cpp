@@ -46,8 +46,8 @@ class TestMandature : public QObject, JeuReel {
         QTest::qWait(0);
         Bureau* bureau = LeBureau();
         QVERIFY(bureau && bureau->isVisible());
-        QCOMPARE(std::get<QString>(ValeurModele(nom::NomPresident2)), QStringLiteral("Lestrade"));
-        QCOMPARE(std::get<QString>(ValeurModele(nom::NomPremier1)), QStringLiteral("Vasquel"));
+        QCOMPARE(std::get<QString>(ValeurBibliotheque(nom::NomPresident2)), QStringLiteral("Lestrade"));
+        QCOMPARE(std::get<QString>(ValeurBibliotheque(nom::NomPremier1)), QStringLiteral("Vasquel"));
         QCOMPARE(MNombre(nom::Equipe2Incomplete), 0.0);
         QCOMPARE(MNombre(nom::annee), 1989.0);
         QCOMPARE(spectateur.vus.value(0), QStringLiteral("journalistes photographes"));

@@ -143,6 +143,7 @@ class TestIndicateurs : public QObject {
     void valeursMises() {
         QFETCH(QString, texte);
         lib.Fixer(1, 0, texte.toStdString());
+        LireModele(); // the windows show the mirror, read at each year
         Indicateurs* fin = Ouvrir("Info_fin");
         QTEST(fin->Valeur(Ligne(fin, 1))->text(), "mesure");
         Indicateurs* pol = Ouvrir("Info_pol");
@@ -151,6 +152,7 @@ class TestIndicateurs : public QObject {
 
     void memeVariableSousDeuxLegendes() {
         lib.Fixer(60, 0, "3.65");
+        LireModele();
         Indicateurs* fin = Ouvrir("Info_fin");
         Indicateurs* inte = Ouvrir("Info_inte");
         QLabel* a = fin->findChild<QLabel*>(QStringLiteral("v_tirm"));
@@ -186,6 +188,7 @@ class TestIndicateurs : public QObject {
         QFETCH(QString, importations);
         lib.Fixer(104, 0, reserves.toStdString());
         lib.Fixer(24, 0, importations.toStdString());
+        LireModele();
         Indicateurs* fin = Ouvrir("Info_fin");
         const int i = Ligne(fin, 104);
         QVERIFY(i >= 0);
@@ -221,8 +224,10 @@ class TestIndicateurs : public QObject {
 
     void luUneFoisAuChargement() {
         lib.Fixer(38, 0, "6540.7");
+        LireModele();
         Indicateurs* f = Ouvrir("Info_eco");
         lib.Fixer(38, 0, "7000");
+        LireModele();
         QCOMPARE(Ouvrir("Info_eco"), f); // brought forward, not reloaded
         QCOMPARE(f->Valeur(0)->text(), QStringLiteral(" 6540.7"));
         f->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
@@ -314,6 +319,7 @@ class TestIndicateurs : public QObject {
         lib.Fixer(144, 0, gouverne ? "0" : franc.toStdString());
         lib.Fixer(67, 0, "1993");
         lib.Fixer(68, 0, "1995");
+        LireModele();
         Indicateurs* f = Ouvrir("Info_dive");
         auto valeur = [f](const char* nom) { return f->findChild<QLabel*>(QString::fromUtf8(nom))->text(); };
         QCOMPARE(valeur("v_année"), QStringLiteral(" 1989"));
@@ -351,6 +357,7 @@ class TestIndicateurs : public QObject {
         LireModele();
         lib.Fixer(127, 0, "<b>Gros</b>");
         lib.Fixer(129, 0, "<img src=x>");
+        LireModele();
         Indicateurs* f = Ouvrir("Info_dive");
         for (const char* nom : {"v_cogo", "v_cope"}) {
             QLabel* l = f->findChild<QLabel*>(QString::fromLatin1(nom));
@@ -379,6 +386,7 @@ class TestIndicateurs : public QObject {
     void dureeAuPouvoir() {
         QFETCH(QString, annees);
         lib.Fixer(120, 0, annees.toStdString());
+        LireModele();
         Indicateurs* f = Ouvrir("Info_dive");
         QTEST(f->findChild<QLabel*>(QStringLiteral("v_durée"))->text(), "valeur");
         QTEST(f->findChild<QLabel*>(QStringLiteral("label_ans"))->text(), "unite");
@@ -476,6 +484,7 @@ class TestIndicateurs : public QObject {
         lib.Fixer(55, 0, "2.5");
         lib.Fixer(52, 0, "2");
         lib.Fixer(6, 0, "8");
+        LireModele();
         auto* m = qobject_cast<Magique*>(MontrerEcran(QStringLiteral("Magique")));
         QVERIFY(m);
         QVERIFY(m->windowTitle().startsWith(QStringLiteral("Le carré magique — chiffres ")));
@@ -499,6 +508,7 @@ class TestIndicateurs : public QObject {
         QVERIFY(!Ecran(QStringLiteral("Magique")));
         // The values and scales on hover; F1 opens the manual at the square's key.
         lib.Fixer(52, 0, "10.25");
+        LireModele();
         DechargerEcran(QStringLiteral("Magique"));
         QWidget* carre = MontrerEcran(QStringLiteral("Magique"));
         QVERIFY2(carre->findChild<QWidget*>(QStringLiteral("Picture1"))

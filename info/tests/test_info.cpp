@@ -31,6 +31,7 @@
 #include "impression.hpp"
 #include "info.hpp"
 #include "miroir.hpp"
+#include "routines.hpp"
 
 class TestInfo : public QObject {
     Q_OBJECT
@@ -44,6 +45,7 @@ class TestInfo : public QObject {
         OublierEcrans();
         InstallerFenetresInfo();
         lib.Fixer(65, 0, "1989");
+        LireModele(); // the windows show the mirror; its past years are read when first shown
     }
     void cleanup() {
         OublierEcrans();
@@ -220,6 +222,7 @@ class TestInfo : public QObject {
 
     void grilleSuitLAnnee() {
         lib.Fixer(65, 0, "1994");
+        LireModele();
         QCOMPARE(GrilleHistorique()[0][10], QStringLiteral(" 1993"));
     }
 

@@ -116,7 +116,7 @@ class TestPrevisionsFenetre : public QObject {
                 QVERIFY2(bas <= mediane && mediane <= haut, qPrintable(t));
             }
         // Last year as the indicator windows have it.
-        QCOMPARE(Texte(f, QStringLiteral("Avant0")), ChiffrePrevision(ValeurModeleA(6, 1)));
+        QCOMPARE(Texte(f, QStringLiteral("Avant0")), ChiffrePrevision(NombreBibliothequeA(6, 1)));
         // The library computed with the mirror's levers and has its own back.
         QCOMPARE(ToutLire(), avant);
 

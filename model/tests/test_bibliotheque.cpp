@@ -37,7 +37,7 @@ TEST_F(RealLibrary, FillsTheMirrorAndStepsAYear) {
     EXPECT_EQ(TexteBrut(57, 0), QStringLiteral("8.5"));
     PasserAnnee();
     EXPECT_DOUBLE_EQ(MNombre(65), 1990);
-    EXPECT_DOUBLE_EQ(ValeurModeleA(57, 1), 8.5);
+    EXPECT_DOUBLE_EQ(NombreBibliothequeA(57, 1), 8.5);
     EXPECT_TRUE(QFile::exists(QStringLiteral("quorvale.out")));
 
     // Saved and loaded back by name; a name the library cannot read is refused.

@@ -232,8 +232,8 @@ TEST(Causes, ALibraryWithoutItSaysSoAndTheRealOneExplainsTheYear) {
     EXPECT_TRUE(PhraseCauses(*a, 0).contains(QStringLiteral("taux d'intérêt")))
         << PhraseCauses(*a, 0).toStdString();
     // The waterfall ends on what the indicator windows show.
-    EXPECT_NEAR(Cascade(*a, 0).back().haut, std::get<double>(ValeurModele(6)), 1e-9);
-    EXPECT_NEAR(Cascade(*a, 5).back().haut, std::get<double>(ValeurModele(96)), 1e-9);
+    EXPECT_NEAR(Cascade(*a, 0).back().haut, std::get<double>(ValeurBibliotheque(6)), 1e-9);
+    EXPECT_NEAR(Cascade(*a, 5).back().haut, std::get<double>(ValeurBibliotheque(96)), 1e-9);
     auto chemin = CheminSansRienFaire(57);
     ASSERT_TRUE(chemin);
     ASSERT_EQ(chemin->size(), 13);

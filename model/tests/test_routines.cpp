@@ -108,13 +108,13 @@ TEST_F(Routines, ReadingTheLibrary) {
     lib.Fixer(12, 2, "2.346");
     lib.Fixer(127, 0, "");
     lib.Fixer(128, 0, "Anne-Sophie Lebrun");
-    EXPECT_DOUBLE_EQ(Nombre(ValeurModele(10)), 3.46);
-    EXPECT_EQ(TexteModele(10, 1), QStringLiteral(" 3"));
-    EXPECT_DOUBLE_EQ(Nombre(ValeurModele(11)), 3.5);
-    EXPECT_EQ(FormatNombre(ValeurModele(11)), QStringLiteral(" 3.5"));
-    EXPECT_DOUBLE_EQ(ValeurModeleA(12, 2), 2.346);
-    EXPECT_EQ(ValeurModele(127), Valeur{QString()});
-    EXPECT_EQ(ValeurModele(128), Valeur{QStringLiteral("Anne-Sophie Lebrun")});
+    EXPECT_DOUBLE_EQ(Nombre(ValeurBibliotheque(10)), 3.46);
+    EXPECT_EQ(TexteBibliothequeA(10, 1), QStringLiteral(" 3"));
+    EXPECT_DOUBLE_EQ(Nombre(ValeurBibliotheque(11)), 3.5);
+    EXPECT_EQ(FormatNombre(ValeurBibliotheque(11)), QStringLiteral(" 3.5"));
+    EXPECT_DOUBLE_EQ(NombreBibliothequeA(12, 2), 2.346);
+    EXPECT_EQ(ValeurBibliotheque(127), Valeur{QString()});
+    EXPECT_EQ(ValeurBibliotheque(128), Valeur{QStringLiteral("Anne-Sophie Lebrun")});
 }
 
 TEST_F(Routines, UntouchedLeversGoBackRoundedAndInOrder) {

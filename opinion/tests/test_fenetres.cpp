@@ -204,8 +204,9 @@ class TestFenetres : public QObject {
         if (nombre > 1) {
             avant->click();
             QCOMPARE(Texte(r, "status"), compteur(nombre - 1));
-            QCOMPARE(lib.journal.filter(QStringLiteral("Reac ")).last(),
-                     QStringLiteral("Reac %1").arg(nombre - 1));
+            QCOMPARE(Texte(r, "Label1"), TexteReaction(nombre - 1));
+            // The year's reactions are read once, into the mirror.
+            QCOMPARE(lib.journal.filter(QStringLiteral("Reac ")).size(), nombre);
         }
         QVERIFY(!lib.journal.contains(QStringLiteral("StopSound")));
         QTest::keyClick(r, Qt::Key_Escape);
@@ -259,6 +260,7 @@ class TestFenetres : public QObject {
         QVERIFY(!lib.journal.contains(QStringLiteral("Reac 1")));
 
         lib.nbReactions = 3;
+        LireModele(); // the next year's read
         fermerQuandVue();
         MontrerReactions(NombreReactions());
         QCOMPARE(vues, 1);

@@ -95,7 +95,7 @@ class TestReprise : public QObject, JeuReel {
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), avant);
         QVERIFY(ChargerPartie(QStringLiteral("garde.qvr")));
-        QCOMPARE(std::get<double>(ValeurModele(65)), 1989.0);
+        QCOMPARE(std::get<double>(ValeurBibliotheque(65)), 1989.0);
     }
 
     void troisAnsSauvesPuisRecharges() {

@@ -142,7 +142,7 @@ QString Borne(const LigneObjectif& l, double lu, const QString& tel, int k) {
         return QString::fromLatin1(l.minimum);
     if (lu > QString::fromLatin1(l.maximum).toDouble())
         return QString::fromLatin1(l.maximum);
-    return SansNombre(tel) ? TexteSimple(std::get<double>(ValeurModele(k))) : tel;
+    return SansNombre(tel) ? TexteSimple(std::get<double>(ValeurBibliotheque(k))) : tel;
 }
 
 // A text the game may carry as a name: no control character, no lone surrogate, no longer
@@ -199,7 +199,7 @@ class TestSaisies : public QObject {
         for (int premier : {nom::Objectifs1, nom::Objectifs2})
             for (const LigneObjectif& l : LignesObjectifs) {
                 const int k = premier + l.decalage;
-                const double v = ValeurModeleA(k, 0);
+                const double v = NombreBibliothequeA(k, 0);
                 QVERIFY2(std::isfinite(v) && v >= QString::fromLatin1(l.minimum).toDouble() &&
                              v <= QString::fromLatin1(l.maximum).toDouble(),
                          qPrintable(QStringLiteral("%1 = %2 (%3)").arg(k).arg(v).arg(TexteBrut(k, 0))));
