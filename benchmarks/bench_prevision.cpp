@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A forecast of the coming year (100 runs of it), on the inner routines and through the entry
-// point as the window asks for it the first time after a lever changed. docs/jeu.md: under 15 ms.
+// A forecast of the coming year (100 runs of it), on the inner routines, and the window's two
+// through the entry point after a lever changed. docs/jeu.md: under 15 ms.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <array>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <unistd.h>
 
+#include "catalogue.hpp"
 #include "etat.hpp"
 #include "fichiers.hpp"
 #include "modele.hpp"
@@ -57,7 +61,8 @@ void Prevision100(benchmark::State& etat) {
 }
 BENCHMARK(Prevision100)->Unit(benchmark::kMillisecond);
 
-// Through the entry point: a lever changed, then the 24 figures of "Vos décisions" read.
+// Through the entry point, as the window asks after a lever changed: "Vos décisions" and "Sans
+// rien faire", each a question with the 43 levers as a value.
 void PrevisionParLePointDEntree(benchmark::State& etat) {
     Dossier();
     GraineQuorvale(1989);
@@ -65,14 +70,24 @@ void PrevisionParLePointDEntree(benchmark::State& etat) {
         etat.SkipWithError("standard.dta introuvable");
         return;
     }
-    int n = 0;
+    std::array<double, QUORVALE_NB_LEVIERS> enPlace{}, anDernier{};
     char tampon[QUORVALE_TAILLE_TAMPON];
+    for (size_t i = 0; i < catalogue::Leviers.size(); ++i) {
+        GetQuorvale(catalogue::Leviers[i], 0, tampon);
+        enPlace[i] = std::strtod(tampon, nullptr);
+        GetQuorvale(catalogue::Leviers[i], 1, tampon);
+        anDernier[i] = std::strtod(tampon, nullptr);
+    }
+    const size_t taux = size_t(std::find(catalogue::Leviers.begin(), catalogue::Leviers.end(), nom::tint) -
+                               catalogue::Leviers.begin());
+    std::array<double, 4 * catalogue::NbIndicateurs> decisions{}, sansRienFaire{};
+    int n = 0;
     for (auto _ : etat) {
-        SetQuorvale(57, 0, std::to_string(5 + n++ % 10).c_str());
-        for (int i = 0; i < 6; ++i)
-            for (int j = 0; j < 4; ++j)
-                PourquoiQuorvale(4, static_cast<int16_t>(i), static_cast<int16_t>(j), tampon);
-        benchmark::DoNotOptimize(tampon);
+        enPlace[taux] = 5 + n++ % 10;
+        PrevoirQuorvale(enPlace.data(), decisions.data());
+        PrevoirQuorvale(anDernier.data(), sansRienFaire.data());
+        benchmark::DoNotOptimize(decisions);
+        benchmark::DoNotOptimize(sansRienFaire);
     }
 }
 BENCHMARK(PrevisionParLePointDEntree)->Unit(benchmark::kMillisecond);

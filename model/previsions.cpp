@@ -13,21 +13,15 @@
 namespace {
 
 using catalogue::NbIndicateurs;
-constexpr int QuoiPrevision = 4;
 // The entry point's statistics, in its order.
 enum { Mediane, Bas, Haut, Moyenne };
 
-double Lire(int i, int j) {
-    return NombreEnTete(TextePourquoi(QuoiPrevision, i, j));
-}
-
-// Requests 6..11 of the forecasts: every lever left as last year.
-Fourchettes LireFourchettes(int premier) {
-    Fourchettes f;
-    for (int i = 0; i < NbIndicateurs; ++i)
-        f[size_t(i)] = {Lire(premier + i, Mediane), Lire(premier + i, Bas), Lire(premier + i, Haut),
-                        Lire(premier + i, Moyenne)};
-    return f;
+// Every lever left as last year: the mirror's past, which reads back to the library's numbers.
+ValeursLeviers LeviersDeLAnDernier() {
+    ValeursLeviers v;
+    for (int16_t k : catalogue::Leviers)
+        v[k] = MPasse(k, 1);
+    return v;
 }
 
 // The question asked with the levers as a value: neither the game nor the library changes.
@@ -77,7 +71,10 @@ std::optional<AnneePrevue> LireAnneePrevue() {
     if (!decisions)
         return std::nullopt;
     a.decisions = *decisions;
-    a.sansRienFaire = LireFourchettes(NbIndicateurs);
+    std::optional<Fourchettes> sans = Prevoir(LeviersDeLAnDernier());
+    if (!sans)
+        return std::nullopt;
+    a.sansRienFaire = *sans;
     return a;
 }
 

@@ -2,8 +2,6 @@
 #include "prevision.hpp"
 
 #include <algorithm>
-#include <cstring>
-#include <deque>
 #include <utility>
 #include <vector>
 
@@ -16,37 +14,6 @@ namespace {
 // Keeps the forecast's generators apart from the game's own sequence.
 constexpr uint64_t SelPrevision = 0x5052455649534953ull;
 constexpr Variante SansFichiers{};
-
-// Two states compute the same year when all they hold for it is the same, bit for bit.
-bool MemeAnnee(const Etat& a, const Etat& b) {
-    return std::memcmp(a.nombres.data(), b.nombres.data(), sizeof a.nombres) == 0 && a.textes == b.textes &&
-           a.alea.s == b.alea.s && a.leviersVeille == b.leviersVeille;
-}
-
-// The program asks for each figure apart, of the levers in force and of the levers left as last
-// year: those two forecasts are kept. A plan is asked as a value (PrevoirQuorvale), all at once.
-struct Memoire {
-    struct Entree {
-        Etat etat;
-        Prevision prevision;
-    };
-    static constexpr size_t Taille = 2;
-    std::deque<Entree> entrees;
-
-    const Prevision& Pour(const Etat& e) {
-        for (auto it = entrees.begin(); it != entrees.end(); ++it)
-            if (MemeAnnee(it->etat, e)) {
-                if (it != entrees.begin())
-                    std::rotate(entrees.begin(), it, it + 1);
-                return entrees.front().prevision;
-            }
-        Prevision p = Prevoir(e);
-        if (entrees.size() == Taille)
-            entrees.pop_back();
-        entrees.push_front({e, p});
-        return entrees.front().prevision;
-    }
-};
 
 } // namespace
 
@@ -96,8 +63,8 @@ std::optional<double> ValeurPrevision(const Etat& e, int i, int j) {
     constexpr int n = catalogue::NbIndicateurs;
     if (i < 0 || i >= 2 * n || j < 0 || j >= NbStatistiques)
         return std::nullopt;
-    thread_local Memoire memoire;
-    const Prevision& p = i < n ? memoire.Pour(e) : memoire.Pour(DebutOmbre(e));
+    // Computed afresh: the program asks for a forecast whole, as a value (PrevoirQuorvale).
+    const Prevision p = Prevoir(i < n ? e : DebutOmbre(e));
     return p.valeurs[size_t(i % n)][size_t(j)];
 }
 

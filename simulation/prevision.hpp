@@ -38,7 +38,7 @@ struct Prevision {
 Prevision Prevoir(const Etat& e, int tirages = NbTirages);
 
 // Request i (0..5: the levers as they stand; 6..11: indicator i - 6, the levers left as last
-// year), statistic j, for the game in e; kept until e changes. None when out of range.
+// year), statistic j, for the game in e, computed at each call. None when out of range.
 std::optional<double> ValeurPrevision(const Etat& e, int i, int j);
 
 } // namespace qv

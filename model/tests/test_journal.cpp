@@ -12,6 +12,7 @@
 #include "indices.hpp"
 #include "leviers.hpp"
 #include "politiques.hpp"
+#include "previsions.hpp"
 #include "routines.hpp"
 
 namespace {
@@ -139,6 +140,27 @@ TEST_F(Rejeu, ASavedMandateReplaysToTheSameFigures) {
         ASSERT_EQ(rejoue[i], sauve[i]) << "valeur " << i / 14 << ", période " << i % 14;
     EXPECT_EQ(Journal().elections.size(), journal.elections.size());
     EXPECT_DOUBLE_EQ(MNombre(nom::dena), 33);
+}
+
+// "Sans rien faire" asked as a value, every lever as last year left it: the library's own
+// forecast of its shadow game, to the bit.
+TEST_F(Rejeu, DoingNothingIsTheForecastOfLastYearsLevers) {
+    ASSERT_TRUE(CommencerNouvellePartie());
+    LireModele();
+    ChangerLevier(nom::smic, 6100.0);
+    ChangerLevier(nom::VoteEtrangers, double(catalogue::Vrai)); // a flag the library gives back as 1
+    JouerAnnee({}, false);
+    ChangerLevier(nom::tint, 11.25);
+    ChangerLevier(nom::dena, 41.0);
+    const std::optional<AnneePrevue> prevue = LireAnneePrevue();
+    ASSERT_TRUE(prevue);
+    for (int i = 0; i < catalogue::NbIndicateurs; ++i) {
+        const Fourchette& f = prevue->sansRienFaire[size_t(i)];
+        const std::array<double, 4> attendu = {f.mediane, f.bas, f.haut, f.moyenne};
+        for (int j = 0; j < 4; ++j)
+            EXPECT_EQ(NombreEnTete(TextePourquoi(4, catalogue::NbIndicateurs + i, j)), attendu[size_t(j)])
+                << "indicateur " << i << ", statistique " << j;
+    }
 }
 
 TEST_F(Rejeu, AGameSavedWithoutAJournalHasNoHistory) {

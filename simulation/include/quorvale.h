@@ -72,8 +72,8 @@ QUORVALE_API void ChocEnergieQuorvale(int16_t annee, double facteur);
  * year included) made afresh; j = 0 the median, 1 the 10th percentile, 2 the 90th, 3 the mean.
  * i = 0..5: the indicators of quoi 0 with the levers as they stand at period 0; i = 6..11: the
  * same indicators (i - 6) with every lever left as the year before ("Sans rien faire").
- * The call changes nothing (state, random generator, next year); a forecast is computed once
- * and kept until a lever or the state changes.
+ * The call changes nothing (state, random generator, next year); each call computes its
+ * forecast (about a millisecond): a program that wants them all asks PrevoirQuorvale.
  * Numbers in their shortest exact form ("." decimal, maybe an exponent); empty when out of range. */
 QUORVALE_API void PourquoiQuorvale(int16_t quoi, int16_t i, int16_t j, char* tampon);
 

@@ -169,7 +169,7 @@ TEST_F(PrevisionApi, TheCallChangesNeitherTheStateNorTheNextYear) {
     const auto prevision = ToutePrevision();
     EXPECT_EQ(ToutLire(), avant);
     ASSERT_EQ(SauveQuorvale("temoin.qvr"), 1);
-    // Asked again, the kept forecast: the same figures.
+    // Asked again: the same figures.
     EXPECT_EQ(ToutePrevision(), prevision);
     Jouer(2);
     const auto suite = ToutLire();
