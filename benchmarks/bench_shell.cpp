@@ -116,7 +116,7 @@ void SansPlainteDeLaPlateforme(QtMsgType type, const QMessageLogContext& context
 // what the library works out only when asked (the year's causes) is counted in the opening.
 // The chart window, opened from an indicator's button rather than by name: a variable of its own.
 QWidget* OuvrirGraphique() {
-    return GrapheHistorique(6, QStringLiteral("Taux de croissance du PIB"), QStringLiteral("%"));
+    return GrapheHistorique(nom::cpib, QStringLiteral("Taux de croissance du PIB"), QStringLiteral("%"));
 }
 const QString NomGraphique = QStringLiteral("Graphique");
 

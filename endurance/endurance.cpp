@@ -217,7 +217,7 @@ Essais Coupures(long n, uint64_t graine) {
         pid_t pid = ::fork();
         if (pid == 0) {
             for (int j = 0;; ++j) {
-                SetQuorvale(57, 0, std::to_string(1 + j % 90).c_str());
+                SetQuorvale(nom::tint, 0, std::to_string(1 + j % 90).c_str());
                 if (j % 8 == 7)
                     ModelesQuorvale();
                 SauveQuorvale("partie.qvr");

@@ -193,7 +193,7 @@ class TestManuel : public QObject {
     void lesNomsDesEquipes() {
         BibliothequeScriptee lib;
         lib.Installer();
-        lib.Fixer(65, 0, "1989");
+        lib.Fixer(nom::annee, 0, "1989");
         DefinirCheminManuel(QStringLiteral(MANUEL_LIVRE));
         LesEquipes fenetre;
         fenetre.show();

@@ -57,7 +57,7 @@ class TestEquipes : public QObject {
     void init() {
         lib = BibliothequeScriptee();
         lib.Installer();
-        lib.Fixer(65, 0, "1989");
+        lib.Fixer(nom::annee, 0, "1989");
         const char* objectifs[] = {"3", "9", "3", "0", "1", "3.5", "8.5", "2.5", "0.5", "0"};
         for (int i = 0; i < 10; ++i)
             lib.Fixer(135 + i, 0, objectifs[i]);

@@ -103,9 +103,9 @@ class TestPages : public QObject {
     void init() {
         lib = BibliothequeScriptee();
         lib.Installer();
-        lib.Fixer(65, 0, "1989");
-        lib.Fixer(109, 0, "1");
-        lib.Fixer(110, 0, "1");
+        lib.Fixer(nom::annee, 0, "1989");
+        lib.Fixer(nom::Equipe1Gouverne, 0, "1");
+        lib.Fixer(nom::Equipe1Preside, 0, "1");
         ReinitialiserJeu();
         OublierEcrans();
         InstallerFenetres();

@@ -88,7 +88,7 @@ class TestPagesPartie : public QObject, JeuReel {
         // The new game loaded the six pages hidden.
         for (const pages::Page& p : pages::Pages())
             QVERIFY2(Ecran(Q(p.nom)) && !Ecran(Q(p.nom))->isVisible(), p.nom.data());
-        const double annee = MNombre(65);
+        const double annee = MNombre(nom::annee);
         PageMinistere* p = PremierePage(1);
         QVERIFY(p && p->isVisible());
         QCOMPARE(p->windowTitle(), QStringLiteral("Mesures économiques"));
@@ -110,7 +110,7 @@ class TestPagesPartie : public QObject, JeuReel {
         bureau->Entree(QStringLiteral("onyva"))->trigger();
         fermeModales.stop();
         QVERIFY2(messages.isEmpty(), qPrintable(messages.join(QLatin1Char('\n'))));
-        QCOMPARE(MNombre(65), annee + 1);
+        QCOMPARE(MNombre(nom::annee), annee + 1);
         QCOMPARE(std::get<double>(ValeurBibliotheque(57)), 12.5);
         QCOMPARE(Exporte(57), QStringLiteral("12,5"));
     }

@@ -79,12 +79,12 @@ class TestElections : public QObject {
             lib.journal << QStringLiteral("Eval %1").arg(e);
             return int16_t(evaluations[e]);
         };
-        lib.Fixer(65, 0, "1993");
+        lib.Fixer(nom::annee, 0, "1993");
         lib.Fixer(67, 0, "1993");
         lib.Fixer(68, 0, "1995");
         lib.Fixer(96, 0, "52");
-        lib.Fixer(109, 0, "1");
-        lib.Fixer(110, 0, "1");
+        lib.Fixer(nom::Equipe1Gouverne, 0, "1");
+        lib.Fixer(nom::Equipe1Preside, 0, "1");
         lib.Fixer(111, 0, "0");
         lib.Fixer(132, 0, "1");
         lib.Fixer(133, 0, "1");
@@ -349,7 +349,7 @@ class TestElections : public QObject {
         QFETCH(QString, croissance0);
         QFETCH(QString, croissance1);
         QFETCH(bool, modifiable1);
-        lib.Fixer(109, 0, v109.toStdString());
+        lib.Fixer(nom::Equipe1Gouverne, 0, v109.toStdString());
         lib.Fixer(111, 0, v111.toStdString());
         lib.Fixer(139, 0, "1");
         lib.Fixer(144, 0, "0");
@@ -502,7 +502,7 @@ class TestElections : public QObject {
         QCOMPARE(p->Resultat(1), r1);
         QCOMPARE(p->Perdu(), perdu);
         QCOMPARE(lib.journal.contains(QStringLiteral("ResetPop")), perdu);
-        QCOMPARE(MNombre(109) != 0, !perdu);
+        QCOMPARE(MNombre(nom::Equipe1Gouverne) != 0, !perdu);
         QVERIFY(p->Part[0]->text().isEmpty());
         Compter(p);
         QCOMPARE(p->Comment->text(), commentaire);
@@ -527,7 +527,7 @@ class TestElections : public QObject {
         QStringList apres = lib.journal.mid(lib.journal.indexOf(QStringLiteral("Set 67  1998")));
         QCOMPARE(apres.mid(0, 4), (QStringList{"Set 67  1998", "ResetPop", "Set 109  0", "Get 0 0"}));
         QCOMPARE(apres.size(), 3 + 195); // the whole mirror read again
-        QCOMPARE(MNombre(109), 0.0);
+        QCOMPARE(MNombre(nom::Equipe1Gouverne), 0.0);
     }
 
     void comptageEtMenus() {
@@ -677,14 +677,14 @@ class TestElections : public QObject {
         QFETCH(QString, c1);
         QFETCH(int, nombre);
         const Annonce annonce = AnnonceLue(nombre, TypeElection::Legislatives);
-        lib.Fixer(65, 0, "1992");
+        lib.Fixer(nom::annee, 0, "1992");
         lib.Fixer(67, 0, legis.toStdString());
         lib.Fixer(68, 0, pres.toStdString());
-        lib.Fixer(110, 0, v110.toStdString());
+        lib.Fixer(nom::Equipe1Preside, 0, v110.toStdString());
         lib.Fixer(96, 0, pop.toStdString());
         lib.Fixer(193, 0, c1.toStdString());
         lib.Fixer(194, 0, "50");
-        Lib().ModelesQuorvale = [this] { lib.Fixer(65, 0, "1993"); };
+        Lib().ModelesQuorvale = [this] { lib.Fixer(nom::annee, 0, "1993"); };
         Bureau* b = NouveauBureau();
         b->show();
         int objectifs = 0;
@@ -844,7 +844,7 @@ class TestElections : public QObject {
         QFETCH(QString, sortant);
         QFETCH(QString, commentaire);
         QFETCH(double, v110apres);
-        lib.Fixer(110, 0, v110.toStdString());
+        lib.Fixer(nom::Equipe1Preside, 0, v110.toStdString());
         lib.Fixer(96, 0, pop.toStdString());
         lib.Fixer(193, 0, c1.toStdString());
         lib.Fixer(194, 0, c2.toStdString());
@@ -875,7 +875,7 @@ class TestElections : public QObject {
         QCOMPARE(w.Part[0]->text(), QStringLiteral("%1 %").arg(std::clamp(voix0, 0, 100)));
         QCOMPARE(w.Part[1]->text(), QStringLiteral("%1 %").arg(std::clamp(100 - voix0, 0, 100)));
         QVERIFY(w.Command1->isEnabled());
-        QCOMPARE(MNombre(110), v110apres);
+        QCOMPARE(MNombre(nom::Equipe1Preside), v110apres);
         QCOMPARE(MNombre(68), 2000.0);
         QStringList attendu;
         if (voix0 < 50)

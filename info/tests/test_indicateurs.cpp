@@ -61,7 +61,7 @@ class TestIndicateurs : public QObject {
                 return new QWidget;
             });
         }
-        lib.Fixer(65, 0, "1989");
+        lib.Fixer(nom::annee, 0, "1989");
     }
     void cleanup() {
         FermerAide();
@@ -210,7 +210,7 @@ class TestIndicateurs : public QObject {
     void anneeDesChiffresDansLeTitre() {
         QFETCH(QString, enCours);
         QFETCH(QString, suffixe);
-        lib.Fixer(65, 0, enCours.toStdString());
+        lib.Fixer(nom::annee, 0, enCours.toStdString());
         for (const char* nom : Noms) {
             Indicateurs* f = Ouvrir(nom);
             const QString legende = QString::fromUtf8(f->Description().legende);
@@ -304,8 +304,8 @@ class TestIndicateurs : public QObject {
         QFETCH(int, gouverne);
         QFETCH(int, president);
         QFETCH(QString, franc);
-        lib.Fixer(109, 0, std::to_string(gouverne));
-        lib.Fixer(110, 0, std::to_string(president));
+        lib.Fixer(nom::Equipe1Gouverne, 0, std::to_string(gouverne));
+        lib.Fixer(nom::Equipe1Preside, 0, std::to_string(president));
         LireModele();
         lib.Fixer(127, 0, "Premier");
         lib.Fixer(128, 0, "Second");
@@ -335,8 +335,8 @@ class TestIndicateurs : public QObject {
     }
 
     void nomLongEnEntier() {
-        lib.Fixer(109, 0, "-1");
-        lib.Fixer(110, 0, "-1");
+        lib.Fixer(nom::Equipe1Gouverne, 0, "-1");
+        lib.Fixer(nom::Equipe1Preside, 0, "-1");
         LireModele();
         lib.Fixer(127, 0, "WWWWWWWWWWWW");
         lib.Fixer(129, 0, "Ube");
@@ -352,8 +352,8 @@ class TestIndicateurs : public QObject {
 
     // A team's name that looks like markup shows as typed.
     void nomBaliseEnTexte() {
-        lib.Fixer(109, 0, "-1");
-        lib.Fixer(110, 0, "-1");
+        lib.Fixer(nom::Equipe1Gouverne, 0, "-1");
+        lib.Fixer(nom::Equipe1Preside, 0, "-1");
         LireModele();
         lib.Fixer(127, 0, "<b>Gros</b>");
         lib.Fixer(129, 0, "<img src=x>");

@@ -44,7 +44,7 @@ class TestInfo : public QObject {
         ReinitialiserJeu();
         OublierEcrans();
         InstallerFenetresInfo();
-        lib.Fixer(65, 0, "1989");
+        lib.Fixer(nom::annee, 0, "1989");
         LireModele(); // the windows show the mirror; its past years are read when first shown
     }
     void cleanup() {
@@ -221,7 +221,7 @@ class TestInfo : public QObject {
     }
 
     void grilleSuitLAnnee() {
-        lib.Fixer(65, 0, "1994");
+        lib.Fixer(nom::annee, 0, "1994");
         LireModele();
         QCOMPARE(GrilleHistorique()[0][10], QStringLiteral(" 1993"));
     }

@@ -60,7 +60,7 @@ class TestPourquoiFenetre : public QObject {
         lib.Fixer(51, 1, "8");
         lib.Fixer(26, 1, "8");
         lib.Fixer(45, 1, "8");
-        lib.Fixer(65, 1, "1990");
+        lib.Fixer(nom::annee, 1, "1990");
     }
 
   private slots:
@@ -71,7 +71,7 @@ class TestPourquoiFenetre : public QObject {
         ReinitialiserJeu();
         OublierEcrans();
         InstallerFenetresInfo();
-        lib.Fixer(65, 0, "1991");
+        lib.Fixer(nom::annee, 0, "1991");
     }
     void cleanup() {
         OublierEcrans();

@@ -27,7 +27,7 @@ TEST_F(RealLibrary, FillsTheMirrorAndStepsAYear) {
     ASSERT_TRUE(ChargerDepart());
     ReinitialiserJeu();
     LireModele();
-    EXPECT_DOUBLE_EQ(MNombre(65), 1989);
+    EXPECT_DOUBLE_EQ(MNombre(nom::annee), 1989);
     EXPECT_TRUE(EstTexte(M(127)));
     EXPECT_FALSE(EstTexte(M(126)));
 
@@ -36,7 +36,7 @@ TEST_F(RealLibrary, FillsTheMirrorAndStepsAYear) {
     EcrireLeviers();
     EXPECT_EQ(TexteBrut(57, 0), QStringLiteral("8.5"));
     PasserAnnee();
-    EXPECT_DOUBLE_EQ(MNombre(65), 1990);
+    EXPECT_DOUBLE_EQ(MNombre(nom::annee), 1990);
     EXPECT_DOUBLE_EQ(NombreBibliothequeA(57, 1), 8.5);
     EXPECT_TRUE(QFile::exists(QStringLiteral("quorvale.out")));
 
@@ -45,6 +45,6 @@ TEST_F(RealLibrary, FillsTheMirrorAndStepsAYear) {
     ASSERT_TRUE(ChargerDepart());
     ASSERT_TRUE(ChargerPartie(QStringLiteral("essai.qvr")));
     LireModele();
-    EXPECT_DOUBLE_EQ(MNombre(65), 1990);
+    EXPECT_DOUBLE_EQ(MNombre(nom::annee), 1990);
     EXPECT_FALSE(ChargerPartie(QStringLiteral("absente.qvr")));
 }

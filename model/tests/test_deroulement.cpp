@@ -210,7 +210,7 @@ TEST_F(Deroulement, LeJournalGardeCeQuiADecideDuVote) {
 
 TEST_F(Deroulement, SeulLaColonneDuGouvernementCompte) {
     lib.Fixer(111, 0, "-1");
-    lib.Fixer(109, 0, "0");
+    lib.Fixer(nom::Equipe1Gouverne, 0, "0");
     LireModele();
     const OuvertureLegislatives l = OuvrirLegislatives(LegislativesPrevues);
     EXPECT_TRUE(l.solo);
@@ -255,9 +255,9 @@ TEST_F(Deroulement, FinDeLaDemocratieTermineLaPartie) {
 // At the library's last year the calendar stands still: the steps that compute no new year
 // add none to the journal, so the summary counts the years governed.
 TEST_F(Deroulement, AuDernierAnChaqueAnneeUneFois) {
-    lib.Fixer(65, 0, "9998");
+    lib.Fixer(nom::annee, 0, "9998");
     LireModele();
-    lib.surModeles = [this] { lib.Fixer(65, 0, "9999"); };
+    lib.surModeles = [this] { lib.Fixer(nom::annee, 0, "9999"); };
     for (int i = 0; i < 3; ++i)
         JouerAnnee({}, false);
     ASSERT_EQ(Journal().annees.size(), 1);

@@ -97,7 +97,7 @@ TEST_F(Directions, ACenturyOfEachPolicyStaysWithinSaneRatios) {
             AppliquerPolitique(politique);
             PasserAnnee();
             SCOPED_TRACE(testing::Message()
-                         << "politique " << static_cast<int>(politique) << ", année " << MNombre(65));
+                         << "politique " << static_cast<int>(politique) << ", année " << MNombre(nom::annee));
             double pib = MNombre(38);
             ASSERT_GT(pib, 0);
             EXPECT_LE(std::fabs(MNombre(55)), 60) << "solde extérieur / PIB";

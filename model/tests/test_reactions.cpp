@@ -31,7 +31,7 @@ class Catalogue : public ::testing::Test {
             lib.Fixer(k, 0, "999");
             lib.Fixer(k, 1, std::to_string(k + 10) + ".25");
         }
-        M(109) = -1.0;
+        M(nom::Equipe1Gouverne) = -1.0;
         M(127) = QStringLiteral("Vasquel");
         M(128) = QStringLiteral("Molvander");
         M(129) = QStringLiteral("Tormand");
@@ -142,7 +142,7 @@ TEST_F(Catalogue, ContinuationsSpaceMarksAsTheirHead) {
 
 TEST_F(Catalogue, NamesFollowTheGovernment) {
     EXPECT_TRUE(TexteReaction(2).endsWith(QStringLiteral("au Président Tormand.")));
-    M(109) = 0.0;
+    M(nom::Equipe1Gouverne) = 0.0;
     EXPECT_TRUE(TexteReaction(2).endsWith(QStringLiteral("au Président Papote.")));
     EXPECT_EQ(TexteReaction(355),
               QStringLiteral("Contrairement aux belles chansons de Molvander, le Franc s'affaisse. "
@@ -162,7 +162,7 @@ TEST_F(Catalogue, FiguresAreLastYearsInTheStandardForm) {
         << TexteReaction(58).toStdString();
     EXPECT_EQ(TexteReaction(458), QStringLiteral("La croissance a atteint  3% cette année. Belle relance!"));
 
-    lib.Fixer(65, 1, "1990");
+    lib.Fixer(nom::annee, 1, "1990");
     lib.Fixer(53, 1, "5.125");
     lib.Fixer(51, 1, "6.3");
     EXPECT_EQ(TexteReaction(11),

@@ -141,11 +141,11 @@ TEST_F(Routines, UntouchedLeversGoBackRoundedAndInOrder) {
 
 TEST_F(Routines, FullReadInIndexOrderAndHistoryPoints) {
     for (int i = 0; i <= 13; ++i)
-        lib.Fixer(65, i, std::to_string(1995 - i));
+        lib.Fixer(nom::annee, i, std::to_string(1995 - i));
     for (int i = 1; i <= 13; ++i)
         lib.Fixer(6, i, i % 4 == 0 ? "-1.5" : std::to_string(i) + ".25");
     LireModele();
-    EXPECT_DOUBLE_EQ(MNombre(65), 1995);
+    EXPECT_DOUBLE_EQ(MNombre(nom::annee), 1995);
 
     auto points = PointsHistorique(6);
     ASSERT_EQ(points.size(), 13);
@@ -160,7 +160,7 @@ TEST_F(Routines, FullReadInIndexOrderAndHistoryPoints) {
 TEST_F(Routines, TheYearStepCallsTheLibraryInItsOrder) {
     lib.Fixer(57, 0, "9.5");
     LireModele();
-    lib.surModeles = [this] { lib.Fixer(65, 0, "1990"); };
+    lib.surModeles = [this] { lib.Fixer(nom::annee, 0, "1990"); };
     std::vector<bool> occupations;
     lib.journal.clear();
     lib.journalLectures = true;
@@ -179,7 +179,7 @@ TEST_F(Routines, TheYearStepCallsTheLibraryInItsOrder) {
     for (const QString& ligne : lib.journal)
         vu << ligne.section(QLatin1Char(' '), 0, ligne.startsWith(QLatin1String("Get")) ? 2 : 1);
     EXPECT_EQ(vu, attendu);
-    EXPECT_DOUBLE_EQ(MNombre(65), 1990);
+    EXPECT_DOUBLE_EQ(MNombre(nom::annee), 1990);
 
     // The game's files go to the library by name; its answer alone decides.
     lib.journal.clear();

@@ -47,8 +47,8 @@ class TestFenetres : public QObject {
         lib = BibliothequeScriptee{};
         lib.Installer();
         InstallerFenetresOpinion();
-        M(109) = -1.0;
-        M(110) = -1.0;
+        M(nom::Equipe1Gouverne) = -1.0;
+        M(nom::Equipe1Preside) = -1.0;
         M(127) = QStringLiteral("Vasquel");
         M(128) = QStringLiteral("Molvander");
         M(129) = QStringLiteral("Tormand");
@@ -60,7 +60,7 @@ class TestFenetres : public QObject {
     void revueFermeeParLAnnee() {
         // The program's own places in the year step; no election falls due this year.
         InstallerFenetres();
-        lib.Fixer(65, 0, "1990");
+        lib.Fixer(nom::annee, 0, "1990");
         lib.Fixer(67, 0, "1993");
         lib.Fixer(68, 0, "1995");
         lib.Fixer(132, 0, "1");
@@ -291,8 +291,8 @@ class TestFenetres : public QObject {
         QFETCH(QString, vide);
         QFETCH(QString, gouvernent);
         QFETCH(QString, opposition);
-        M(109) = v109;
-        M(110) = v110;
+        M(nom::Equipe1Gouverne) = v109;
+        M(nom::Equipe1Preside) = v110;
         if (!vide.isEmpty())
             M(vide.toInt()) = QString();
         QWidget* j = ChargerEcran(NomJournalistes);

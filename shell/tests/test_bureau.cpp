@@ -103,11 +103,11 @@ class TestBureau : public QObject {
         lib.Installer();
         // The reads too, to see the full read after the export.
         lib.journalLectures = true;
-        lib.Fixer(65, 0, "1989");
+        lib.Fixer(nom::annee, 0, "1989");
         lib.Fixer(67, 0, "1993");
         lib.Fixer(68, 0, "1995");
-        lib.Fixer(109, 0, "1");
-        lib.Fixer(110, 0, "1");
+        lib.Fixer(nom::Equipe1Gouverne, 0, "1");
+        lib.Fixer(nom::Equipe1Preside, 0, "1");
         lib.Fixer(132, 0, "1");
         lib.Fixer(133, 0, "1");
         lib.Fixer(96, 0, "55");
@@ -153,7 +153,7 @@ class TestBureau : public QObject {
         QFETCH(QString, v109);
         QFETCH(int, membre);
         QFETCH(int, portrait);
-        lib.Fixer(109, 0, v109.toStdString());
+        lib.Fixer(nom::Equipe1Gouverne, 0, v109.toStdString());
         Bureau* b = NouveauBureau();
         b->Convoquer(2);
         b->Convoquer(membre);
@@ -356,7 +356,7 @@ class TestBureau : public QObject {
                     prevision[4 * i + j] = forme(i, j, leviers[ValeursLeviers::Place(57)]);
             return 1;
         };
-        lib.Fixer(65, 0, "1991");
+        lib.Fixer(nom::annee, 0, "1991");
         lib.Fixer(57, 0, "9.75");
         lib.Fixer(57, 1, "8");
         lib.Fixer(25, 1, "3");
@@ -525,8 +525,8 @@ class TestBureau : public QObject {
         lib.Fixer(128, 0, "Bernard Second");
         lib.Fixer(129, 0, "Paul Président");
         lib.Fixer(130, 0, "Rémi Rival");
-        lib.Fixer(109, 0, v109.toStdString());
-        lib.Fixer(110, 0, v110.toStdString());
+        lib.Fixer(nom::Equipe1Gouverne, 0, v109.toStdString());
+        lib.Fixer(nom::Equipe1Preside, 0, v110.toStdString());
         lib.nbReactions = 3;
         Etapes().reactions = [this] { journal << QStringLiteral("réactions"); };
         Bureau* b = NouveauBureau();
@@ -670,13 +670,14 @@ class TestBureau : public QObject {
         QFETCH(QString, attendu);
         lib.Fixer(67, 0, legis.toStdString());
         lib.Fixer(68, 0, pres.toStdString());
-        lib.Fixer(109, 0, v109.toStdString());
-        lib.Fixer(110, 0, pres == QLatin1String("1990") ? v109.toStdString() : v110.toStdString());
+        lib.Fixer(nom::Equipe1Gouverne, 0, v109.toStdString());
+        lib.Fixer(nom::Equipe1Preside, 0,
+                  pres == QLatin1String("1990") ? v109.toStdString() : v110.toStdString());
         lib.Fixer(96, 0, pop.toStdString());
-        lib.surModeles = [this] { lib.Fixer(65, 0, "1990"); };
+        lib.surModeles = [this] { lib.Fixer(nom::annee, 0, "1990"); };
         Etapes().presidentielle = [&, this] {
             journal << QStringLiteral("présidentielle");
-            lib.Fixer(110, 0, v110.toStdString());
+            lib.Fixer(nom::Equipe1Preside, 0, v110.toStdString());
         };
         Etapes().annonce = [this](int n) { journal << QStringLiteral("annonce %1").arg(n); };
         Etapes().objectifs = [this] { journal << QStringLiteral("objectifs"); };
@@ -769,8 +770,10 @@ class TestBureau : public QObject {
         DefinirBoites(avec);
         Bureau* b = NouveauBureau();
         NoterSauvegarde();
-        lib.surModeles = [this] { lib.Fixer(65, 0, std::to_string(std::stoi(lib.valeurs[{65, 0}]) + 1)); };
-        lib.Fixer(65, 0, "1990");
+        lib.surModeles = [this] {
+            lib.Fixer(nom::annee, 0, std::to_string(std::stoi(lib.valeurs[{65, 0}]) + 1));
+        };
+        lib.Fixer(nom::annee, 0, "1990");
         for (int i = 0; i < annees; ++i)
             JouerAnnee({}, false);
         QCOMPARE(AnneesNonSauvees(), annees);
@@ -1195,7 +1198,7 @@ class TestBureau : public QObject {
     void noteDuBureauALaReprise() {
         auto note = [] { return LeBureau()->findChild<QLabel*>(QStringLiteral("Performance")); };
         auto reprendre = [this](const char* annee, const char* perf) {
-            lib.Fixer(65, 0, annee);
+            lib.Fixer(nom::annee, 0, annee);
             lib.Fixer(119, 0, perf);
             lib.Fixer(169, 0, "70");
             QVERIFY(ReprendrePartie(QStringLiteral("essai.qvr")));
@@ -1211,7 +1214,7 @@ class TestBureau : public QObject {
         QVERIFY(VisionneuseAide());
         QCOMPARE(VisionneuseAide()->property("sujet").toInt(), SujetManuelPerformance);
         FermerAide();
-        lib.Fixer(65, 0, "1989");
+        lib.Fixer(nom::annee, 0, "1989");
         QVERIFY(CommencerNouvellePartie());
         OuvrirBureau();
         QVERIFY(!note()->isVisibleTo(LeBureau()));

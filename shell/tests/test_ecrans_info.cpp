@@ -26,7 +26,7 @@ class TestEcransInfo : public QObject {
     void init() {
         lib = BibliothequeScriptee();
         lib.Installer();
-        lib.Fixer(65, 0, "1989");
+        lib.Fixer(nom::annee, 0, "1989");
         ReinitialiserJeu();
         OublierEcrans();
         InstallerFenetres();

@@ -58,16 +58,16 @@ class TestPartie : public QObject, JeuReel {
         Ecran(QStringLiteral("LesEquipes"))->findChild<QPushButton*>(QStringLiteral("Onyva"))->click();
         Bureau* bureau = LeBureau();
         QVERIFY(bureau);
-        QCOMPARE(std::get<double>(ValeurBibliotheque(65)), 1989.0);
-        QCOMPARE(MNombre(65), 1989.0);
+        QCOMPARE(std::get<double>(ValeurBibliotheque(nom::annee)), 1989.0);
+        QCOMPARE(MNombre(nom::annee), 1989.0);
 
         for (int an = 0; an < 5; ++an)
             bureau->Entree(QStringLiteral("onyva"))->trigger();
         QVERIFY2(messages.isEmpty(), qPrintable(messages.join(QLatin1Char('\n'))));
         QCOMPARE(fins, 0);
         QVERIFY(revues > 0);
-        QCOMPARE(std::get<double>(ValeurBibliotheque(65)), 1994.0);
-        QCOMPARE(MNombre(65), 1994.0);
+        QCOMPARE(std::get<double>(ValeurBibliotheque(nom::annee)), 1994.0);
+        QCOMPARE(MNombre(nom::annee), 1994.0);
         QVERIFY(QFileInfo::exists(QStringLiteral("quorvale.out")));
 
         for (int k : {6, 25, 52, 1}) {

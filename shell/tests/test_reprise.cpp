@@ -95,7 +95,7 @@ class TestReprise : public QObject, JeuReel {
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), avant);
         QVERIFY(ChargerPartie(QStringLiteral("garde.qvr")));
-        QCOMPARE(std::get<double>(ValeurBibliotheque(65)), 1989.0);
+        QCOMPARE(std::get<double>(ValeurBibliotheque(nom::annee)), 1989.0);
     }
 
     void troisAnsSauvesPuisRecharges() {
@@ -105,7 +105,7 @@ class TestReprise : public QObject, JeuReel {
         Bureau* b = OuvrirBureau();
         for (int an = 0; an < 3; ++an)
             b->Entree(QStringLiteral("onyva"))->trigger();
-        QCOMPARE(MNombre(65), 1992.0);
+        QCOMPARE(MNombre(nom::annee), 1992.0);
         // A decision typed on its page and not yet sent: the save carries it.
         QWidget* page = MontrerEcran(QStringLiteral("MinEco1"));
         QVERIFY(page);
@@ -124,7 +124,7 @@ class TestReprise : public QObject, JeuReel {
 
         // Another year, then a new game: the state moves away from the saved one.
         b->Entree(QStringLiteral("onyva"))->trigger();
-        QCOMPARE(MNombre(65), 1993.0);
+        QCOMPARE(MNombre(nom::annee), 1993.0);
         b->NouvellePartie();
         // The year after the save is the one the question counts.
         QCOMPARE(messages, QStringList{QStringLiteral(
@@ -137,7 +137,7 @@ class TestReprise : public QObject, JeuReel {
         QVERIFY(lancement && lancement->isVisible());
         QVERIFY(ChargerDepart());
         LireModele();
-        QCOMPARE(MNombre(65), 1989.0);
+        QCOMPARE(MNombre(nom::annee), 1989.0);
 
         QList<QListWidgetItem*> trouves =
             lancement->File1->findItems(QStringLiteral("trois.qvr"), Qt::MatchExactly);
@@ -163,7 +163,7 @@ class TestReprise : public QObject, JeuReel {
 
         // The game goes on from there.
         LeBureau()->Entree(QStringLiteral("onyva"))->trigger();
-        QCOMPARE(MNombre(65), 1993.0);
+        QCOMPARE(MNombre(nom::annee), 1993.0);
         LeBureau()->Decharger();
     }
 };
