@@ -178,10 +178,10 @@ bool FormerEquipes(const NouvellesEquipes& donnees) {
 }
 
 std::optional<QString> FinDeLaDemocratie() {
-    if (MNombre(nom::VoteHommes) != 0 || MNombre(nom::VoteFemmes) != 0)
+    if (MDrapeau(nom::VoteHommes) || MDrapeau(nom::VoteFemmes))
         return std::nullopt;
-    QString a = MTexte(MNombre(nom::Equipe1Gouverne) != 0 ? nom::NomPremier1 : nom::NomPremier2);
-    QString b = MTexte(MNombre(nom::Equipe1Preside) != 0 ? nom::NomPresident1 : nom::NomPresident2);
+    QString a = MTexte(MDrapeau(nom::Equipe1Gouverne) ? nom::NomPremier1 : nom::NomPremier2);
+    QString b = MTexte(MDrapeau(nom::Equipe1Preside) ? nom::NomPresident1 : nom::NomPresident2);
     return QStringLiteral("Après une sombre prériode de massacres et de répression, la Dictature prit fin \n"
                           " dans d'atroces convulsions. On retrouva les corps de ") +
            a + QStringLiteral(" et de ") + b +
@@ -276,7 +276,7 @@ Promesses PromessesEnCours(int premier) {
     Promesses p;
     for (size_t r = 0; r < LignesObjectifs.size(); ++r)
         p.objectifs[r] = TexteObjectif(premier + LignesObjectifs[r].decalage);
-    p.maintien = MNombre(premier + DecalageMaintienDuFranc) != 0;
+    p.maintien = MDrapeau(premier + DecalageMaintienDuFranc);
     return p;
 }
 

@@ -148,7 +148,7 @@ QStringList ErreursCatalogue() {
 
 QString TexteReaction(int numero) {
     // The names first, whatever the number: the government side decides who is who.
-    const bool equipe1 = MNombre(nom::Equipe1Gouverne) != 0;
+    const bool equipe1 = MDrapeau(nom::Equipe1Gouverne);
     const QString premier = Nom(equipe1 ? 127 : 128), opposant = Nom(equipe1 ? 128 : 127);
     const QString president = Nom(equipe1 ? 129 : 130), rival = Nom(equipe1 ? 130 : 129);
     const GabaritReaction* g = Gabarit(numero);

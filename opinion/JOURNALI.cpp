@@ -22,8 +22,7 @@ const QColor Jaune{0xFF, 0xFF, 0x00}; // &H0000FFFF&
 } // namespace
 
 LignesJournalistes LignesDesJournalistes() {
-    const bool president1 = MNombre(nom::Equipe1Preside) != 0,
-               gouvernement1 = MNombre(nom::Equipe1Gouverne) != 0;
+    const bool president1 = MDrapeau(nom::Equipe1Preside), gouvernement1 = MDrapeau(nom::Equipe1Gouverne);
     const QString p = Nom(president1 ? 129 : 130), pAutre = Nom(president1 ? 130 : 129);
     const QString g = Nom(gouvernement1 ? 127 : 128), gAutre = Nom(gouvernement1 ? 128 : 127);
     return {p + QStringLiteral(" et ") + g + QStringLiteral(" gouvernent"),
