@@ -152,9 +152,16 @@ double MPasse(int k, int p) {
     return passe->at(size_t(k)).at(size_t(p - 1));
 }
 
-void LireModele() {
+namespace {
+// A state loaded or computed has other past years and reactions than the mirror copied.
+void OublierPasse() {
     Jeu().Passe.reset();
     Jeu().Reactions.reset();
+}
+} // namespace
+
+void LireModele() {
+    OublierPasse();
     // ValeurBibliotheque's reading, straight from the library's bytes: a year reads 195 of them.
     char tampon[TailleTampon];
     for (int k = 0; k < catalogue::NbVariables; ++k) {
@@ -205,10 +212,12 @@ void EcrireExport() {
 }
 
 bool ChargerDepart() {
+    OublierPasse();
     return Lib().ChargeQuorvale(catalogue::FichierDepart) == 1;
 }
 
 bool ChargerPartie(const QString& fichier) {
+    OublierPasse();
     return Lib().ChargeQuorvale(fichier.toUtf8().constData()) == 1;
 }
 
