@@ -69,6 +69,33 @@ TEST(Journal, ItsTextReadsBackWhole) {
     EXPECT_EQ(lu->enCours[0].valeur, 7.4);
 }
 
+// A saved announcement is a number: each one reads back as itself, any other as the election's
+// ordinary opening.
+TEST(Journal, AnAnnouncementReadsBackByItsNumber) {
+    const struct {
+        int nombre;
+        TypeElection type;
+        Annonce lue;
+    } cas[] = {
+        {0, TypeElection::Presidentielle, PasDeLegislatives},
+        {1, TypeElection::Legislatives, DissolutionParLePresident},
+        {2, TypeElection::Legislatives, DissolutionParLesSondages},
+        {3, TypeElection::Legislatives, LegislativesPrevues},
+        {7, TypeElection::Legislatives, LegislativesPrevues},
+        {-1, TypeElection::Presidentielle, PasDeLegislatives},
+    };
+    for (const auto& c : cas) {
+        JournalPartie j;
+        j.elections.push_back({1993, c.type, PasDeLegislatives, 50, true, {}});
+        QByteArray texte = TexteJournal(j);
+        texte.replace("\"annonce\":0", "\"annonce\":" + QByteArray::number(c.nombre));
+        const std::optional<JournalPartie> lu = LireTexteJournal(texte);
+        ASSERT_TRUE(lu && lu->elections.size() == 1) << c.nombre;
+        EXPECT_EQ(lu->elections[0].annonce, c.lue) << c.nombre;
+        EXPECT_EQ(AnnonceLue(c.nombre, c.type), c.lue) << c.nombre;
+    }
+}
+
 TEST(Journal, WhatIsNoJournalReadsAsNone) {
     for (const char* texte :
          {"", "{}", "[1]", "{\"journal\":2}", "{\"journal\":1,\"graine\":\"xyz\"}",
