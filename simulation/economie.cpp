@@ -65,6 +65,12 @@ constexpr double PartSalairesMax = 0.85; // labour cost / GDP beyond which jobs 
 // 1.15 SMIC it never forces the whole scale up.
 constexpr double SmicMax = 0.85;
 
+// Collection lags, years: contributions and VAT are paid the month after, the income tax the
+// year after (France until 2019), the profit tax by instalments on last year's profits and a
+// balance the next spring; and 1 + the inflation of 1989, at which the rates collect what they do.
+constexpr double RetardMensuel = 1.0 / 12, RetardImpotRevenu = 1, RetardImpotProfits = 0.75,
+                 InflationRecouvrement = 1.035;
+
 // Import content of each use of output, relative (national accounts input-output shares, rounded).
 constexpr double ContenuMenages = 0.19, ContenuPublic = 0.06, ContenuInvPrive = 0.27, ContenuInvPublic = 0.08,
                  ContenuStocks = 0.4, ContenuExport = 0.23;
@@ -798,12 +804,19 @@ void Comptes(Annee& a) {
 void FinancesPubliques(Annee& a) {
     Etat& e = a.e;
     double fisc = Choix(e, n::ChoixFiscalite) == 0 ? 1.04 : 1.0; // tax inspectors find more
-    double coso = (TauxEffectif(a.L(n::cspa)) + TauxEffectif(a.L(n::cssa))) / 100 * a.msal;
-    double impotSalaires =
-        TauxEffectif(a.L(n::isal)) / 100 * a.msal * (1 - TauxEffectif(a.L(n::cssa)) / 100) * fisc;
-    double impotProfits = PrelevementProfits(a.L(n::ipro)) * a.mpf * fisc;
-    double recettes =
-        coso + impotSalaires + impotProfits + (TauxIndirect + AutresRecettes) * a.pib + a.revenusActifs;
+    // Taxes paid months after what they tax are worth less when prices run (Olivera and Tanzi):
+    // what each collects is deflated over its lag, against the inflation the rates of 1989 were
+    // set at.
+    auto recouvre = [&](double retard) {
+        return std::pow(InflationRecouvrement / (1 + a.infl / 100), retard);
+    };
+    double coso =
+        (TauxEffectif(a.L(n::cspa)) + TauxEffectif(a.L(n::cssa))) / 100 * a.msal * recouvre(RetardMensuel);
+    double impotSalaires = TauxEffectif(a.L(n::isal)) / 100 * a.msal *
+                           (1 - TauxEffectif(a.L(n::cssa)) / 100) * fisc * recouvre(RetardImpotRevenu);
+    double impotProfits = PrelevementProfits(a.L(n::ipro)) * a.mpf * fisc * recouvre(RetardImpotProfits);
+    double recettes = coso + impotSalaires + impotProfits + TauxIndirect * a.pib * recouvre(RetardMensuel) +
+                      AutresRecettes * a.pib + a.revenusActifs;
     double depenses =
         a.ipub + (a.publique - a.coutChoix * a.pib0) + a.prso + a.interets0 + a.coutChoix * a.pib;
     depenses = std::max(depenses, 0.0);

@@ -599,6 +599,35 @@ TEST_F(Modele, StandardResponsesWithinThePublishedRanges) {
     EXPECT_GT(Reponse(1, investissement, n::pibv, 1, false), Reponse(1, transferts, n::pibv, 1, false));
 }
 
+// A budget that follows nominal GDP, as France's roughly did: public consumption and investment
+// grow with last year's nominal GDP, the allowances per household with it per household, and the
+// SMIC, which pensions and unemployment benefits are counted in, with it per member of the labour
+// force (the wage norm). The first year is the budget voted for 1989: indexing its vote again on
+// 1988's growth spent 1.6 % of GDP more at once. France (INSEE, Maastricht debt): 35 % of GDP in
+// 1990, 55.5 % in 1995, 57 to 59 % in 2002, deficits of 1.8 to 6 % of GDP.
+TEST_F(Modele, ABudgetThatFollowsNominalGdpKeepsFrancesDebtPath) {
+    for (uint64_t graine : {1, 2, 3}) {
+        Etat e = Depart(graine);
+        for (int an = 0; an < 14; ++an) {
+            if (an > 0) {
+                double m = Borne(Ratio(e.v(n::pib, 1), e.v(n::pib, 2), 1), 0.5, 2);
+                for (int k : {n::dpin, n::dpso})
+                    e.v(k) = e.v(k, 1) * m;
+                e.v(n::prestMenage) =
+                    e.v(n::prestMenage, 1) * m * Ratio(e.v(iv::Menages, 2), e.v(iv::Menages, 1), 1);
+                e.v(n::smic) = e.v(n::smic, 1) * m * Ratio(e.v(n::pac, 2), e.v(n::pac, 1), 1);
+            }
+            Annee(e);
+            double solde = Ratio(e.v(n::dfpu, 1), e.v(n::pib, 1)) * 100;
+            EXPECT_TRUE(solde >= -7 && solde <= 2)
+                << "graine " << graine << ", " << e.v(65, 1) << " : " << solde;
+        }
+        double dette = Ratio(e.v(iv::Dette, 1), e.v(n::pib, 1)) * 100;
+        EXPECT_EQ(e.v(65, 1), 2002);
+        EXPECT_TRUE(dette >= 45 && dette <= 70) << "graine " << graine << " : dette de 2002 " << dette;
+    }
+}
+
 TEST_F(Modele, DevaluationsReachPricesAndBuyNoLastingGrowth) {
     // A devaluation of 10 %, once: prices catch up with it over twenty years, output goes back.
     auto unefois = [](Etat& e, int an, double) {
