@@ -2,6 +2,7 @@
 // The economy of one year: supply, money and the franc, wages, demand and prices, the accounts,
 // public finances, the external constraint, confidence. Each section is one function, called in
 // this order; MODELE.md follows the same order.
+#include <algorithm>
 #include <array>
 
 #include "interne.hpp"
@@ -227,6 +228,21 @@ double HeuresTravaillees(double h) {
 double SubstitutionHeures(double h, double coutUnitaire) {
     const double part = Borne((h / Heures1989 - 0.75) / 0.15, 0, 1);
     return Borne(std::exp(ElasticiteCoutHoraire * std::max(coutUnitaire, 0.0) * part), 1, 1.03);
+}
+
+// The franc's fall lenders expect to go on, % a year, when the Treasury borrowed `k` years ago:
+// the median of its falls in the three years before, so that a franc cheapened year after year
+// is expected to keep falling and a single devaluation is not. Until 1989 the rate moved with the
+// dollar: only years played count.
+double BaisseAttendue(const Etat& e, int k) {
+    std::array<double, 3> baisses{};
+    for (int j = 0; j < 3; ++j) {
+        int q = k + 2 + j; // the lever of that year against the year before
+        if (e.v(var::Annee) - q >= 1989)
+            baisses[j] = 100 * std::log(std::max(e.v(n::tcc, q), 0.01) / std::max(e.v(n::tcc, q + 1), 0.01));
+    }
+    std::sort(baisses.begin(), baisses.end());
+    return Borne(baisses[1], 0, 200);
 }
 
 // Last year's figures the year starts from, and the hours worked.
@@ -476,12 +492,18 @@ void DemandeEtPrix(Annee& a) {
         // average maturity, about six years for France in the 1990s: each year a sixth of it,
         // and what it grew by, pays this year's rate, the rest the rates of the years it was
         // borrowed in, recomputed from their results the same way.
+        // Lenders to the Treasury for years ask for the franc's fall too, once it has become a
+        // habit (uncovered interest parity): the part of it the market's slow trend has not priced.
         double spread = a.credit.spread;
-        double nouveau = std::max(a.tauxMarche - 0.5 * spread, e.v(n::tirm) + a.pie) + spread;
+        double nouveau =
+            std::max(a.tauxMarche - 0.5 * spread + std::max(BaisseAttendue(e, 0) - a.depreciation, 0.0),
+                     e.v(n::tirm) + a.pie) +
+            spread;
         double anciens = 0;
         for (int k = 1; k < Maturite; ++k) {
             double marche =
-                TauxDuMarche(e.v(n::tint, k + 1), e.v(n::ttmo, k), Choix(e, n::ChoixChange, k + 1) == 0);
+                TauxDuMarche(e.v(n::tint, k + 1), e.v(n::ttmo, k), Choix(e, n::ChoixChange, k + 1) == 0) +
+                BaisseAttendue(e, k);
             anciens += (std::max(marche, e.v(n::tirm, k) + e.v(iv::InflationAnticipee, k)) +
                         CreditDeLEtat(e, k + 1).spread) /
                        (Maturite - 1);
