@@ -827,10 +827,10 @@ void FinancesPubliques(Annee& a) {
     Etat& e = a.e;
     double fisc = Choix(e, n::ChoixFiscalite) == 0 ? 1.04 : 1.0; // tax inspectors find more
     // Taxes paid months after what they tax are worth less when prices run (Olivera and Tanzi):
-    // what each collects is deflated over its lag, against the inflation the rates of 1989 were
-    // set at.
+    // what each collects is deflated over its lag, beyond the inflation the rates of 1989 were set
+    // at (below it the calibrated rates already hold).
     auto recouvre = [&](double retard) {
-        return std::pow(InflationRecouvrement / (1 + a.infl / 100), retard);
+        return std::pow(std::min(InflationRecouvrement / (1 + a.infl / 100), 1.0), retard);
     };
     double coso =
         (TauxEffectif(a.L(n::cspa)) + TauxEffectif(a.L(n::cssa))) / 100 * a.msal * recouvre(RetardMensuel);
