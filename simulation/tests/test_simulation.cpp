@@ -469,7 +469,7 @@ std::string Invivable(const Etat& e, double deflateurSurPrix0) {
         return "PIB nul";
     // The shares of income a national accountant accepts.
     double salaires = P(n::msal) * (1 + P(n::cspa) / 100) / pib * 100, profits = P(n::mpf) / pib * 100;
-    if (salaires < 25 || salaires > 87)
+    if (salaires < 35 || salaires > 80) // employer contributions abolished: 37 %
         s << " coût salarial " << salaires << " % du PIB";
     if (profits < 0 || profits > 60)
         s << " profits " << profits << " % du PIB";
@@ -481,18 +481,19 @@ std::string Invivable(const Etat& e, double deflateurSurPrix0) {
         s << " déflateur / prix " << ecartPrix;
     if (P(n::tcho) < 1 || P(n::tcho) > 40) // a franc revalued twelvefold
         s << " chômage " << P(n::tcho);
-    if (P(n::inf) < -6 || P(n::inf) > 40)
+    if (P(n::inf) < -6 || P(n::inf) > 35)
         s << " inflation " << P(n::inf);
     if (std::fabs(P(n::cpib)) > 25)
         s << " croissance " << P(n::cpib);
     if (std::fabs(P(n::tdex)) > 15)
         s << " solde extérieur " << P(n::tdex) << " % du PIB";
     double solde = P(n::dfpu) / pib * 100;
-    if (solde < -30 || solde > 25) // abolishing a tax, pensions at the ceiling
+    if (solde < -25 || solde > 22) // abolishing employer contributions at once: -22 %
         s << " solde public " << solde << " % du PIB";
     if (P(iv::Dette) > 2 * pib)
         s << " dette " << P(iv::Dette) / pib;
-    if (P(iv::PositionExterieure) < -2 * pib || P(iv::PositionExterieure) > 4 * pib) // the largest funds
+    // The largest sovereign funds hold 3 to 4 GDP; every firm nationalised lends 3.3 GDP abroad.
+    if (P(iv::PositionExterieure) < -2 * pib || P(iv::PositionExterieure) > 3.5 * pib)
         s << " position extérieure " << P(iv::PositionExterieure) / pib;
     return s.str();
 }
