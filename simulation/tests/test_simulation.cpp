@@ -658,6 +658,24 @@ TEST_F(Modele, DevaluationsReachPricesAndBuyNoLastingGrowth) {
     }
 }
 
+// A franc cheapened 8 % a year for twelve years: taxes collected late lose what prices gain, and
+// the Treasury's lenders ask for the fall once it has become a habit, so inflation erodes less of
+// the debt (before: 46 to 47 points of GDP; the published aim, a few points, is not met yet).
+TEST_F(Modele, AFrancCheapenedEveryYearErodesLessOfTheDebt) {
+    for (uint64_t graine : {1, 2, 3}) {
+        Etat base = Depart(graine), faible = Depart(graine);
+        for (int an = 0; an < 12; ++an) {
+            Indexer(base, true);
+            Indexer(faible, true);
+            faible.v(n::tcc) *= 1.08;
+            Annee(base);
+            Annee(faible);
+        }
+        auto dette = [](const Etat& e) { return Ratio(e.v(iv::Dette, 1), e.v(n::pib, 1)) * 100; };
+        EXPECT_GT(dette(faible) - dette(base), -40) << "graine " << graine;
+    }
+}
+
 // A profit tax at a bound moves what firms invest and what they declare: at 95 % the base shrinks
 // so far that receipts barely rise, at 5 % investment gains (gaps after five years to the
 // indexed baseline at 39 %, mean of three seeds).
