@@ -2,6 +2,7 @@
 // The economy of one year: supply, money and the franc, wages, demand and prices, the accounts,
 // public finances, the external constraint, confidence. Each section is one function, called in
 // this order; MODELE.md follows the same order.
+#include <algorithm>
 #include <array>
 
 #include "interne.hpp"
@@ -64,6 +65,12 @@ constexpr double PartSalairesMax = 0.85; // labour cost / GDP beyond which jobs 
 // The SMIC applied bends below this share of last year's average wage: with the wage floor at
 // 1.15 SMIC it never forces the whole scale up.
 constexpr double SmicMax = 0.85;
+
+// Collection lags, years: contributions and VAT are paid the month after, the income tax the
+// year after (France until 2019), the profit tax by instalments on last year's profits and a
+// balance the next spring; and 1 + the inflation of 1989, at which the rates collect what they do.
+constexpr double RetardMensuel = 1.0 / 12, RetardImpotRevenu = 1, RetardImpotProfits = 0.75,
+                 InflationRecouvrement = 1.035;
 
 // Import content of each use of output, relative (national accounts input-output shares, rounded).
 constexpr double ContenuMenages = 0.19, ContenuPublic = 0.06, ContenuInvPrive = 0.27, ContenuInvPublic = 0.08,
@@ -221,6 +228,21 @@ double HeuresTravaillees(double h) {
 double SubstitutionHeures(double h, double coutUnitaire) {
     const double part = Borne((h / Heures1989 - 0.75) / 0.15, 0, 1);
     return Borne(std::exp(ElasticiteCoutHoraire * std::max(coutUnitaire, 0.0) * part), 1, 1.03);
+}
+
+// The franc's fall lenders expect to go on, % a year, when the Treasury borrowed `k` years ago:
+// the median of its falls in the three years before, so that a franc cheapened year after year
+// is expected to keep falling and a single devaluation is not. Until 1989 the rate moved with the
+// dollar: only years played count.
+double BaisseAttendue(const Etat& e, int k) {
+    std::array<double, 3> baisses{};
+    for (int j = 0; j < 3; ++j) {
+        int q = k + 2 + j; // the lever of that year against the year before
+        if (e.v(var::Annee) - q >= 1989)
+            baisses[j] = 100 * std::log(std::max(e.v(nom::tcc, q), 0.01) / std::max(e.v(nom::tcc, q + 1), 0.01));
+    }
+    std::sort(baisses.begin(), baisses.end());
+    return Borne(baisses[1], 0, 200);
 }
 
 // Last year's figures the year starts from, and the hours worked.
@@ -473,12 +495,18 @@ void DemandeEtPrix(Annee& a) {
         // average maturity, about six years for France in the 1990s: each year a sixth of it,
         // and what it grew by, pays this year's rate, the rest the rates of the years it was
         // borrowed in, recomputed from their results the same way.
+        // Lenders to the Treasury for years ask for the franc's fall too, once it has become a
+        // habit (uncovered interest parity): the part of it the market's slow trend has not priced.
         double spread = a.credit.spread;
-        double nouveau = std::max(a.tauxMarche - 0.5 * spread, e.v(nom::tirm) + a.pie) + spread;
+        double nouveau =
+            std::max(a.tauxMarche - 0.5 * spread + std::max(BaisseAttendue(e, 0) - a.depreciation, 0.0),
+                     e.v(nom::tirm) + a.pie) +
+            spread;
         double anciens = 0;
         for (int k = 1; k < Maturite; ++k) {
-            double marche = TauxDuMarche(e.v(nom::tint, k + 1), e.v(nom::ttmo, k),
-                                         Choix(e, nom::ChoixChange, k + 1) == 0);
+            double marche =
+                TauxDuMarche(e.v(nom::tint, k + 1), e.v(nom::ttmo, k), Choix(e, nom::ChoixChange, k + 1) == 0) +
+                BaisseAttendue(e, k);
             anciens += (std::max(marche, e.v(nom::tirm, k) + e.v(nom::InflationAnticipee, k)) +
                         CreditDeLEtat(e, k + 1).spread) /
                        (Maturite - 1);
@@ -802,12 +830,19 @@ void Comptes(Annee& a) {
 void FinancesPubliques(Annee& a) {
     Etat& e = a.e;
     double fisc = Choix(e, nom::ChoixFiscalite) == 0 ? 1.04 : 1.0; // tax inspectors find more
-    double coso = (TauxEffectif(a.L(nom::cspa)) + TauxEffectif(a.L(nom::cssa))) / 100 * a.msal;
-    double impotSalaires =
-        TauxEffectif(a.L(nom::isal)) / 100 * a.msal * (1 - TauxEffectif(a.L(nom::cssa)) / 100) * fisc;
-    double impotProfits = PrelevementProfits(a.L(nom::ipro)) * a.mpf * fisc;
-    double recettes =
-        coso + impotSalaires + impotProfits + (TauxIndirect + AutresRecettes) * a.pib + a.revenusActifs;
+    // Taxes paid months after what they tax are worth less when prices run (Olivera and Tanzi):
+    // what each collects is deflated over its lag, beyond the inflation the rates of 1989 were set
+    // at (below it the calibrated rates already hold).
+    auto recouvre = [&](double retard) {
+        return std::pow(std::min(InflationRecouvrement / (1 + a.infl / 100), 1.0), retard);
+    };
+    double coso =
+        (TauxEffectif(a.L(nom::cspa)) + TauxEffectif(a.L(nom::cssa))) / 100 * a.msal * recouvre(RetardMensuel);
+    double impotSalaires = TauxEffectif(a.L(nom::isal)) / 100 * a.msal *
+                           (1 - TauxEffectif(a.L(nom::cssa)) / 100) * fisc * recouvre(RetardImpotRevenu);
+    double impotProfits = PrelevementProfits(a.L(nom::ipro)) * a.mpf * fisc * recouvre(RetardImpotProfits);
+    double recettes = coso + impotSalaires + impotProfits + TauxIndirect * a.pib * recouvre(RetardMensuel) +
+                      AutresRecettes * a.pib + a.revenusActifs;
     double depenses =
         a.ipub + (a.publique - a.coutChoix * a.pib0) + a.prso + a.interets0 + a.coutChoix * a.pib;
     depenses = std::max(depenses, 0.0);

@@ -469,7 +469,7 @@ std::string Invivable(const Etat& e, double deflateurSurPrix0) {
         return "PIB nul";
     // The shares of income a national accountant accepts.
     double salaires = P(nom::msal) * (1 + P(nom::cspa) / 100) / pib * 100, profits = P(nom::mpf) / pib * 100;
-    if (salaires < 25 || salaires > 87)
+    if (salaires < 35 || salaires > 80) // employer contributions abolished: 37 %
         s << " coût salarial " << salaires << " % du PIB";
     if (profits < 0 || profits > 60)
         s << " profits " << profits << " % du PIB";
@@ -481,18 +481,19 @@ std::string Invivable(const Etat& e, double deflateurSurPrix0) {
         s << " déflateur / prix " << ecartPrix;
     if (P(nom::tcho) < 1 || P(nom::tcho) > 40) // a franc revalued twelvefold
         s << " chômage " << P(nom::tcho);
-    if (P(nom::inf) < -6 || P(nom::inf) > 40)
+    if (P(nom::inf) < -6 || P(nom::inf) > 35)
         s << " inflation " << P(nom::inf);
     if (std::fabs(P(nom::cpib)) > 25)
         s << " croissance " << P(nom::cpib);
     if (std::fabs(P(nom::tdex)) > 15)
         s << " solde extérieur " << P(nom::tdex) << " % du PIB";
     double solde = P(nom::dfpu) / pib * 100;
-    if (solde < -30 || solde > 25) // abolishing a tax, pensions at the ceiling
+    if (solde < -25 || solde > 22) // abolishing employer contributions at once: -22 %
         s << " solde public " << solde << " % du PIB";
     if (P(nom::Dette) > 2 * pib)
         s << " dette " << P(nom::Dette) / pib;
-    if (P(nom::PositionExterieure) < -2 * pib || P(nom::PositionExterieure) > 4 * pib) // the largest funds
+    // The largest sovereign funds hold 3 to 4 GDP; every firm nationalised lends 3.3 GDP abroad.
+    if (P(nom::PositionExterieure) < -2 * pib || P(nom::PositionExterieure) > 3.5 * pib)
         s << " position extérieure " << P(nom::PositionExterieure) / pib;
     return s.str();
 }
@@ -599,6 +600,35 @@ TEST_F(Modele, StandardResponsesWithinThePublishedRanges) {
     EXPECT_GT(Reponse(1, investissement, nom::pibv, 1, false), Reponse(1, transferts, nom::pibv, 1, false));
 }
 
+// A budget that follows nominal GDP, as France's roughly did: public consumption and investment
+// grow with last year's nominal GDP, the allowances per household with it per household, and the
+// SMIC, which pensions and unemployment benefits are counted in, with it per member of the labour
+// force (the wage norm). The first year is the budget voted for 1989: indexing its vote again on
+// 1988's growth spent 1.6 % of GDP more at once. France (INSEE, Maastricht debt): 35 % of GDP in
+// 1990, 55.5 % in 1995, 57 to 59 % in 2002, deficits of 1.8 to 6 % of GDP.
+TEST_F(Modele, ABudgetThatFollowsNominalGdpKeepsFrancesDebtPath) {
+    for (uint64_t graine : {1, 2, 3}) {
+        Etat e = Depart(graine);
+        for (int an = 0; an < 14; ++an) {
+            if (an > 0) {
+                double m = Borne(Ratio(e.v(nom::pib, 1), e.v(nom::pib, 2), 1), 0.5, 2);
+                for (int k : {nom::dpin, nom::dpso})
+                    e.v(k) = e.v(k, 1) * m;
+                e.v(nom::prestMenage) =
+                    e.v(nom::prestMenage, 1) * m * Ratio(e.v(nom::Menages, 2), e.v(nom::Menages, 1), 1);
+                e.v(nom::smic) = e.v(nom::smic, 1) * m * Ratio(e.v(nom::pac, 2), e.v(nom::pac, 1), 1);
+            }
+            Annee(e);
+            double solde = Ratio(e.v(nom::dfpu, 1), e.v(nom::pib, 1)) * 100;
+            EXPECT_TRUE(solde >= -7 && solde <= 2)
+                << "graine " << graine << ", " << e.v(65, 1) << " : " << solde;
+        }
+        double dette = Ratio(e.v(nom::Dette, 1), e.v(nom::pib, 1)) * 100;
+        EXPECT_EQ(e.v(65, 1), 2002);
+        EXPECT_TRUE(dette >= 45 && dette <= 70) << "graine " << graine << " : dette de 2002 " << dette;
+    }
+}
+
 TEST_F(Modele, DevaluationsReachPricesAndBuyNoLastingGrowth) {
     // A devaluation of 10 %, once: prices catch up with it over twenty years, output goes back.
     auto unefois = [](Etat& e, int an, double) {
@@ -625,6 +655,24 @@ TEST_F(Modele, DevaluationsReachPricesAndBuyNoLastingGrowth) {
         EXPECT_GT(inflation, 7);
         // And no lasting gain, the policy rate left where it was: lenders ask for the inflation.
         EXPECT_NEAR(faible.v(nom::pibv, 1) / base.v(nom::pibv, 1), 1, 0.025);
+    }
+}
+
+// A franc cheapened 8 % a year for twelve years: taxes collected late lose what prices gain, and
+// the Treasury's lenders ask for the fall once it has become a habit, so inflation erodes less of
+// the debt (before: 46 to 47 points of GDP; the published aim, a few points, is not met yet).
+TEST_F(Modele, AFrancCheapenedEveryYearErodesLessOfTheDebt) {
+    for (uint64_t graine : {1, 2, 3}) {
+        Etat base = Depart(graine), faible = Depart(graine);
+        for (int an = 0; an < 12; ++an) {
+            Indexer(base, true);
+            Indexer(faible, true);
+            faible.v(nom::tcc) *= 1.08;
+            Annee(base);
+            Annee(faible);
+        }
+        auto dette = [](const Etat& e) { return Ratio(e.v(nom::Dette, 1), e.v(nom::pib, 1)) * 100; };
+        EXPECT_GT(dette(faible) - dette(base), -40) << "graine " << graine;
     }
 }
 
