@@ -37,6 +37,9 @@ constexpr int Maturite = 6, AnneesSansMarche = 3;
 // unit of log unit labour cost that restraint did not absorb (labour demand elasticity to its
 // cost, about 1 in the long run with the scale effect).
 constexpr double ModerationHeures = 72, ElasticiteCoutHoraire = 1.0;
+// Hourly output gained per unit of log hours cut: half a point above the 4 to 5 % the evaluations
+// of 1998-2002 found for a tenth of the hours, which also counted the reorganisations it allowed.
+constexpr double RecuperationHoraire = 0.55;
 // Legal hours this far below those worked last year make a reform in progress.
 constexpr double SeuilReforme = 0.01;
 // What a pension vote can buy, share of GDP: a quarter, above any country's pensions (Italy's,
@@ -214,12 +217,19 @@ double HeuresTravaillees(double h) {
     return Borne(h, 0.1 * Heures1989, 2 * Heures1989);
 }
 
+// The legal duration, as a share of 1989's, that hours worked per job correspond to: the
+// thresholds below are read in weeks the law sets, whatever part of them the hours follow.
+double DureeEquivalente(double h) {
+    return std::pow(std::max(h, 0.0) / Heures1989, 1 / catalogue::PassageDureeLegale);
+}
+
 // What the machines bought to replace dearer hours give back of the hours cut, as output per job.
-// The evaluations of the 35 hours (a tenth of the hours) saw output per job nearly kept; nothing
-// shows machines repaying deeper cuts: below about 35 hours what they give back fades, and is
-// gone by 30 hours, where an hour cut costs what an hour produces, less what it produces more.
+// The evaluations of the 35 hours (a tenth of the legal week) saw output per job nearly kept;
+// nothing shows machines repaying deeper cuts: below about a 35-hour week what they give back
+// fades, and is gone by 30 hours, where an hour cut costs what an hour produces, less what it
+// produces more.
 double SubstitutionHeures(double h, double coutUnitaire) {
-    const double part = Borne((h / Heures1989 - 0.75) / 0.15, 0, 1);
+    const double part = Borne((DureeEquivalente(h) - 0.75) / 0.15, 0, 1);
     return Borne(std::exp(ElasticiteCoutHoraire * std::max(coutUnitaire, 0.0) * part), 1, 1.03);
 }
 
@@ -275,9 +285,10 @@ void Offre(Annee& a) {
     gA += Hysterese * Borne(a.ecart0, -20, 5);
     a.gA = Borne(gA, -1.5, 4.0);
     // Shorter hours raise output per hour (fatigue, reorganisation, machines run longer): a job
-    // loses a little less than half the hours cut down to 33 hours (hourly output +5.5 % per 10 %
-    // of hours cut), then more and more of them; longer hours tire.
-    double elasticite = a.elasticiteHeures = 0.55 * Borne((a.h / Heures1989 - 0.5) / 0.3, 0, 1);
+    // loses a little less than half the hours cut down to a 31-hour week (hourly output +5.5 % per
+    // 10 % of hours cut), then more and more of them; longer hours tire.
+    double elasticite = a.elasticiteHeures =
+        RecuperationHoraire * Borne((DureeEquivalente(a.h) - 0.5) / 0.3, 0, 1);
     double effetHeures = std::pow(a.h / a.h0, 1 - elasticite);
     a.productivite = std::max(a.P(iv::Productivite), 1.0) * (1 + a.gA / 100) * effetHeures;
     a.pac = e.v(n::pac);

@@ -708,21 +708,22 @@ TEST_F(Modele, ShorterHoursCreateJobsOnlyWithRestraint) {
     for (uint64_t graine : {1, 2, 3}) {
         SCOPED_TRACE(testing::Message() << "graine " << graine);
         const double moderes = jobs(graine, false), payes = jobs(graine, true);
-        EXPECT_GT(moderes, 150);
-        EXPECT_LT(payes, 150);
-        EXPECT_GT(moderes, payes + 100);
+        // Hours worked follow the legal week by two fifths: a tenth of it is 4 % of the hours.
+        EXPECT_GT(moderes, 50);
+        EXPECT_LT(payes, 50);
+        EXPECT_GT(moderes, payes + 60);
     }
 }
 
 TEST_F(Modele, ADeepCutOfHoursCostsOutputPerJob) {
-    // A 24-hour week, or 15 weeks of paid holidays, with monthly pay kept: the hours go a few per
+    // A 24-hour week, or 20 weeks of paid holidays, with monthly pay kept: the hours go a few per
     // cent a year and output per job follows them, less what an hour then produces more. A jump
     // of the hours written off free, or machines repaying every hour cut, would keep it.
     struct Cas {
         const char* nom;
         double semaine, conges;
     };
-    const Cas cas[] = {{"semaine de 24 heures", 24, 5}, {"15 semaines de congés", 39, 15}};
+    const Cas cas[] = {{"semaine de 24 heures", 24, 5}, {"20 semaines de congés", 39, 20}};
     for (const Cas& c : cas)
         for (uint64_t graine : {1, 2}) {
             SCOPED_TRACE(testing::Message() << c.nom << ", graine " << graine);
@@ -740,7 +741,7 @@ TEST_F(Modele, ADeepCutOfHoursCostsOutputPerJob) {
                 Annee(e);
             }
             const double heures = e.v(n::dft, 1) / e.v(n::paoc, 1) / (base.v(n::dft, 1) / base.v(n::paoc, 1));
-            ASSERT_LT(heures, 0.8);
+            ASSERT_LT(heures, 0.92); // the hours follow the law by two fifths
             // Output per hour makes up 0.55 of the hours lost at most, machines little of a deep cut:
             // a sixth of the hours cut at least is output lost (before, none).
             EXPECT_LT(e.v(iv::Productivite, 1) / base.v(iv::Productivite, 1), 1 - (1 - heures) / 6);
