@@ -63,6 +63,17 @@ constexpr double MargeCapacite = 0.06;
 constexpr double InflationToleree = 2, InflationPerteDeTenue = 3;
 constexpr int FenetreDepreciation = 11; // years over which the franc's trend is read
 constexpr double PoidsDepreciation = 0.13;
+// Expected inflation falls by this share of a rise of the decreed rate beyond following the
+// world's, as far as the market holds it (points), and rises as much when it is cut: wage and
+// price setters read a central bank that tightens (inflation is partly forward-looking, Gali and
+// Gertler 1999), which makes a quick disinflation cheaper (Ball 1994). A rate decreed beyond what
+// the market trades at tells nobody anything, and a rise given back is a fall given back.
+constexpr double CredibiliteTaux = 0.3;
+// Investment growth lost within the year per point of rise of the real rate firms borrow at: the
+// real rate now rises with a hike by what expected inflation falls, and prices that fall make
+// the franc cheaper; at 0.004 a point of rate no longer cost the 0.2 to 0.5 % of output at two
+// years that the French models find.
+constexpr double ReponseInvestissementTaux = 0.008;
 constexpr double PartSalairesMax = 0.85; // labour cost / GDP beyond which jobs go
 // The SMIC applied bends below this share of last year's average wage: with the wage floor at
 // 1.15 SMIC it never forces the whole scale up.
@@ -335,7 +346,15 @@ void MonnaieEtChange(Annee& a) {
     double tccAvant = std::max(e.v(n::tcc, 2 + recul), 0.01);
     double depreciation = a.depreciation =
         Borne(100 * std::log(a.tcc0 / tccAvant) / FenetreDepreciation, -50, 200);
-    a.pie = Borne(0.45 * a.inf0 + 0.3 * a.pie0 + 0.25 * a.tfmo + PoidsDepreciation * depreciation, -5, 60);
+    // Only what the decree does beyond following the world's last move is read as a stance.
+    const bool controleChange = Choix(e, n::ChoixChange) == 0;
+    const double decret = a.taux - a.A(n::tint), monde = a.P(n::ttmo) - e.v(n::ttmo, 2);
+    const double propre = decret - Borne(monde, std::min(decret, 0.0), std::max(decret, 0.0));
+    const double resserrement = TauxDuMarche(a.A(n::tint) + propre, e.v(n::ttmo), controleChange) -
+                                TauxDuMarche(a.A(n::tint), e.v(n::ttmo), controleChange);
+    a.pie = Borne(0.45 * a.inf0 + 0.3 * a.pie0 + 0.25 * a.tfmo + PoidsDepreciation * depreciation -
+                      CredibiliteTaux * resserrement,
+                  -5, 60);
     a.tauxReel = a.taux - a.pie;
     // The reference rate follows the inflation gap and weakens with external deficits; it is
     // drawn back towards the parity of prices, weaker for a country in debt abroad.
@@ -613,7 +632,7 @@ void DemandeEtPrix(Annee& a) {
                        (1 - 0.006 * (a.L(n::dena) - 15)) * (1 + 0.5 * a.liquidite);
         cible = std::max(cible, 0.01);
         a.gI = Borne(std::exp(std::log(1 + gAttendu) + 0.3 * std::log(cible / (a.ipriv0 / a.pib0)) -
-                              0.004 * a.variationTaux) -
+                              ReponseInvestissementTaux * a.variationTaux) -
                          1,
                      -0.35, 0.35);
         double gIp = Borne(a.ipub / a.ipub0 / prix - 1, -0.99, 100);
