@@ -668,6 +668,26 @@ TEST_F(Modele, ASurplusBeyondTheDebtIsHeldAsAssetsThatEarn) {
         << "ce que l'État possède n'est pas le revenu des ménages";
 }
 
+TEST_F(Modele, ExpectedInflationReadsATighteningBeyondTheWorlds) {
+    // The decreed rate's change in the first year, from the same start: a rise lowers expected
+    // inflation; one that only follows the world's last move, or stays put, tells nothing; one
+    // decreed far beyond what the market holds tells no more than the market holds.
+    auto attendue = [](double hausse, bool suivre) {
+        Etat e = Depart(1);
+        if (suivre)
+            hausse = e.v(n::ttmo, 1) - e.v(n::ttmo, 2);
+        e.v(n::tint) += hausse;
+        Annee(e);
+        return e.v(iv::InflationAnticipee, 1);
+    };
+    const double base = attendue(0, false), monde = attendue(0, true);
+    EXPECT_LT(attendue(3, false), base - 0.3);
+    EXPECT_NEAR(monde, base, 1e-9);
+    EXPECT_GT(attendue(-3, false), base + 0.3);
+    // The market holds at most 2.5 points beyond the world: 20 more tells no more than 10.
+    EXPECT_NEAR(attendue(20, false), attendue(10, false), 0.1);
+}
+
 TEST_F(Modele, TheTreasuryPaysTheInflationLendersExpect) {
     // Eight points of devaluation a year: within a decade the debt's average rate has caught up
     // with the inflation lenders expect (new loans at the world's real rate plus it, the stock
