@@ -259,7 +259,7 @@ double BaisseAttendue(const Etat& e, int k) {
     std::array<double, 3> baisses{};
     for (int j = 0; j < 3; ++j) {
         int q = k + 2 + j; // the lever of that year against the year before
-        if (e.v(var::Annee) - q >= 1989)
+        if (e.v(nom::annee) - q >= 1989)
             baisses[j] = 100 * std::log(std::max(e.v(nom::tcc, q), 0.01) / std::max(e.v(nom::tcc, q + 1), 0.01));
     }
     std::sort(baisses.begin(), baisses.end());
@@ -370,11 +370,11 @@ void MonnaieEtChange(Annee& a) {
     double depreciation = a.depreciation =
         Borne(100 * std::log(a.tcc0 / tccAvant) / FenetreDepreciation, -50, 200);
     // Only what the decree does beyond following the world's last move is read as a stance.
-    const bool controleChange = Choix(e, n::ChoixChange) == 0;
-    const double decret = a.taux - a.A(n::tint), monde = a.P(n::ttmo) - e.v(n::ttmo, 2);
+    const bool controleChange = Choix(e, nom::ChoixChange) == 0;
+    const double decret = a.taux - a.A(nom::tint), monde = a.P(nom::ttmo) - e.v(nom::ttmo, 2);
     const double propre = decret - Borne(monde, std::min(decret, 0.0), std::max(decret, 0.0));
-    const double resserrement = TauxDuMarche(a.A(n::tint) + propre, e.v(n::ttmo), controleChange) -
-                                TauxDuMarche(a.A(n::tint), e.v(n::ttmo), controleChange);
+    const double resserrement = TauxDuMarche(a.A(nom::tint) + propre, e.v(nom::ttmo), controleChange) -
+                                TauxDuMarche(a.A(nom::tint), e.v(nom::ttmo), controleChange);
     a.pie = Borne(0.45 * a.inf0 + 0.3 * a.pie0 + 0.25 * a.tfmo + PoidsDepreciation * depreciation -
                       CredibiliteTaux * resserrement,
                   -5, 60);
