@@ -38,6 +38,9 @@ constexpr int Maturite = 6, AnneesSansMarche = 3;
 // unit of log unit labour cost that restraint did not absorb (labour demand elasticity to its
 // cost, about 1 in the long run with the scale effect).
 constexpr double ModerationHeures = 72, ElasticiteCoutHoraire = 1.0;
+// Hourly output gained per unit of log hours cut: half a point above the 4 to 5 % the evaluations
+// of 1998-2002 found for a tenth of the hours, which also counted the reorganisations it allowed.
+constexpr double RecuperationHoraire = 0.55;
 // Legal hours this far below those worked last year make a reform in progress.
 constexpr double SeuilReforme = 0.01;
 // What a pension vote can buy, share of GDP: a quarter, above any country's pensions (Italy's,
@@ -61,6 +64,17 @@ constexpr double MargeCapacite = 0.06;
 constexpr double InflationToleree = 2, InflationPerteDeTenue = 3;
 constexpr int FenetreDepreciation = 11; // years over which the franc's trend is read
 constexpr double PoidsDepreciation = 0.13;
+// Expected inflation falls by this share of a rise of the decreed rate beyond following the
+// world's, as far as the market holds it (points), and rises as much when it is cut: wage and
+// price setters read a central bank that tightens (inflation is partly forward-looking, Gali and
+// Gertler 1999), which makes a quick disinflation cheaper (Ball 1994). A rate decreed beyond what
+// the market trades at tells nobody anything, and a rise given back is a fall given back.
+constexpr double CredibiliteTaux = 0.3;
+// Investment growth lost within the year per point of rise of the real rate firms borrow at: the
+// real rate now rises with a hike by what expected inflation falls, and prices that fall make
+// the franc cheaper; at 0.004 a point of rate no longer cost the 0.2 to 0.5 % of output at two
+// years that the French models find.
+constexpr double ReponseInvestissementTaux = 0.008;
 constexpr double PartSalairesMax = 0.85; // labour cost / GDP beyond which jobs go
 // The SMIC applied bends below this share of last year's average wage: with the wage floor at
 // 1.15 SMIC it never forces the whole scale up.
@@ -221,12 +235,19 @@ double HeuresTravaillees(double h) {
     return Borne(h, 0.1 * Heures1989, 2 * Heures1989);
 }
 
+// The legal duration, as a share of 1989's, that hours worked per job correspond to: the
+// thresholds below are read in weeks the law sets, whatever part of them the hours follow.
+double DureeEquivalente(double h) {
+    return std::pow(std::max(h, 0.0) / Heures1989, 1 / catalogue::PassageDureeLegale);
+}
+
 // What the machines bought to replace dearer hours give back of the hours cut, as output per job.
-// The evaluations of the 35 hours (a tenth of the hours) saw output per job nearly kept; nothing
-// shows machines repaying deeper cuts: below about 35 hours what they give back fades, and is
-// gone by 30 hours, where an hour cut costs what an hour produces, less what it produces more.
+// The evaluations of the 35 hours (a tenth of the legal week) saw output per job nearly kept;
+// nothing shows machines repaying deeper cuts: below about a 35-hour week what they give back
+// fades, and is gone by 30 hours, where an hour cut costs what an hour produces, less what it
+// produces more.
 double SubstitutionHeures(double h, double coutUnitaire) {
-    const double part = Borne((h / Heures1989 - 0.75) / 0.15, 0, 1);
+    const double part = Borne((DureeEquivalente(h) - 0.75) / 0.15, 0, 1);
     return Borne(std::exp(ElasticiteCoutHoraire * std::max(coutUnitaire, 0.0) * part), 1, 1.03);
 }
 
@@ -298,9 +319,10 @@ void Offre(Annee& a) {
     gA += Hysterese * Borne(a.ecart0, -20, 5);
     a.gA = Borne(gA, -1.5, 4.0);
     // Shorter hours raise output per hour (fatigue, reorganisation, machines run longer): a job
-    // loses a little less than half the hours cut down to 33 hours (hourly output +5.5 % per 10 %
-    // of hours cut), then more and more of them; longer hours tire.
-    double elasticite = a.elasticiteHeures = 0.55 * Borne((a.h / Heures1989 - 0.5) / 0.3, 0, 1);
+    // loses a little less than half the hours cut down to a 31-hour week (hourly output +5.5 % per
+    // 10 % of hours cut), then more and more of them; longer hours tire.
+    double elasticite = a.elasticiteHeures =
+        RecuperationHoraire * Borne((DureeEquivalente(a.h) - 0.5) / 0.3, 0, 1);
     double effetHeures = std::pow(a.h / a.h0, 1 - elasticite);
     a.productivite = std::max(a.P(nom::Productivite), 1.0) * (1 + a.gA / 100) * effetHeures;
     a.pac = e.v(nom::pac);
@@ -348,7 +370,15 @@ void MonnaieEtChange(Annee& a) {
     double tccAvant = std::max(e.v(nom::tcc, 2 + recul), 0.01);
     double depreciation = a.depreciation =
         Borne(100 * std::log(a.tcc0 / tccAvant) / FenetreDepreciation, -50, 200);
-    a.pie = Borne(0.45 * a.inf0 + 0.3 * a.pie0 + 0.25 * a.tfmo + PoidsDepreciation * depreciation, -5, 60);
+    // Only what the decree does beyond following the world's last move is read as a stance.
+    const bool controleChange = Choix(e, nom::ChoixChange) == 0;
+    const double decret = a.taux - a.A(nom::tint), monde = a.P(nom::ttmo) - e.v(nom::ttmo, 2);
+    const double propre = decret - Borne(monde, std::min(decret, 0.0), std::max(decret, 0.0));
+    const double resserrement = TauxDuMarche(a.A(nom::tint) + propre, e.v(nom::ttmo), controleChange) -
+                                TauxDuMarche(a.A(nom::tint), e.v(nom::ttmo), controleChange);
+    a.pie = Borne(0.45 * a.inf0 + 0.3 * a.pie0 + 0.25 * a.tfmo + PoidsDepreciation * depreciation -
+                      CredibiliteTaux * resserrement,
+                  -5, 60);
     a.tauxReel = a.taux - a.pie;
     // The reference rate follows the inflation gap and weakens with external deficits; it is
     // drawn back towards the parity of prices, weaker for a country in debt abroad.
@@ -635,7 +665,7 @@ void DemandeEtPrix(Annee& a) {
                        (1 - 0.006 * (a.L(nom::dena) - 15)) * (1 + 0.5 * a.liquidite);
         cible = std::max(cible, 0.01);
         a.gI = Borne(std::exp(std::log(1 + gAttendu) + 0.3 * std::log(cible / (a.ipriv0 / a.pib0)) -
-                              0.004 * a.variationTaux) -
+                              ReponseInvestissementTaux * a.variationTaux) -
                          1,
                      -0.35, 0.35);
         double gIp = Borne(a.ipub / a.ipub0 / prix - 1, -0.99, 100);

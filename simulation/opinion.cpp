@@ -112,6 +112,12 @@ constexpr Option Options[] = {
 // they take away less soon (losses weigh more than gains).
 constexpr double SaturationBilan = 30, SaturationGain = 4, SaturationPerte = 14;
 constexpr double GainParMesure = 1.5, PerteParMesure = 8;
+// A record better than an ordinary year pleases less than a worse one displeases (the grievance
+// asymmetry: Nannestad and Paldam 1997; Soroka 2006): each line's gain to a group saturates, its
+// cost does not. French popularity functions find unemployment punished and hardly rewarded
+// (Auberger, French Politics 2019; for the President and Prime Minister 1995-2007, 2011): its two
+// lines saturate sooner. Points of the record before its weight.
+constexpr double GainBilanMax = 3, GainChomageMax = 2;
 // Weight of the record against the levers: French popularity functions put unemployment,
 // inflation and growth first (two points of popularity per point of unemployment).
 constexpr double PoidsBilan = 2.0;
@@ -194,6 +200,14 @@ double Derapage(double x) {
 
 double GainDeMoitie(double x, double plafond) {
     return x > 0 ? 0.5 * std::min(x, plafond) : x;
+}
+
+// Income above its trend counts half already, up to 10 %.
+double GainDuBilan(int facteur, double x) {
+    if (x <= 0 || facteur == fRevenu)
+        return x;
+    const double g = facteur == fChomage || facteur == fHausseChomage ? GainChomageMax : GainBilanMax;
+    return g * std::tanh(x / g);
 }
 
 // What is taken away weighs twice what is given (loss aversion).
@@ -421,7 +435,7 @@ void CalculerOpinion(Etat& e) {
         for (int i = 0; i < NbGroupes; ++i) {
             const double x = Sensibilite[j][i] * f[j];
             if (j <= fDeficit)
-                bilan[i] += x;
+                bilan[i] += GainDuBilan(j, x);
             else
                 politique[i] += x > 0 ? GainParMesure * std::tanh(x / GainParMesure)
                                       : PerteParMesure * std::tanh(x / PerteParMesure);

@@ -716,6 +716,26 @@ TEST_F(Modele, ASurplusBeyondTheDebtIsHeldAsAssetsThatEarn) {
         << "ce que l'État possède n'est pas le revenu des ménages";
 }
 
+TEST_F(Modele, ExpectedInflationReadsATighteningBeyondTheWorlds) {
+    // The decreed rate's change in the first year, from the same start: a rise lowers expected
+    // inflation; one that only follows the world's last move, or stays put, tells nothing; one
+    // decreed far beyond what the market holds tells no more than the market holds.
+    auto attendue = [](double hausse, bool suivre) {
+        Etat e = Depart(1);
+        if (suivre)
+            hausse = e.v(nom::ttmo, 1) - e.v(nom::ttmo, 2);
+        e.v(nom::tint) += hausse;
+        Annee(e);
+        return e.v(nom::InflationAnticipee, 1);
+    };
+    const double base = attendue(0, false), monde = attendue(0, true);
+    EXPECT_LT(attendue(3, false), base - 0.3);
+    EXPECT_NEAR(monde, base, 1e-9);
+    EXPECT_GT(attendue(-3, false), base + 0.3);
+    // The market holds at most 2.5 points beyond the world: 20 more tells no more than 10.
+    EXPECT_NEAR(attendue(20, false), attendue(10, false), 0.1);
+}
+
 TEST_F(Modele, TheTreasuryPaysTheInflationLendersExpect) {
     // Eight points of devaluation a year: within a decade the debt's average rate has caught up
     // with the inflation lenders expect (new loans at the world's real rate plus it, the stock
@@ -756,21 +776,22 @@ TEST_F(Modele, ShorterHoursCreateJobsOnlyWithRestraint) {
     for (uint64_t graine : {1, 2, 3}) {
         SCOPED_TRACE(testing::Message() << "graine " << graine);
         const double moderes = jobs(graine, false), payes = jobs(graine, true);
-        EXPECT_GT(moderes, 150);
-        EXPECT_LT(payes, 150);
-        EXPECT_GT(moderes, payes + 100);
+        // Hours worked follow the legal week by two fifths: a tenth of it is 4 % of the hours.
+        EXPECT_GT(moderes, 50);
+        EXPECT_LT(payes, 50);
+        EXPECT_GT(moderes, payes + 60);
     }
 }
 
 TEST_F(Modele, ADeepCutOfHoursCostsOutputPerJob) {
-    // A 24-hour week, or 15 weeks of paid holidays, with monthly pay kept: the hours go a few per
+    // A 24-hour week, or 20 weeks of paid holidays, with monthly pay kept: the hours go a few per
     // cent a year and output per job follows them, less what an hour then produces more. A jump
     // of the hours written off free, or machines repaying every hour cut, would keep it.
     struct Cas {
         const char* nom;
         double semaine, conges;
     };
-    const Cas cas[] = {{"semaine de 24 heures", 24, 5}, {"15 semaines de congés", 39, 15}};
+    const Cas cas[] = {{"semaine de 24 heures", 24, 5}, {"20 semaines de congés", 39, 20}};
     for (const Cas& c : cas)
         for (uint64_t graine : {1, 2}) {
             SCOPED_TRACE(testing::Message() << c.nom << ", graine " << graine);
@@ -787,9 +808,8 @@ TEST_F(Modele, ADeepCutOfHoursCostsOutputPerJob) {
                 Annee(base);
                 Annee(e);
             }
-            const double heures =
-                e.v(nom::dft, 1) / e.v(nom::paoc, 1) / (base.v(nom::dft, 1) / base.v(nom::paoc, 1));
-            ASSERT_LT(heures, 0.8);
+            const double heures = e.v(nom::dft, 1) / e.v(nom::paoc, 1) / (base.v(nom::dft, 1) / base.v(nom::paoc, 1));
+            ASSERT_LT(heures, 0.92); // the hours follow the law by two fifths
             // Output per hour makes up 0.55 of the hours lost at most, machines little of a deep cut:
             // a sixth of the hours cut at least is output lost (before, none).
             EXPECT_LT(e.v(nom::Productivite, 1) / base.v(nom::Productivite, 1), 1 - (1 - heures) / 6);
