@@ -74,7 +74,7 @@ constexpr double CredibiliteTaux = 0.3;
 // real rate now rises with a hike by what expected inflation falls, and prices that fall make
 // the franc cheaper; at 0.004 a point of rate no longer cost the 0.2 to 0.5 % of output at two
 // years that the French models find.
-constexpr double ReponseInvestissementTaux = 0.008;
+constexpr double ReponseInvestissementTaux = 0.007;
 constexpr double PartSalairesMax = 0.85; // labour cost / GDP beyond which jobs go
 // The SMIC applied bends below this share of last year's average wage: with the wage floor at
 // 1.15 SMIC it never forces the whole scale up.
@@ -259,8 +259,9 @@ double BaisseAttendue(const Etat& e, int k) {
     std::array<double, 3> baisses{};
     for (int j = 0; j < 3; ++j) {
         int q = k + 2 + j; // the lever of that year against the year before
-        if (e.v(var::Annee) - q >= 1989)
-            baisses[j] = 100 * std::log(std::max(e.v(nom::tcc, q), 0.01) / std::max(e.v(nom::tcc, q + 1), 0.01));
+        if (e.v(nom::annee) - q >= 1989)
+            baisses[j] =
+                100 * std::log(std::max(e.v(nom::tcc, q), 0.01) / std::max(e.v(nom::tcc, q + 1), 0.01));
     }
     std::sort(baisses.begin(), baisses.end());
     return Borne(baisses[1], 0, 200);
@@ -370,11 +371,11 @@ void MonnaieEtChange(Annee& a) {
     double depreciation = a.depreciation =
         Borne(100 * std::log(a.tcc0 / tccAvant) / FenetreDepreciation, -50, 200);
     // Only what the decree does beyond following the world's last move is read as a stance.
-    const bool controleChange = Choix(e, n::ChoixChange) == 0;
-    const double decret = a.taux - a.A(n::tint), monde = a.P(n::ttmo) - e.v(n::ttmo, 2);
+    const bool controleChange = Choix(e, nom::ChoixChange) == 0;
+    const double decret = a.taux - a.A(nom::tint), monde = a.P(nom::ttmo) - e.v(nom::ttmo, 2);
     const double propre = decret - Borne(monde, std::min(decret, 0.0), std::max(decret, 0.0));
-    const double resserrement = TauxDuMarche(a.A(n::tint) + propre, e.v(n::ttmo), controleChange) -
-                                TauxDuMarche(a.A(n::tint), e.v(n::ttmo), controleChange);
+    const double resserrement = TauxDuMarche(a.A(nom::tint) + propre, e.v(nom::ttmo), controleChange) -
+                                TauxDuMarche(a.A(nom::tint), e.v(nom::ttmo), controleChange);
     a.pie = Borne(0.45 * a.inf0 + 0.3 * a.pie0 + 0.25 * a.tfmo + PoidsDepreciation * depreciation -
                       CredibiliteTaux * resserrement,
                   -5, 60);
@@ -534,9 +535,9 @@ void DemandeEtPrix(Annee& a) {
             spread;
         double anciens = 0;
         for (int k = 1; k < Maturite; ++k) {
-            double marche =
-                TauxDuMarche(e.v(nom::tint, k + 1), e.v(nom::ttmo, k), Choix(e, nom::ChoixChange, k + 1) == 0) +
-                BaisseAttendue(e, k);
+            double marche = TauxDuMarche(e.v(nom::tint, k + 1), e.v(nom::ttmo, k),
+                                         Choix(e, nom::ChoixChange, k + 1) == 0) +
+                            BaisseAttendue(e, k);
             anciens += (std::max(marche, e.v(nom::tirm, k) + e.v(nom::InflationAnticipee, k)) +
                         CreditDeLEtat(e, k + 1).spread) /
                        (Maturite - 1);
@@ -866,8 +867,8 @@ void FinancesPubliques(Annee& a) {
     auto recouvre = [&](double retard) {
         return std::pow(std::min(InflationRecouvrement / (1 + a.infl / 100), 1.0), retard);
     };
-    double coso =
-        (TauxEffectif(a.L(nom::cspa)) + TauxEffectif(a.L(nom::cssa))) / 100 * a.msal * recouvre(RetardMensuel);
+    double coso = (TauxEffectif(a.L(nom::cspa)) + TauxEffectif(a.L(nom::cssa))) / 100 * a.msal *
+                  recouvre(RetardMensuel);
     double impotSalaires = TauxEffectif(a.L(nom::isal)) / 100 * a.msal *
                            (1 - TauxEffectif(a.L(nom::cssa)) / 100) * fisc * recouvre(RetardImpotRevenu);
     double impotProfits = PrelevementProfits(a.L(nom::ipro)) * a.mpf * fisc * recouvre(RetardImpotProfits);

@@ -808,7 +808,8 @@ TEST_F(Modele, ADeepCutOfHoursCostsOutputPerJob) {
                 Annee(base);
                 Annee(e);
             }
-            const double heures = e.v(nom::dft, 1) / e.v(nom::paoc, 1) / (base.v(nom::dft, 1) / base.v(nom::paoc, 1));
+            const double heures =
+                e.v(nom::dft, 1) / e.v(nom::paoc, 1) / (base.v(nom::dft, 1) / base.v(nom::paoc, 1));
             ASSERT_LT(heures, 0.92); // the hours follow the law by two fifths
             // Output per hour makes up 0.55 of the hours lost at most, machines little of a deep cut:
             // a sixth of the hours cut at least is output lost (before, none).
