@@ -74,7 +74,7 @@ constexpr double CredibiliteTaux = 0.3;
 // real rate now rises with a hike by what expected inflation falls, and prices that fall make
 // the franc cheaper; at 0.004 a point of rate no longer cost the 0.2 to 0.5 % of output at two
 // years that the French models find.
-constexpr double ReponseInvestissementTaux = 0.007;
+constexpr double ReponseInvestissementTaux = 0.008;
 constexpr double PartSalairesMax = 0.85; // labour cost / GDP beyond which jobs go
 // The SMIC applied bends below this share of last year's average wage: with the wage floor at
 // 1.15 SMIC it never forces the whole scale up.
