@@ -50,6 +50,8 @@ std::array<QString, 2> TexteAnnonce(Annonce annonce) {
                     "soutiendra un gouvernement dont le chef, le Premier Ministre, sera nommé par le "
                     "Président (art. 8). Toutefois, les articles 49 et 50 de la Constitution signifient "
                     "que c'est l'assemblée qui détermine le choix du chef du gouvernement.")};
+    case PasDeLegislatives:
+        break;
     }
     return {};
 }
