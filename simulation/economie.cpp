@@ -260,7 +260,8 @@ double BaisseAttendue(const Etat& e, int k) {
     for (int j = 0; j < 3; ++j) {
         int q = k + 2 + j; // the lever of that year against the year before
         if (e.v(nom::annee) - q >= 1989)
-            baisses[j] = 100 * std::log(std::max(e.v(nom::tcc, q), 0.01) / std::max(e.v(nom::tcc, q + 1), 0.01));
+            baisses[j] =
+                100 * std::log(std::max(e.v(nom::tcc, q), 0.01) / std::max(e.v(nom::tcc, q + 1), 0.01));
     }
     std::sort(baisses.begin(), baisses.end());
     return Borne(baisses[1], 0, 200);
@@ -534,9 +535,9 @@ void DemandeEtPrix(Annee& a) {
             spread;
         double anciens = 0;
         for (int k = 1; k < Maturite; ++k) {
-            double marche =
-                TauxDuMarche(e.v(nom::tint, k + 1), e.v(nom::ttmo, k), Choix(e, nom::ChoixChange, k + 1) == 0) +
-                BaisseAttendue(e, k);
+            double marche = TauxDuMarche(e.v(nom::tint, k + 1), e.v(nom::ttmo, k),
+                                         Choix(e, nom::ChoixChange, k + 1) == 0) +
+                            BaisseAttendue(e, k);
             anciens += (std::max(marche, e.v(nom::tirm, k) + e.v(nom::InflationAnticipee, k)) +
                         CreditDeLEtat(e, k + 1).spread) /
                        (Maturite - 1);
@@ -866,8 +867,8 @@ void FinancesPubliques(Annee& a) {
     auto recouvre = [&](double retard) {
         return std::pow(std::min(InflationRecouvrement / (1 + a.infl / 100), 1.0), retard);
     };
-    double coso =
-        (TauxEffectif(a.L(nom::cspa)) + TauxEffectif(a.L(nom::cssa))) / 100 * a.msal * recouvre(RetardMensuel);
+    double coso = (TauxEffectif(a.L(nom::cspa)) + TauxEffectif(a.L(nom::cssa))) / 100 * a.msal *
+                  recouvre(RetardMensuel);
     double impotSalaires = TauxEffectif(a.L(nom::isal)) / 100 * a.msal *
                            (1 - TauxEffectif(a.L(nom::cssa)) / 100) * fisc * recouvre(RetardImpotRevenu);
     double impotProfits = PrelevementProfits(a.L(nom::ipro)) * a.mpf * fisc * recouvre(RetardImpotProfits);

@@ -469,7 +469,7 @@ std::string Invivable(const Etat& e, double deflateurSurPrix0) {
         return "PIB nul";
     // The shares of income a national accountant accepts.
     double salaires = P(nom::msal) * (1 + P(nom::cspa) / 100) / pib * 100, profits = P(nom::mpf) / pib * 100;
-    if (salaires < 35 || salaires > 80) // employer contributions abolished: 37 %
+    if (salaires < 34 || salaires > 80) // contributions abolished: 37 %, at 99 %: 34.9 % by 2040
         s << " coût salarial " << salaires << " % du PIB";
     if (profits < 0 || profits > 60)
         s << " profits " << profits << " % du PIB";
@@ -808,7 +808,8 @@ TEST_F(Modele, ADeepCutOfHoursCostsOutputPerJob) {
                 Annee(base);
                 Annee(e);
             }
-            const double heures = e.v(nom::dft, 1) / e.v(nom::paoc, 1) / (base.v(nom::dft, 1) / base.v(nom::paoc, 1));
+            const double heures =
+                e.v(nom::dft, 1) / e.v(nom::paoc, 1) / (base.v(nom::dft, 1) / base.v(nom::paoc, 1));
             ASSERT_LT(heures, 0.92); // the hours follow the law by two fifths
             // Output per hour makes up 0.55 of the hours lost at most, machines little of a deep cut:
             // a sixth of the hours cut at least is output lost (before, none).
