@@ -25,9 +25,17 @@ inline double DureeLegaleAnnuelle(double dht, double nsv) {
 // 35 hours of 1998-2002, a legal week 10 % shorter, cut the collective hours of firms of ten
 // employees and more by 7 %, while those of small firms hardly moved).
 inline constexpr double PassageDureeLegale = 0.4;
+inline double DureeLegale1989() {
+    return DureeLegaleAnnuelle(39, 5);
+}
 inline double HeuresAnnuelles(double dht, double nsv) {
-    const double reference = DureeLegaleAnnuelle(39, 5);
+    const double reference = DureeLegale1989();
     return reference * std::pow(DureeLegaleAnnuelle(dht, nsv) / reference, PassageDureeLegale);
+}
+// Its inverse, as a share of 1989's legal duration: the legal duration that hours worked per job
+// correspond to, so that thresholds can be read in weeks the law sets.
+inline double DureeLegaleEquivalente(double heures) {
+    return std::pow(std::max(heures, 0.0) / DureeLegale1989(), 1 / PassageDureeLegale);
 }
 // Hours worked move towards what the law allows by at most this share a year (branch
 // agreements, overtime and hiring take time).

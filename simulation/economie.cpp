@@ -235,19 +235,13 @@ double HeuresTravaillees(double h) {
     return Borne(h, 0.1 * Heures1989, 2 * Heures1989);
 }
 
-// The legal duration, as a share of 1989's, that hours worked per job correspond to: the
-// thresholds below are read in weeks the law sets, whatever part of them the hours follow.
-double DureeEquivalente(double h) {
-    return std::pow(std::max(h, 0.0) / Heures1989, 1 / catalogue::PassageDureeLegale);
-}
-
 // What the machines bought to replace dearer hours give back of the hours cut, as output per job.
 // The evaluations of the 35 hours (a tenth of the legal week) saw output per job nearly kept;
 // nothing shows machines repaying deeper cuts: below about a 35-hour week what they give back
 // fades, and is gone by 30 hours, where an hour cut costs what an hour produces, less what it
 // produces more.
 double SubstitutionHeures(double h, double coutUnitaire) {
-    const double part = Borne((DureeEquivalente(h) - 0.75) / 0.15, 0, 1);
+    const double part = Borne((catalogue::DureeLegaleEquivalente(h) - 0.75) / 0.15, 0, 1);
     return Borne(std::exp(ElasticiteCoutHoraire * std::max(coutUnitaire, 0.0) * part), 1, 1.03);
 }
 
@@ -322,7 +316,7 @@ void Offre(Annee& a) {
     // loses a little less than half the hours cut down to a 31-hour week (hourly output +5.5 % per
     // 10 % of hours cut), then more and more of them; longer hours tire.
     double elasticite = a.elasticiteHeures =
-        RecuperationHoraire * Borne((DureeEquivalente(a.h) - 0.5) / 0.3, 0, 1);
+        RecuperationHoraire * Borne((catalogue::DureeLegaleEquivalente(a.h) - 0.5) / 0.3, 0, 1);
     double effetHeures = std::pow(a.h / a.h0, 1 - elasticite);
     a.productivite = std::max(a.P(nom::Productivite), 1.0) * (1 + a.gA / 100) * effetHeures;
     a.pac = e.v(nom::pac);
